@@ -1,0 +1,52 @@
+# Entry points for people and CI. Everything else lives in CMake.
+BUILD      ?= build
+SANBUILD   ?= build-sanitize
+FUZZBUILD  ?= build-fuzz
+BENCHBUILD ?= build-bench
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS ?=
+
+.PHONY: run test build deps test-sanitize fuzz bench install clean
+
+run: build
+	./$(BUILD)/bin/trazalia
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@scripts/dependencias.sh build
+
+test-sanitize:
+	@scripts/dependencias.sh build sanitize
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAZALIA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/dependencias.sh build fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTRAZALIA_FUZZ=ON -DTRAZALIA_GUI=OFF -DTRAZALIA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+	fuzz/ejecutar.sh $(FUZZBUILD) $(FUZZ_SECONDS)
+
+bench:
+	@scripts/dependencias.sh build bench
+	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DTRAZALIA_BENCH=ON \
+	  -DTRAZALIA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCHBUILD) -j $(JOBS)
+	bench/ejecutar.sh $(BENCHBUILD)
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(BENCHBUILD)

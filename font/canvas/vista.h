@@ -1,0 +1,22 @@
+#pragma once
+//! World coordinates on the canvas: the origin, the axes, the full redraw and the readout.
+
+#include "canvas/lienzo.h"
+#include "shapes/figuras.h"
+
+#include <cstdint>
+#include <string>
+
+namespace trazalia {
+
+//! Clears, recomputes the origin from the canvas size (halves to even), draws the two axes and
+//! then every shape of the drawing in list order.
+void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY);
+
+//! Clears and draws the axes at the given origin; no shape.
+void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);
+
+//! The pointer readout "( X , Y )" for canvas position (x, y), from the exact half sizes.
+[[nodiscard]] std::string TextoPosicion(double x, double y, int ancho, int alto);
+
+} // namespace trazalia

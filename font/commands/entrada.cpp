@@ -1,0 +1,169 @@
+#include "commands/entrada.h"
+
+#include "commands/textos.h"
+#include "shapes/numeros.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace trazalia {
+
+namespace {
+
+constexpr std::string_view Grado = "\xC2\xBA"; // "º" in UTF-8
+
+std::string_view SinEspacios(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+//! A value that from_chars cannot give (beyond the range of a double either way); strtod in the
+//! "C" locale knows whether it overflows or underflows. The Qt window sets the user's locale,
+//! so the plain strtod must not be used.
+double ConvertirDesbordado(const std::string& texto) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(texto.c_str(), nullptr, c);
+}
+
+} // namespace
+
+std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero) {
+    const std::string_view s = SinEspacios(texto);
+    if (s.empty()) return vacioEsCero ? std::optional<double>(0.0) : std::nullopt;
+
+    std::size_t i = 0;
+    bool negativo = false;
+    if (s[i] == '+' || s[i] == '-') negativo = s[i++] == '-';
+    const std::size_t inicioMantisa = i;
+    int digitos = 0;
+    bool punto = false;
+    for (; i < s.size(); ++i) {
+        if (EsDigito(s[i])) ++digitos;
+        else if (s[i] == '.' && !punto) punto = true;
+        else break;
+    }
+    if (digitos == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        int digitosExponente = 0;
+        while (i < s.size() && EsDigito(s[i])) { ++i; ++digitosExponente; }
+        if (digitosExponente == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+
+    const std::string_view cuerpo = s.substr(inicioMantisa);
+    double valor = 0.0;
+    const auto [fin, error] = std::from_chars(cuerpo.data(), cuerpo.data() + cuerpo.size(), valor,
+                                              std::chars_format::general);
+    if (error == std::errc::result_out_of_range || fin != cuerpo.data() + cuerpo.size())
+        valor = ConvertirDesbordado(std::string(cuerpo));
+    return negativo ? -valor : valor;
+}
+
+std::string_view MensajeError(TipoDeEntrada t) {
+    switch (t) {
+    case TipoDeEntrada::NoFueraRango: return texto::FueraDeRango;
+    case TipoDeEntrada::NoErrorEntrada: return texto::ErrorFormato;
+    default: return texto::NoReconocido;
+    }
+}
+
+namespace {
+
+//! The range check of "coo" and "cop": both numbers rounded and within the canvas half sizes.
+void ComprobarRango(EntradaConsola& e, std::int16_t oX, std::int16_t oY) {
+    const double x = RedondearPar(*ValorNumerico(e.TextoX, true));
+    const double y = RedondearPar(*ValorNumerico(e.TextoY, true));
+    if (!(x >= -oX && x <= oX && y >= -oY && y <= oY)) {
+        e.TipoEntrada = TipoDeEntrada::NoFueraRango;
+        return;
+    }
+    e.ValorX = static_cast<std::int16_t>(x);
+    e.ValorY = static_cast<std::int16_t>(y);
+}
+
+} // namespace
+
+EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, std::int16_t oX,
+                                 std::int16_t oY) {
+    std::string s(SinEspacios(linea));
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+
+    EntradaConsola e;
+    e.TipoEntrada = TipoDeEntrada::NoErrorEntrada;
+    constexpr auto npos = std::string::npos;
+
+    // 1. The dollar form. Positions below are 0-based: p is the first "$", c the first ",".
+    if (const std::size_t p = s.find('$'); p != npos) {
+        const std::size_t c = s.find(',');
+        const bool comaTrasDolar = c != npos && c > p + 1;
+        e.TextoX = comaTrasDolar ? s.substr(p + 1, c - p - 1) : std::string();
+        const std::size_t q = s.find('$', comaTrasDolar ? c : p + 1);
+        e.TextoY = q != npos ? s.substr(q + 1) : s;
+        if (c != npos && q != npos && c + 1 == q && ValorNumerico(e.TextoX, true) &&
+            ValorNumerico(e.TextoY, true)) {
+            e.TipoEntrada = TipoDeEntrada::Cop;
+            ComprobarRango(e, oX, oY);
+        }
+        return e;
+    }
+
+    // 2. The angle form.
+    if (const std::size_t g = s.find(Grado); g != npos) {
+        if (g + Grado.size() != s.size()) return e;
+        const auto valor = ValorNumerico(std::string_view(s).substr(0, g), true);
+        if (!valor) return e;
+        const double grados = RedondearPar(*valor);
+        if (!std::isfinite(grados)) {
+            e.TipoEntrada = TipoDeEntrada::NoFueraRango;
+            return e;
+        }
+        e.TipoEntrada = TipoDeEntrada::Gra;
+        e.graAux = static_cast<int>(std::fmod(grados, 360.0));
+        return e;
+    }
+
+    // 3. The coordinate form.
+    if (const std::size_t c = s.find(','); c != npos) {
+        e.TextoX = s.substr(0, c);
+        e.TextoY = s.substr(c + 1);
+        if (ValorNumerico(e.TextoX, true) && ValorNumerico(e.TextoY, true)) {
+            e.TipoEntrada = TipoDeEntrada::Coo;
+            ComprobarRango(e, oX, oY);
+        }
+        return e;
+    }
+
+    // 4. The axis words.
+    if (s == "X" || s == "XY" || s == "YX" || s == "Y") {
+        e.TipoEntrada = TipoDeEntrada::Eje;
+        e.TextoEje = s;
+        return e;
+    }
+
+    // 5. A plain number below 32000.
+    if (const auto valor = ValorNumerico(s, false); valor && *valor < 32000) {
+        if (const auto num = A16(*valor)) {
+            e.TipoEntrada = TipoDeEntrada::Num;
+            e.Num = *num;
+        } else {
+            e.TipoEntrada = TipoDeEntrada::NoFueraRango;
+        }
+        return e;
+    }
+
+    // 6. Nothing the console knows.
+    e.TipoEntrada =
+        estado == EstadoComando::Reposo ? TipoDeEntrada::NoReconocido : TipoDeEntrada::NoErrorEntrada;
+    return e;
+}
+
+} // namespace trazalia

@@ -1,0 +1,56 @@
+#pragma once
+//! Every text that the engine shows, word for word.
+
+#include <string_view>
+
+namespace trazalia::texto {
+
+// Prompts
+inline constexpr std::string_view PromptPunto = "Selecciona punto o introduce coordenadas:";
+inline constexpr std::string_view PromptLiniaInicio = "Selecciona punto inicial o introduce coordenadas:";
+inline constexpr std::string_view PromptLiniaFinal = "Selecciona punto final, introduce coordenadas o longitud:";
+inline constexpr std::string_view PromptGrados = "Introduce grados";
+inline constexpr std::string_view PromptCentro = "Selecciona centro o introduce coordenadas:";
+inline constexpr std::string_view PromptRadio = "Selecciona radio o punto:";
+inline constexpr std::string_view PromptFigura = "Selecciona la figura:";
+inline constexpr std::string_view PromptNuevoPunto = "Introduzca nuevo punto";
+inline constexpr std::string_view PromptNuevoInicial = "Introduzca nuevo punto inicial";
+inline constexpr std::string_view PromptNuevoCentro = "Introduzca nuevo centro del circulo";
+inline constexpr std::string_view PromptNuevoFinal = "Introduzca nuevo punto final";
+inline constexpr std::string_view PromptNuevoRadio = "Introduzca nuevo radio";
+inline constexpr std::string_view PromptDesplazamiento = "Introduzca desplazamiento en X e Y o seleccione punto inicial";
+inline constexpr std::string_view PromptPuntoFinal = "seleccione punto final";
+inline constexpr std::string_view PromptEscalado = "Introduzca escalado en X e Y en %";
+inline constexpr std::string_view PromptSimetria = "Introduzca punto de simetria o eje de simetria";
+inline constexpr std::string_view PromptRotacion = "Introduzca punto de rotacion";
+inline constexpr std::string_view PromptGradosRotacion = "Introduzca grados de rotacion";
+
+// Messages
+inline constexpr std::string_view Cancelada = "Operacion cancelada";
+inline constexpr std::string_view ValorIncorrecto = "Valor introducido incorrecto";
+inline constexpr std::string_view FueraDeRango = "Valores fuera de rango";
+inline constexpr std::string_view ErrorFormato = "Error en el formato de entrada";
+inline constexpr std::string_view NoReconocido = "Comando no reconocido";
+inline constexpr std::string_view Seleccionadas = "Figura(s) seleccionada(s)";
+inline constexpr std::string_view NingunaSeleccion = "No has seleccionado ninguna figura";
+inline constexpr std::string_view Eliminadas = ") figura(s) eliminadas";
+
+// Status panel 1
+inline constexpr std::string_view EstadoPunto = "Creando punto...";
+inline constexpr std::string_view EstadoLinia = "Creando linia...";
+inline constexpr std::string_view EstadoCirculo = "Creando circunferencia...";
+inline constexpr std::string_view EstadoModificar = "Modificar figura ";
+inline constexpr std::string_view EstadoEliminar = "Eliminar figura ";
+inline constexpr std::string_view EstadoTrasladar = "Trasladar figura ";
+inline constexpr std::string_view EstadoEscalar = "Escalar figura ";
+inline constexpr std::string_view EstadoSimetria = "Simetria ";
+inline constexpr std::string_view EstadoRotacion = "Rotacion ";
+inline constexpr std::string_view ArchivoErroneo = "Archivo erroneo!";
+inline constexpr std::string_view PartidaGuardada = "Partida guardada";
+inline constexpr std::string_view ArchivoRecuperado = "Archivo recuperado";
+
+// Exit question
+inline constexpr std::string_view PreguntaGuardar = "Desea guardar el documento?";
+inline constexpr std::string_view Titulo = "Trazalia";
+
+} // namespace trazalia::texto

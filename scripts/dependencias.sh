@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a build needs and that are missing.
+# Usage: scripts/dependencias.sh [build|test|bench|fuzz|gui-try]...
+set -euo pipefail
+
+paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
+for grupo in "$@"; do
+    case "$grupo" in
+        build|test) ;;
+        bench) paquetes+=(libbenchmark-dev time) ;;
+        fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
+        gui-try) paquetes+=(xvfb imagemagick xdotool x11-utils) ;;
+        *) echo "dependencias.sh: unknown group '$grupo'" >&2; exit 2 ;;
+    esac
+done
+
+faltan=()
+for p in "${paquetes[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        faltan+=("$p")
+    fi
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${faltan[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
