@@ -1,8 +1,47 @@
 #include "apoyo/invariantes.h"
 
 #include "commands/motor.h"
+#include "commands/textos.h"
+
+#include "shapes/numeros.h"
 
 namespace trazalia {
+
+namespace {
+
+bool EsTextoDeEstado(const std::string& s) {
+    using namespace texto;
+    for (std::string_view t : {std::string_view(), EstadoPunto, EstadoLinia, EstadoCirculo,
+                               EstadoModificar, EstadoEliminar, EstadoTrasladar, EstadoEscalar,
+                               EstadoSimetria, EstadoRotacion, ArchivoErroneo, PartidaGuardada,
+                               ArchivoRecuperado})
+        if (s == t) return true;
+    return false;
+}
+
+//! An integer with an optional minus sign at s[i...]; moves i past it.
+bool Entero(const std::string& s, std::size_t& i) {
+    if (i < s.size() && s[i] == '-') ++i;
+    const std::size_t inicio = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > inicio;
+}
+
+bool Literal(const std::string& s, std::size_t& i, std::string_view lit) {
+    if (s.compare(i, lit.size(), lit) != 0) return false;
+    i += lit.size();
+    return true;
+}
+
+//! "( X , Y )" or empty.
+bool EsLectura(const std::string& s) {
+    if (s.empty()) return true;
+    std::size_t i = 0;
+    return Literal(s, i, "( ") && Entero(s, i) && Literal(s, i, " , ") && Entero(s, i) &&
+           Literal(s, i, " )") && i == s.size();
+}
+
+} // namespace
 
 std::string ComprobarInvariantes(const Motor& m) {
     if (!EsEstadoValido(Numero(m.Estado))) return "Estado outside the table";
@@ -10,7 +49,17 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (m.Encadenado != 0 && m.Encadenado != -1) return "Encadenado is neither 0 nor -1";
     for (const FiguraPtr& f : m.Seleccion)
         if (f->FiguraColor != ColorSeleccion) return "a selected shape is not blue";
+    // One appended piece is at most a prompt with its echo, well under 200 characters.
     if (m.consola.Caracteres() > Consola::Limite + 200) return "log beyond its bound";
+    if (m.consola.Caracteres() != ContarCaracteres(m.consola.Texto()))
+        return "log character count out of step";
+    if (!EsTextoDeEstado(m.status1)) return "status panel 1 shows an unknown text: " + m.status1;
+    if (!EsLectura(m.status2)) return "status panel 2 is no readout: " + m.status2;
+    if (m.oX != RedondearPar(m.lienzo.Ancho() / 2.0) || m.oY != RedondearPar(m.lienzo.Alto() / 2.0))
+        return "origin is not the canvas centre";
+    if (m.lienzo.Pixeles().size() !=
+        static_cast<std::size_t>(m.lienzo.Ancho()) * static_cast<std::size_t>(m.lienzo.Alto()))
+        return "canvas buffer does not match its size";
     return {};
 }
 

@@ -1,0 +1,101 @@
+#include "apoyo/escenarios.h"
+
+#include "commands/motor.h"
+
+#include <memory>
+
+namespace trazalia {
+
+namespace {
+
+using E = EstadoComando;
+
+FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf, int yf, int radio) {
+    auto f = std::make_shared<Figura>();
+    f->FiguraTipo = tipo;
+    f->FiguraPosXi = static_cast<std::int16_t>(xi);
+    f->FiguraPosYi = static_cast<std::int16_t>(yi);
+    f->FiguraPosXf = static_cast<std::int16_t>(xf);
+    f->FiguraPosYf = static_cast<std::int16_t>(yf);
+    f->FiguraRadio = static_cast<std::int16_t>(radio);
+    f->FiguraColor = ColorBlanco;
+    return f;
+}
+
+//! A selection window around one shape of the fixed drawing, in canvas pixels.
+void Ventana(Motor& m, TipoFigura tipo) {
+    switch (tipo) {
+    case TipoFigura::Linia: m.Press(415, 285); m.Release(435, 265); break;
+    case TipoFigura::Circulo: m.Press(390, 360); m.Release(410, 340); break;
+    default: m.Press(405, 295); m.Release(415, 285); break;
+    }
+}
+
+ItemMenu MenuDe(E e) {
+    switch (Numero(e) / 10) {
+    case 1: return ItemMenu::MNPunto;
+    case 2: return ItemMenu::MNLinia;
+    case 3: return ItemMenu::MNCircumferencia;
+    case 4: return ItemMenu::MNModificar;
+    case 5: return ItemMenu::MNEliminar;
+    case 7: return ItemMenu::MNTraslacion;
+    case 8: return ItemMenu::MNEscalar;
+    case 9: return ItemMenu::MNSimetria;
+    default: return ItemMenu::MNRotar;
+    }
+}
+
+} // namespace
+
+void DibujoDePrueba(Motor& m) {
+    m.ListaFiguras.Add(Nueva("p", 10, 10, 0, 0, 0));
+    m.ListaFiguras.Add(Nueva("l", 20, 20, 30, 30, 0));
+    m.ListaFiguras.Add(Nueva("c", 0, -50, 0, 0, 5));
+    m.Redibujar();
+}
+
+const std::vector<Escenario>& TodosLosEscenarios() {
+    static const std::vector<Escenario> todos = [] {
+        std::vector<Escenario> v;
+        for (E e : {E::Reposo, E::PuntoEspera, E::LiniaInicio, E::LiniaFinal, E::LiniaGrados,
+                    E::CircCentro, E::CircRadio, E::ModEspera, E::ModVentana, E::ElimEspera,
+                    E::ElimVentana, E::TrasEspera, E::TrasVentana, E::TrasPrimero,
+                    E::TrasSegundo, E::EscEspera, E::EscVentana, E::EscValores, E::SimEspera,
+                    E::SimVentana, E::SimCentro, E::RotEspera, E::RotVentana, E::RotCentro,
+                    E::RotGrados})
+            v.push_back({e});
+        for (TipoFigura t : {TipoFigura::Punto, TipoFigura::Linia, TipoFigura::Circulo}) {
+            v.push_back({E::ModPrimero, t});
+            v.push_back({E::ModSegundo, t});
+        }
+        return v;
+    }();
+    return todos;
+}
+
+bool LlevarA(Motor& m, const Escenario& escenario) {
+    m.Redimensionar(800, 600);
+    DibujoDePrueba(m);
+    const E e = escenario.estado;
+    if (e == E::Reposo) return true;
+    m.Menu(MenuDe(e));
+    switch (e) {
+    case E::LiniaFinal: case E::CircRadio: m.Enter("0,0"); break;
+    case E::LiniaGrados: m.Enter("0,0"); m.Enter("10"); break;
+    case E::ModVentana: case E::ElimVentana: case E::TrasVentana: case E::EscVentana:
+    case E::SimVentana: case E::RotVentana:
+        m.Press(100, 100);
+        break;
+    case E::ModPrimero: Ventana(m, escenario.seleccion); break;
+    case E::ModSegundo: Ventana(m, escenario.seleccion); m.Press(400, 300); break;
+    case E::TrasPrimero: case E::EscValores: case E::SimCentro: case E::RotCentro:
+        Ventana(m, TipoFigura::Linia);
+        break;
+    case E::TrasSegundo: Ventana(m, TipoFigura::Linia); m.Press(400, 300); break;
+    case E::RotGrados: Ventana(m, TipoFigura::Linia); m.Enter("0,0"); break;
+    default: break;
+    }
+    return m.Estado == e;
+}
+
+} // namespace trazalia
