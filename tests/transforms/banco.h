@@ -1,0 +1,131 @@
+#pragma once
+//! A drawing on an 800x600 canvas, driven through the engine's entry points in world
+//! coordinates, with the invariants checked after every event.
+
+#include "apoyo/invariantes.h"
+#include "commands/motor.h"
+#include "commands/puerto.h"
+#include "shapes/figura.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace trazalia::prueba {
+
+class Banco : public ::testing::Test {
+protected:
+    void SetUp() override { m.Redimensionar(800, 600); }
+
+    // ---- Building a drawing directly, white as created shapes are.
+    FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0) {
+        auto f = std::make_shared<Figura>();
+        f->FiguraTipo = tipo;
+        f->FiguraPosXi = static_cast<std::int16_t>(xi);
+        f->FiguraPosYi = static_cast<std::int16_t>(yi);
+        f->FiguraPosXf = static_cast<std::int16_t>(xf);
+        f->FiguraPosYf = static_cast<std::int16_t>(yf);
+        f->FiguraRadio = static_cast<std::int16_t>(radio);
+        f->FiguraColor = ColorBlanco;
+        m.ListaFiguras.Add(f);
+        return f;
+    }
+    FiguraPtr Punto(int x, int y) { return Nueva("p", x, y); }
+    FiguraPtr Linia(int x1, int y1, int x2, int y2) { return Nueva("l", x1, y1, x2, y2); }
+    FiguraPtr Circulo(int x, int y, int r) { return Nueva("c", x, y, 0, 0, r); }
+
+    // ---- Events, positions in world coordinates.
+    double Px(double x) const { return m.oX + x; }
+    double Py(double y) const { return m.oY - y; }
+    void Elegir(ItemMenu item) {
+        m.Menu(item);
+        Comprobar();
+    }
+    void Pulsar(double x, double y) {
+        m.Press(Px(x), Py(y));
+        Comprobar();
+    }
+    void Soltar(double x, double y) {
+        m.Release(Px(x), Py(y));
+        Comprobar();
+    }
+    void Teclear(const std::string& linea) {
+        m.Enter(linea);
+        Comprobar();
+    }
+    void Cancelar() {
+        m.Esc();
+        Comprobar();
+    }
+    //! A selection window dragged from (x1, y1) to (x2, y2).
+    void Ventana(double x1, double y1, double x2, double y2) {
+        Pulsar(x1, y1);
+        Soltar(x2, y2);
+    }
+    //! Starts a command from the menu and selects with a window around the whole canvas.
+    void Seleccionar(ItemMenu item, double x1 = -390, double y1 = -290, double x2 = 390,
+                     double y2 = 290) {
+        Elegir(item);
+        Ventana(x1, y1, x2, y2);
+    }
+    void Comprobar() { EXPECT_EQ(ComprobarInvariantes(m), ""); }
+
+    // ---- The log.
+    std::vector<std::string> Lineas() const {
+        std::vector<std::string> lineas;
+        const std::string& t = m.consola.Texto();
+        std::size_t inicio = 0;
+        for (;;) {
+            const std::size_t fin = t.find("\r\n", inicio);
+            lineas.push_back(t.substr(inicio, fin - inicio));
+            if (fin == std::string::npos) break;
+            inicio = fin + 2;
+        }
+        return lineas;
+    }
+    std::string Ultima() const { return Lineas().back(); }
+    //! The lines written since `antes` lines were there.
+    std::vector<std::string> Desde(std::size_t antes) const {
+        const auto todas = Lineas();
+        return {todas.begin() + static_cast<std::ptrdiff_t>(antes - 1), todas.end()};
+    }
+    std::size_t Cuantas(const std::string& linea) const {
+        std::size_t n = 0;
+        for (const auto& l : Lineas()) n += l == linea;
+        return n;
+    }
+
+    // ---- Redraw detection: a mark that only a redraw (which clears the canvas) takes away.
+    static constexpr std::int32_t ColorMarca = 0x123456;
+    void Marcar() { m.lienzo.PonerPixel(1, 1, ColorMarca); }
+    bool Redibujado() const { return m.lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca); }
+    //! The colour shown at world point (x, y).
+    std::uint32_t PixelEn(int x, int y) const { return m.lienzo.Pixel(m.oX + x, m.oY - y); }
+
+    std::int16_t Estado() const { return Numero(m.Estado); }
+    std::vector<Figura*> Seleccionadas() const {
+        std::vector<Figura*> s;
+        for (const FiguraPtr& f : m.Seleccion) s.push_back(f.get());
+        return s;
+    }
+
+    PuertoNulo puerto;
+    Motor m{puerto};
+};
+
+//! The fields that a transformation may change, for compact expectations.
+struct Campos {
+    int xi, yi, xf, yf, radio;
+    friend bool operator==(const Campos&, const Campos&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Campos& c) {
+        return os << "(" << c.xi << "," << c.yi << ")-(" << c.xf << "," << c.yf << ") r" << c.radio;
+    }
+};
+inline Campos CamposDe(const Figura& f) {
+    return {f.FiguraPosXi, f.FiguraPosYi, f.FiguraPosXf, f.FiguraPosYf, f.FiguraRadio};
+}
+
+} // namespace trazalia::prueba
