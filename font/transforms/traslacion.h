@@ -13,4 +13,9 @@ void TraslacionPress(Motor& m, double px, double py);
 //! Typed input after the selection window; false when the state does not take that kind.
 [[nodiscard]] bool TraslacionEntrada(Motor& m, const EntradaConsola& e);
 
+//! Moves every selected shape by (dx, dy), each moved coordinate rounded half to even, then
+//! makes them white and empties the selection. When a result does not fit nothing changes and
+//! the console says so; false then.
+[[nodiscard]] bool TrasladarSeleccion(Motor& m, double dx, double dy);
+
 } // namespace trazalia
