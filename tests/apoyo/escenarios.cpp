@@ -24,10 +24,14 @@ FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf, int yf, int radio) {
 
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
+    const auto arrastrar = [&m](int x1, int y1, int x2, int y2) {
+        m.Press(m.oX + x1, m.oY - y1);
+        m.Release(m.oX + x2, m.oY - y2);
+    };
     switch (tipo) {
-    case TipoFigura::Linia: m.Press(415, 285); m.Release(435, 265); break;
-    case TipoFigura::Circulo: m.Press(390, 360); m.Release(410, 340); break;
-    default: m.Press(405, 295); m.Release(415, 285); break;
+    case TipoFigura::Linia: arrastrar(15, 15, 35, 35); break;
+    case TipoFigura::Circulo: arrastrar(-10, -60, 10, -40); break;
+    default: arrastrar(5, 5, 15, 15); break;
     }
 }
 
@@ -73,8 +77,8 @@ const std::vector<Escenario>& TodosLosEscenarios() {
     return todos;
 }
 
-bool LlevarA(Motor& m, const Escenario& escenario) {
-    m.Redimensionar(800, 600);
+bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
+    m.Redimensionar(ancho, alto);
     DibujoDePrueba(m);
     const E e = escenario.estado;
     if (e == E::Reposo) return true;
@@ -84,14 +88,14 @@ bool LlevarA(Motor& m, const Escenario& escenario) {
     case E::LiniaGrados: m.Enter("0,0"); m.Enter("10"); break;
     case E::ModVentana: case E::ElimVentana: case E::TrasVentana: case E::EscVentana:
     case E::SimVentana: case E::RotVentana:
-        m.Press(100, 100);
+        m.Press(m.oX - 60, m.oY - 70);
         break;
     case E::ModPrimero: Ventana(m, escenario.seleccion); break;
-    case E::ModSegundo: Ventana(m, escenario.seleccion); m.Press(400, 300); break;
+    case E::ModSegundo: Ventana(m, escenario.seleccion); m.Press(m.oX, m.oY); break;
     case E::TrasPrimero: case E::EscValores: case E::SimCentro: case E::RotCentro:
         Ventana(m, TipoFigura::Linia);
         break;
-    case E::TrasSegundo: Ventana(m, TipoFigura::Linia); m.Press(400, 300); break;
+    case E::TrasSegundo: Ventana(m, TipoFigura::Linia); m.Press(m.oX, m.oY); break;
     case E::RotGrados: Ventana(m, TipoFigura::Linia); m.Enter("0,0"); break;
     default: break;
     }

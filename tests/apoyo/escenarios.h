@@ -10,7 +10,7 @@
 namespace trazalia {
 class Motor;
 
-//! The drawing every scenario starts from (world coordinates, canvas 800 x 600):
+//! The drawing every scenario starts from (world coordinates):
 //! 1: point (10, 10); 2: line (20, 20)-(30, 30); 3: circle centre (0, -50) radius 5.
 void DibujoDePrueba(Motor& m);
 
@@ -22,8 +22,8 @@ struct Escenario {
 };
 [[nodiscard]] const std::vector<Escenario>& TodosLosEscenarios();
 
-//! Resizes to 800 x 600, draws the fixed drawing and drives the engine to the scenario's state.
-//! Returns whether the engine got there.
-bool LlevarA(Motor& m, const Escenario& escenario);
+//! Resizes the canvas (at least 140 x 160 holds the drawing), draws the fixed drawing and drives
+//! the engine to the scenario's state. Returns whether the engine got there.
+bool LlevarA(Motor& m, const Escenario& escenario, int ancho = 800, int alto = 600);
 
 } // namespace trazalia
