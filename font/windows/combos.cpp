@@ -1,0 +1,73 @@
+#include "windows/combos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include <optional>
+
+namespace trazalia::Combos {
+
+namespace {
+
+std::unique_ptr<QFileDialog> CrearDialogo(QWidget* duenyo, const char* titulo) {
+    auto dialogo = std::make_unique<QFileDialog>(duenyo, QString::fromUtf8(titulo),
+                                                 CarpetaGuardados());
+    dialogo->setNameFilters({QString::fromUtf8(FiltroDibujos)});
+    // The name is taken as typed: the save flow itself decides what a drawing file is called.
+    dialogo->setDefaultSuffix({});
+    return dialogo;
+}
+
+//! The chosen path, or nothing when the dialog was cancelled.
+std::optional<QString> Ejecutar(QFileDialog& dialogo) {
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList elegidos = dialogo.selectedFiles();
+    if (elegidos.isEmpty()) return std::nullopt;
+    return SinEspacios(elegidos.first());
+}
+
+} // namespace
+
+QString CarpetaGuardados() {
+    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/save");
+    QDir().mkpath(carpeta);
+    return carpeta;
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloGuardar);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    // An existing file is replaced without a question.
+    dialogo->setOption(QFileDialog::DontConfirmOverwrite, true);
+    return dialogo;
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloAbrir);
+    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist is passed on too; the load reports what it finds.
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    return dialogo;
+}
+
+std::string DialogoGuardar(QWidget* duenyo) {
+    const auto dialogo = CrearDialogoGuardar(duenyo);
+    return Ejecutar(*dialogo).value_or(QString()).toStdString();
+}
+
+std::string DialogoAbrir(QWidget* duenyo) {
+    const auto dialogo = CrearDialogoAbrir(duenyo);
+    return Ejecutar(*dialogo).value_or(QString::fromUtf8(Cancelado)).toStdString();
+}
+
+QString SinEspacios(const QString& ruta) {
+    qsizetype inicio = 0;
+    qsizetype fin = ruta.size();
+    while (inicio < fin && ruta[inicio] == u' ') ++inicio;
+    while (fin > inicio && ruta[fin - 1] == u' ') --fin;
+    return ruta.mid(inicio, fin - inicio);
+}
+
+} // namespace trazalia::Combos

@@ -1,0 +1,21 @@
+#pragma once
+//! The pictures that the program carries in its resources.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace trazalia::imagenes {
+
+//! The image list of the toolbar holds ten images, numbered from 1.
+inline constexpr int ImagenesBarra = 10;
+
+//! The program icon in its three sizes (16, 32 and 48 pixels).
+[[nodiscard]] QIcon Programa();
+//! Image `numero` (1 to ImagenesBarra) of the toolbar's image list, 32 x 32 pixels.
+[[nodiscard]] QIcon Barra(int numero);
+//! The splash picture, 680 x 420 pixels.
+[[nodiscard]] QPixmap Presentacion();
+//! The emblem of the about window, 64 x 64 pixels.
+[[nodiscard]] QPixmap Emblema();
+
+} // namespace trazalia::imagenes

@@ -1,0 +1,84 @@
+#pragma once
+//! The main window: menus, toolbar, canvas, console and status bar around the engine. It
+//! passes every event to the engine and then shows the engine's state; it decides nothing.
+
+#include "commands/motor.h"
+#include "commands/puerto.h"
+#include "windows/respuestas.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolBar;
+
+namespace trazalia {
+
+class Ayuda;
+class PanelLienzo;
+class frmAbout;
+
+class Main : public QMainWindow, public Puerto {
+    Q_OBJECT
+public:
+    //! Without answers of its own the window asks a person through the platform's dialogs.
+    explicit Main(std::unique_ptr<Respuestas> respuestas = nullptr, QWidget* parent = nullptr);
+    ~Main() override;
+
+    [[nodiscard]] Motor& motor() { return motor_; }
+    //! The help page beside the program.
+    [[nodiscard]] static QString RutaAyuda();
+
+    // What the engine asks of the windows.
+    std::string DialogoGuardar() override;
+    std::string DialogoAbrir() override;
+    Respuesta PreguntarGuardar() override;
+    void Terminar() override;
+    void EnfocarConsola() override;
+    void MostrarAyuda() override;
+    void MostrarAcerca() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralWidget();
+    void createStatusBar();
+    //! Lays the window out while it is still hidden, so that the engine knows the canvas size
+    //! before the first command.
+    void DisponerAntesDeMostrar();
+    //! Shows what the engine holds: log, status panels, canvas.
+    void Refrescar();
+
+    void Menu(ItemMenu item);
+    void Barra(int indice);
+    void Enter();
+
+    std::unique_ptr<Respuestas> respuestas_;
+    Motor motor_{*this};
+
+    std::array<QAction*, static_cast<std::size_t>(ItemMenu::MNAcerca) + 1> acciones_{};
+    QToolBar* tbarHerr_ = nullptr;
+    PanelLienzo* lienzo_ = nullptr;
+    QPlainTextEdit* txtConOut_ = nullptr;
+    QLineEdit* txtConsola_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QLabel* panel2_ = nullptr;
+    QPointer<Ayuda> ayuda_;
+    QPointer<frmAbout> acerca_;
+    //! The log version on the screen; the log is only copied again when the engine's differs.
+    std::size_t versionLog_ = static_cast<std::size_t>(-1);
+};
+
+} // namespace trazalia
