@@ -1,1 +1,147 @@
-#include "commands/motor.h"
+#include "script/guion.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace trazalia::guion {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ItemMenu>, 17> NombresMenu{{
+    {"MNnuevo", ItemMenu::MNnuevo},
+    {"MNcargar", ItemMenu::MNcargar},
+    {"MNguardar", ItemMenu::MNguardar},
+    {"MNcerrar", ItemMenu::MNcerrar},
+    {"MNPunto", ItemMenu::MNPunto},
+    {"MNLinia", ItemMenu::MNLinia},
+    {"MNCircumferencia", ItemMenu::MNCircumferencia},
+    {"MNModificar", ItemMenu::MNModificar},
+    {"MNEliminar", ItemMenu::MNEliminar},
+    {"MNTraslacion", ItemMenu::MNTraslacion},
+    {"MNEscalar", ItemMenu::MNEscalar},
+    {"MNSimetria", ItemMenu::MNSimetria},
+    {"MNRotar", ItemMenu::MNRotar},
+    {"MNAnular", ItemMenu::MNAnular},
+    {"MNnetejar", ItemMenu::MNnetejar},
+    {"MNayuda2", ItemMenu::MNayuda2},
+    {"MNAcerca", ItemMenu::MNAcerca},
+}};
+
+LineaAnalizada Error(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
+LineaAnalizada Ok(Evento e) { return {std::move(e), {}}; }
+
+bool EsBlanca(std::string_view linea) {
+    return linea.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+//! "A B" split at its one space; nothing unless both halves are non-empty and hold no space.
+std::optional<std::pair<std::string_view, std::string_view>> DosCampos(std::string_view arg) {
+    const auto espacio = arg.find(' ');
+    if (espacio == std::string_view::npos) return std::nullopt;
+    const auto a = arg.substr(0, espacio), b = arg.substr(espacio + 1);
+    if (a.empty() || b.empty() || b.find(' ') != std::string_view::npos) return std::nullopt;
+    return std::pair{a, b};
+}
+
+LineaAnalizada Raton(AccionRaton accion, std::string_view nombre, std::string_view arg) {
+    const auto campos = DosCampos(arg);
+    std::optional<double> x, y;
+    if (campos) {
+        x = LeerNumero(campos->first);
+        y = LeerNumero(campos->second);
+    }
+    if (!x || !y)
+        return Error(std::string(nombre) + " wants two finite numbers: " + std::string(nombre) +
+                     " X Y");
+    return Ok(EvRaton{accion, *x, *y});
+}
+
+LineaAnalizada Redimensionar(std::string_view arg) {
+    const auto campos = DosCampos(arg);
+    std::optional<int> ancho, alto;
+    if (campos) {
+        ancho = LeerEntero(campos->first);
+        alto = LeerEntero(campos->second);
+    }
+    if (!ancho || !alto || *ancho > Lienzo::LadoMaximo || *alto > Lienzo::LadoMaximo)
+        return Error("resize wants two whole numbers from 0 to " +
+                     std::to_string(Lienzo::LadoMaximo) + ": resize W H");
+    return Ok(EvRedimensionar{*ancho, *alto});
+}
+
+} // namespace
+
+std::optional<ItemMenu> ItemDeNombre(std::string_view nombre) {
+    for (const auto& [texto, item] : NombresMenu)
+        if (texto == nombre) return item;
+    return std::nullopt;
+}
+
+std::optional<double> LeerNumero(std::string_view texto) {
+    double valor = 0;
+    const char* fin = texto.data() + texto.size();
+    const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
+    if (texto.empty() || ec != std::errc{} || ptr != fin || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+std::optional<int> LeerEntero(std::string_view texto) {
+    if (texto.empty() || texto.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int valor = 0;
+    const char* fin = texto.data() + texto.size();
+    const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
+    if (ec != std::errc{} || ptr != fin) return std::nullopt;
+    return valor;
+}
+
+LineaAnalizada AnalizarLinea(std::string_view linea) {
+    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+    if (EsBlanca(linea) || linea.front() == '#') return {};
+
+    const auto espacio = linea.find(' ');
+    const std::string_view nombre = linea.substr(0, espacio);
+    const bool conArgumento = espacio != std::string_view::npos;
+    const std::string_view arg = conArgumento ? linea.substr(espacio + 1) : std::string_view{};
+    const std::string n(nombre);
+
+    // Events that take no argument take no trailing blank either: the form is exact.
+    const auto sinArgumento = [&](Evento e) {
+        return conArgumento ? Error(n + " takes no argument") : Ok(std::move(e));
+    };
+
+    if (nombre == "type") return Ok(EvTeclear{std::string(arg)});
+    if (nombre == "menu") {
+        if (const auto item = ItemDeNombre(arg)) return Ok(EvMenu{*item});
+        return Error("unknown menu item '" + std::string(arg) + "'");
+    }
+    if (nombre == "toolbar") {
+        const auto indice = LeerEntero(arg);
+        if (indice && *indice >= 1 && *indice <= BotonesBarra) return Ok(EvToolbar{*indice});
+        return Error("toolbar wants a button number from 1 to " + std::to_string(BotonesBarra));
+    }
+    if (nombre == "press") return Raton(AccionRaton::Press, nombre, arg);
+    if (nombre == "release") return Raton(AccionRaton::Release, nombre, arg);
+    if (nombre == "move") return Raton(AccionRaton::Move, nombre, arg);
+    if (nombre == "resize") return Redimensionar(arg);
+    if (nombre == "dialog") {
+        if (arg.empty()) return Error("dialog wants a path or 'cancel'");
+        if (arg == "cancel") return Ok(EvDialogo{std::nullopt});
+        return Ok(EvDialogo{std::string(arg)});
+    }
+    if (nombre == "answer") {
+        if (arg == "yes") return Ok(EvRespuesta{Respuesta::Si});
+        if (arg == "no") return Ok(EvRespuesta{Respuesta::No});
+        if (arg == "cancel") return Ok(EvRespuesta{Respuesta::Cancelar});
+        return Error("answer wants yes, no or cancel");
+    }
+    if (nombre == "esc") return sinArgumento(EvEsc{});
+    if (nombre == "close") return sinArgumento(EvCerrar{});
+    if (nombre == "dump") return sinArgumento(EvVolcar{});
+    return Error("unknown event '" + n + "'");
+}
+
+} // namespace trazalia::guion

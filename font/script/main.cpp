@@ -1,1 +1,62 @@
-int main() { return 0; }
+//! trazalia-script: runs a script of window events on the engine and prints what it holds.
+
+#include "script/ejecucion.h"
+#include "script/opciones.h"
+#include "script/png.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+using namespace trazalia::guion;
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+    const LecturaOpciones leidas = LeerOpciones(argumentos);
+    if (!leidas.error.empty()) {
+        std::cerr << "trazalia-script: " << leidas.error << '\n' << TextoUso();
+        return SalidaUso;
+    }
+    const Opciones& op = leidas.opciones;
+    if (op.ayuda) {
+        std::cout << TextoUso();
+        return SalidaBien;
+    }
+
+    std::ifstream archivo;
+    if (op.guion) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*op.guion, ec)) {
+            std::cerr << "trazalia-script: cannot read " << *op.guion << ": it is a folder\n";
+            return SalidaArchivo;
+        }
+        archivo.open(*op.guion, std::ios::binary);
+        if (!archivo) {
+            std::cerr << "trazalia-script: cannot open " << *op.guion << ": "
+                      << std::strerror(errno) << '\n';
+            return SalidaArchivo;
+        }
+    }
+    std::istream& guion = op.guion ? static_cast<std::istream&>(archivo) : std::cin;
+
+    Sesion sesion(op.ancho, op.alto);
+    const int salida = EjecutarGuion(guion, sesion, std::cout, std::cerr);
+    std::cout.flush();
+    if (salida != SalidaBien) return salida;
+
+    if (op.png) {
+        if (const auto error = GuardarPng(*op.png, sesion.motor.lienzo)) {
+            std::cerr << "trazalia-script: " << *error << '\n';
+            return SalidaArchivo;
+        }
+    }
+    if (!std::cout) {
+        std::cerr << "trazalia-script: cannot write the output\n";
+        return SalidaArchivo;
+    }
+    return SalidaBien;
+}

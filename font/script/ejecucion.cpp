@@ -1,0 +1,65 @@
+#include "script/ejecucion.h"
+
+#include "script/instantanea.h"
+
+#include <string>
+
+namespace trazalia::guion {
+
+namespace {
+template <class... F> struct Casos : F... {
+    using F::operator()...;
+};
+} // namespace
+
+Sesion::Sesion(int ancho, int alto) { motor.Redimensionar(ancho, alto); }
+
+void Sesion::Volcar(std::ostream& salida) const {
+    salida << Instantanea(motor, Terminada()) << '\n';
+}
+
+void Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
+    std::visit(Casos{
+                   [&](const EvMenu& e) { motor.Menu(e.item); },
+                   [&](const EvToolbar& e) { motor.Toolbar(e.indice); },
+                   [&](const EvTeclear& e) { motor.Enter(e.texto); },
+                   [&](const EvRaton& e) {
+                       switch (e.accion) {
+                       case AccionRaton::Press: motor.Press(e.x, e.y); break;
+                       case AccionRaton::Release: motor.Release(e.x, e.y); break;
+                       case AccionRaton::Move: motor.Move(e.x, e.y); break;
+                       }
+                   },
+                   [&](const EvEsc&) { motor.Esc(); },
+                   [&](const EvRedimensionar& e) { motor.Redimensionar(e.ancho, e.alto); },
+                   [&](const EvDialogo& e) { puerto.EncolarDialogo(e.ruta); },
+                   [&](const EvRespuesta& e) { puerto.EncolarRespuesta(e.respuesta); },
+                   // The window closes when the engine allows it, and the program with it.
+                   [&](const EvCerrar&) { cerrada_ = motor.SolicitudCierre(); },
+                   [&](const EvVolcar&) { Volcar(salida); },
+               },
+               evento);
+}
+
+int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
+                  std::ostream& errores) {
+    std::string linea;
+    for (long numero = 1; std::getline(guion, linea); ++numero) {
+        const LineaAnalizada analizada = AnalizarLinea(linea);
+        if (!analizada.Valida()) {
+            salida.flush();
+            errores << "line " << numero << ": " << analizada.error << '\n';
+            return SalidaUso;
+        }
+        if (analizada.evento && !sesion.Terminada()) sesion.Aplicar(*analizada.evento, salida);
+    }
+    if (guion.bad()) {
+        salida.flush();
+        errores << "cannot read the script\n";
+        return SalidaArchivo;
+    }
+    sesion.Volcar(salida);
+    return SalidaBien;
+}
+
+} // namespace trazalia::guion

@@ -1,0 +1,46 @@
+#pragma once
+//! One run of the driver: an engine, its port, and the loop that feeds it the script's lines.
+
+#include "commands/motor.h"
+#include "script/guion.h"
+#include "script/puerto_guion.h"
+
+#include <istream>
+#include <ostream>
+
+namespace trazalia::guion {
+
+//! Exit statuses of the driver.
+inline constexpr int SalidaBien = 0;
+inline constexpr int SalidaArchivo = 1;  //!< the script or the PNG could not be read or written
+inline constexpr int SalidaUso = 2;      //!< a line of no known form, or bad command-line usage
+
+class Sesion {
+public:
+    //! The engine as the window has it after its first layout on a canvas of this size.
+    Sesion(int ancho, int alto);
+    Sesion(const Sesion&) = delete;
+    Sesion& operator=(const Sesion&) = delete;
+
+    //! Hands one event to the engine, or to the port's queues; `dump` prints to `salida`.
+    void Aplicar(const Evento& evento, std::ostream& salida);
+    //! True once the program has ended: through the exit question, or a close box that was
+    //! allowed to close the window.
+    [[nodiscard]] bool Terminada() const { return motor.terminado || cerrada_; }
+    void Volcar(std::ostream& salida) const;
+
+    PuertoGuion puerto;
+    Motor motor{puerto};
+
+private:
+    bool cerrada_ = false;
+};
+
+//! Runs the script line by line. Stops at the first line of no known form, reporting
+//! "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise prints the
+//! final snapshot and returns SalidaBien. Lines after the end of the program are checked but not
+//! run.
+[[nodiscard]] int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
+                                std::ostream& errores);
+
+} // namespace trazalia::guion

@@ -1,0 +1,83 @@
+#pragma once
+//! One line of a script: the event it names, or why it names none.
+
+#include "commands/motor.h"
+#include "commands/puerto.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace trazalia::guion {
+
+struct EvMenu {
+    ItemMenu item;
+    friend bool operator==(const EvMenu&, const EvMenu&) = default;
+};
+struct EvToolbar {
+    int indice; //!< 1 to BotonesBarra
+    friend bool operator==(const EvToolbar&, const EvToolbar&) = default;
+};
+//! A line typed into the console input, then Enter.
+struct EvTeclear {
+    std::string texto;
+    friend bool operator==(const EvTeclear&, const EvTeclear&) = default;
+};
+enum class AccionRaton : std::uint8_t { Press, Release, Move };
+struct EvRaton {
+    AccionRaton accion;
+    double x, y; //!< canvas pixels, finite
+    friend bool operator==(const EvRaton&, const EvRaton&) = default;
+};
+struct EvEsc {
+    friend bool operator==(const EvEsc&, const EvEsc&) = default;
+};
+struct EvRedimensionar {
+    int ancho, alto; //!< 0 to Lienzo::LadoMaximo
+    friend bool operator==(const EvRedimensionar&, const EvRedimensionar&) = default;
+};
+//! The answer of the next file dialog; no path means it was cancelled.
+struct EvDialogo {
+    std::optional<std::string> ruta;
+    friend bool operator==(const EvDialogo&, const EvDialogo&) = default;
+};
+//! The answer of the next exit question.
+struct EvRespuesta {
+    Respuesta respuesta;
+    friend bool operator==(const EvRespuesta&, const EvRespuesta&) = default;
+};
+//! The close box of the main window.
+struct EvCerrar {
+    friend bool operator==(const EvCerrar&, const EvCerrar&) = default;
+};
+//! Print a snapshot now.
+struct EvVolcar {
+    friend bool operator==(const EvVolcar&, const EvVolcar&) = default;
+};
+
+using Evento = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
+                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar>;
+
+//! What one line says. A blank or comment line has neither an event nor an error.
+struct LineaAnalizada {
+    std::optional<Evento> evento;
+    std::string error; //!< why the line has no known form; empty when it has one
+
+    [[nodiscard]] bool Valida() const { return error.empty(); }
+};
+
+//! Reads one line, without its LF (a CR left before it is dropped here).
+[[nodiscard]] LineaAnalizada AnalizarLinea(std::string_view linea);
+
+//! The menu item of a name such as "MNPunto"; nothing for an unknown name.
+[[nodiscard]] std::optional<ItemMenu> ItemDeNombre(std::string_view nombre);
+
+//! A decimal number written in full ("12", "-3.5", ".5", "1e2"), read the same in every locale;
+//! nothing for garbage, NaN and infinities.
+[[nodiscard]] std::optional<double> LeerNumero(std::string_view texto);
+
+//! A non-negative whole number of plain digits; nothing for anything else or beyond int.
+[[nodiscard]] std::optional<int> LeerEntero(std::string_view texto);
+
+} // namespace trazalia::guion

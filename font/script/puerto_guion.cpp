@@ -1,0 +1,23 @@
+#include "script/puerto_guion.h"
+
+namespace trazalia::guion {
+
+std::optional<std::string> PuertoGuion::SiguienteDialogo() {
+    if (dialogos_.empty()) return std::nullopt;
+    auto ruta = std::move(dialogos_.front());
+    dialogos_.pop_front();
+    return ruta;
+}
+
+std::string PuertoGuion::DialogoGuardar() { return SiguienteDialogo().value_or(""); }
+
+std::string PuertoGuion::DialogoAbrir() { return SiguienteDialogo().value_or("Cancelado"); }
+
+Respuesta PuertoGuion::PreguntarGuardar() {
+    if (respuestas_.empty()) return Respuesta::Cancelar;
+    const Respuesta r = respuestas_.front();
+    respuestas_.pop_front();
+    return r;
+}
+
+} // namespace trazalia::guion

@@ -1,0 +1,43 @@
+#pragma once
+//! The driver's side of the port: dialogs and the exit question are answered from queues that
+//! the script fills, in the order the script gave the answers.
+
+#include "commands/puerto.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace trazalia::guion {
+
+class PuertoGuion : public Puerto {
+public:
+    //! The answer of the next file dialog, open or save; no path means Cancel.
+    void EncolarDialogo(std::optional<std::string> ruta) { dialogos_.push_back(std::move(ruta)); }
+    //! The answer of the next exit question.
+    void EncolarRespuesta(Respuesta r) { respuestas_.push_back(r); }
+
+    //! A dialog with no answer queued is cancelled.
+    std::string DialogoGuardar() override;
+    std::string DialogoAbrir() override;
+    //! A question with no answer queued is answered Cancel, as closing the box would.
+    Respuesta PreguntarGuardar() override;
+    void Terminar() override { terminado_ = true; }
+    void EnfocarConsola() override {}
+    //! There is no window to show help or about in.
+    void MostrarAyuda() override {}
+    void MostrarAcerca() override {}
+
+    [[nodiscard]] bool Terminado() const { return terminado_; }
+    [[nodiscard]] std::size_t DialogosPendientes() const { return dialogos_.size(); }
+    [[nodiscard]] std::size_t RespuestasPendientes() const { return respuestas_.size(); }
+
+private:
+    std::optional<std::string> SiguienteDialogo();
+
+    std::deque<std::optional<std::string>> dialogos_;
+    std::deque<Respuesta> respuestas_;
+    bool terminado_ = false;
+};
+
+} // namespace trazalia::guion

@@ -1,0 +1,144 @@
+// The run loop and the port: line ends, where a bad line stops the run, lines after the end, and
+// the queues that answer the dialogs and the exit question.
+
+#include "script/ejecucion.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace trazalia::guion {
+namespace {
+
+struct Corrida {
+    int salida;
+    std::string out, err;
+};
+
+Corrida Correr(Sesion& sesion, const std::string& guion) {
+    std::istringstream entrada(guion);
+    std::ostringstream out, err;
+    const int salida = EjecutarGuion(entrada, sesion, out, err);
+    return {salida, out.str(), err.str()};
+}
+
+Corrida Correr(const std::string& guion) {
+    Sesion sesion(800, 600);
+    return Correr(sesion, guion);
+}
+
+TEST(Sesion, EmpiezaComoLaVentanaTrasSuPrimeraDisposicion) {
+    Sesion s(640, 480);
+    EXPECT_EQ(s.motor.lienzo.Ancho(), 640);
+    EXPECT_EQ(s.motor.lienzo.Alto(), 480);
+    EXPECT_EQ(s.motor.oX, 320);
+    EXPECT_EQ(s.motor.oY, 240);
+    EXPECT_EQ(s.motor.Estado, EstadoComando::Reposo);
+    EXPECT_EQ(s.motor.consola.Texto(), "");
+    // The red axes are drawn.
+    EXPECT_EQ(s.motor.lienzo.Pixel(320, 10), Lienzo::PixelDeColor(ColorEjes));
+    EXPECT_EQ(s.motor.lienzo.Pixel(10, 240), Lienzo::PixelDeColor(ColorEjes));
+}
+
+TEST(EjecutarGuion, CrLfYLfDanLoMismo) {
+    const std::string lf = "menu MNPunto\npress 412 305\ntype 1,2\ndump\ntype\n";
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Corrida a = Correr(lf), b = Correr(crlf);
+    EXPECT_EQ(a.salida, SalidaBien);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(b.salida, SalidaBien);
+    EXPECT_EQ(b.err, "");
+}
+
+TEST(EjecutarGuion, UnaLineaPorVolcadoYUnaAlFinal) {
+    const Corrida c = Correr("dump\n# nada\n\ndump\nmenu MNPunto");
+    EXPECT_EQ(c.salida, SalidaBien);
+    std::istringstream lineas(c.out);
+    std::vector<std::string> objetos;
+    for (std::string l; std::getline(lineas, l);) objetos.push_back(l);
+    ASSERT_EQ(objetos.size(), 3u);
+    EXPECT_EQ(objetos[0], objetos[1]);
+    // The last line had no LF, and it ran all the same.
+    EXPECT_NE(objetos[2].find("\"estado\": 10,"), std::string::npos) << objetos[2];
+}
+
+TEST(EjecutarGuion, LineaDesconocidaParaTodo) {
+    Sesion s(800, 600);
+    const Corrida c = Correr(s, "menu MNPunto\ndump\n\npulsar 1 2\ntype 1,1\ndump\n");
+    EXPECT_EQ(c.salida, SalidaUso);
+    EXPECT_EQ(c.err, "line 4: unknown event 'pulsar'\n");
+    // The dump before the bad line was printed; nothing after it, not even the final object.
+    EXPECT_EQ(std::count(c.out.begin(), c.out.end(), '\n'), 1);
+    EXPECT_EQ(s.motor.ListaFiguras.Count(), 0) << "the line after the bad one did not run";
+    EXPECT_EQ(s.motor.Estado, EstadoComando::PuntoEspera) << "the lines before it did";
+}
+
+TEST(EjecutarGuion, TrasElFinSeCompruebaPeroNoSeEjecuta) {
+    Sesion s(800, 600);
+    s.motor.Terminar(); // as the exit question does when the user answers
+    Corrida c = Correr(s, "menu MNPunto\ndump\ndialog x.tzl\ntype 1,1\n");
+    EXPECT_EQ(c.salida, SalidaBien);
+    EXPECT_EQ(c.out,
+              R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
+              R"("height": 600, "log": "", "status1": "", "status2": "", "shapes": [], )"
+              R"("seleccion": [], "ended": true})"
+              "\n");
+    EXPECT_EQ(s.puerto.DialogosPendientes(), 0u);
+
+    c = Correr(s, "menu MNPunto\nmenu MNnada\n");
+    EXPECT_EQ(c.salida, SalidaUso);
+    EXPECT_EQ(c.err, "line 2: unknown menu item 'MNnada'\n");
+}
+
+TEST(EjecutarGuion, DialogosYRespuestasVanALaCola) {
+    Sesion s(800, 600);
+    const Corrida c = Correr(s, "dialog save/a.tzl\ndialog cancel\nanswer no\nanswer yes\n");
+    EXPECT_EQ(c.salida, SalidaBien);
+    ASSERT_EQ(s.puerto.DialogosPendientes(), 2u);
+    ASSERT_EQ(s.puerto.RespuestasPendientes(), 2u);
+    EXPECT_EQ(s.puerto.DialogoAbrir(), "save/a.tzl");
+    EXPECT_EQ(s.puerto.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(s.puerto.PreguntarGuardar(), Respuesta::No);
+    EXPECT_EQ(s.puerto.PreguntarGuardar(), Respuesta::Si);
+}
+
+TEST(PuertoGuion, SinRespuestaSeCancela) {
+    PuertoGuion p;
+    EXPECT_EQ(p.DialogoGuardar(), "");
+    EXPECT_EQ(p.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(p.PreguntarGuardar(), Respuesta::Cancelar);
+}
+
+TEST(PuertoGuion, CadaDialogoTomaLaSiguienteEnOrden) {
+    PuertoGuion p;
+    p.EncolarDialogo("uno.tzl");
+    p.EncolarDialogo(std::nullopt);
+    p.EncolarDialogo("tres.tzl");
+    p.EncolarDialogo(std::nullopt);
+    // Open and save dialogs share one queue.
+    EXPECT_EQ(p.DialogoGuardar(), "uno.tzl");
+    EXPECT_EQ(p.DialogoGuardar(), "") << "a cancelled save dialog gives the empty text";
+    EXPECT_EQ(p.DialogoAbrir(), "tres.tzl");
+    EXPECT_EQ(p.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(p.DialogosPendientes(), 0u);
+}
+
+TEST(PuertoGuion, RespuestasEnOrden) {
+    PuertoGuion p;
+    p.EncolarRespuesta(Respuesta::Cancelar);
+    p.EncolarRespuesta(Respuesta::No);
+    EXPECT_EQ(p.PreguntarGuardar(), Respuesta::Cancelar);
+    EXPECT_EQ(p.PreguntarGuardar(), Respuesta::No);
+    EXPECT_EQ(p.PreguntarGuardar(), Respuesta::Cancelar);
+}
+
+TEST(PuertoGuion, TerminarQuedaAnotado) {
+    PuertoGuion p;
+    EXPECT_FALSE(p.Terminado());
+    p.Terminar();
+    EXPECT_TRUE(p.Terminado());
+}
+
+} // namespace
+} // namespace trazalia::guion

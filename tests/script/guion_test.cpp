@@ -1,0 +1,160 @@
+// The script line parser: every event form, line ends, and the lines it must refuse.
+
+#include "script/guion.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace trazalia::guion {
+namespace {
+
+struct CasoValido {
+    const char* nombre;
+    std::string linea;
+    std::optional<Evento> esperado; // none for a skipped line
+};
+
+void PrintTo(const CasoValido& c, std::ostream* os) { *os << c.nombre; }
+
+class LineaValida : public ::testing::TestWithParam<CasoValido> {};
+
+TEST_P(LineaValida, DaSuEvento) {
+    const CasoValido& c = GetParam();
+    const LineaAnalizada r = AnalizarLinea(c.linea);
+    ASSERT_TRUE(r.Valida()) << r.error;
+    EXPECT_EQ(r.evento, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guion, LineaValida,
+    ::testing::Values(
+        CasoValido{"vacia", "", std::nullopt},
+        CasoValido{"solo_blancos", "  \t ", std::nullopt},
+        CasoValido{"solo_cr", "\r", std::nullopt},
+        CasoValido{"comentario", "# menu nada", std::nullopt},
+        CasoValido{"comentario_crlf", "#x\r", std::nullopt},
+        CasoValido{"menu_punto", "menu MNPunto", EvMenu{ItemMenu::MNPunto}},
+        CasoValido{"menu_nuevo", "menu MNnuevo", EvMenu{ItemMenu::MNnuevo}},
+        CasoValido{"menu_acerca", "menu MNAcerca", EvMenu{ItemMenu::MNAcerca}},
+        CasoValido{"menu_netejar_crlf", "menu MNnetejar\r", EvMenu{ItemMenu::MNnetejar}},
+        CasoValido{"toolbar_1", "toolbar 1", EvToolbar{1}},
+        CasoValido{"toolbar_14", "toolbar 14", EvToolbar{14}},
+        CasoValido{"toolbar_separador", "toolbar 4", EvToolbar{4}},
+        CasoValido{"type_coordenadas", "type 10,20", EvTeclear{"10,20"}},
+        CasoValido{"type_espacios_conservados", "type  10 , -20 ", EvTeclear{" 10 , -20 "}},
+        CasoValido{"type_solo", "type", EvTeclear{""}},
+        CasoValido{"type_un_espacio", "type ", EvTeclear{""}},
+        CasoValido{"type_crlf", "type 45º\r", EvTeclear{"45º"}},
+        CasoValido{"type_cr_interior", "type a\rb", EvTeclear{"a\rb"}},
+        CasoValido{"type_almohadilla", "type #1", EvTeclear{"#1"}},
+        CasoValido{"press_enteros", "press 412 305", EvRaton{AccionRaton::Press, 412, 305}},
+        CasoValido{"press_fracciones", "press 0.5 -.25", EvRaton{AccionRaton::Press, 0.5, -0.25}},
+        CasoValido{"release_negativo", "release -3 7", EvRaton{AccionRaton::Release, -3, 7}},
+        CasoValido{"move_exponente", "move 1e2 2.5E1", EvRaton{AccionRaton::Move, 100, 25}},
+        CasoValido{"move_crlf", "move 1 2\r", EvRaton{AccionRaton::Move, 1, 2}},
+        CasoValido{"esc", "esc", EvEsc{}},
+        CasoValido{"esc_crlf", "esc\r", EvEsc{}},
+        CasoValido{"resize", "resize 640 480", EvRedimensionar{640, 480}},
+        CasoValido{"resize_cero", "resize 0 0", EvRedimensionar{0, 0}},
+        CasoValido{"resize_maximo", "resize 16384 1", EvRedimensionar{16384, 1}},
+        CasoValido{"dialog_ruta", "dialog save/a b.tzl", EvDialogo{"save/a b.tzl"}},
+        CasoValido{"dialog_cancel", "dialog cancel", EvDialogo{std::nullopt}},
+        CasoValido{"dialog_ruta_crlf", "dialog x.tzl\r", EvDialogo{"x.tzl"}},
+        CasoValido{"answer_yes", "answer yes", EvRespuesta{Respuesta::Si}},
+        CasoValido{"answer_no", "answer no", EvRespuesta{Respuesta::No}},
+        CasoValido{"answer_cancel", "answer cancel", EvRespuesta{Respuesta::Cancelar}},
+        CasoValido{"close", "close", EvCerrar{}},
+        CasoValido{"dump", "dump", EvVolcar{}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoInvalido {
+    const char* nombre;
+    std::string linea;
+    const char* motivo; // a piece the reason must hold
+};
+
+void PrintTo(const CasoInvalido& c, std::ostream* os) { *os << c.nombre; }
+
+class LineaInvalida : public ::testing::TestWithParam<CasoInvalido> {};
+
+TEST_P(LineaInvalida, DiceElMotivo) {
+    const CasoInvalido& c = GetParam();
+    const LineaAnalizada r = AnalizarLinea(c.linea);
+    EXPECT_FALSE(r.Valida());
+    EXPECT_FALSE(r.evento.has_value());
+    EXPECT_NE(r.error.find(c.motivo), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guion, LineaInvalida,
+    ::testing::Values(
+        CasoInvalido{"evento_desconocido", "click 1 2", "unknown event 'click'"},
+        CasoInvalido{"mayusculas", "MENU MNPunto", "unknown event"},
+        CasoInvalido{"blanco_delante", " menu MNPunto", "unknown event ''"},
+        CasoInvalido{"menu_desconocido", "menu MNpunto", "unknown menu item 'MNpunto'"},
+        CasoInvalido{"menu_sin_nombre", "menu", "unknown menu item"},
+        CasoInvalido{"menu_blanco_detras", "menu MNPunto ", "unknown menu item"},
+        CasoInvalido{"toolbar_0", "toolbar 0", "1 to 14"},
+        CasoInvalido{"toolbar_15", "toolbar 15", "1 to 14"},
+        CasoInvalido{"toolbar_negativo", "toolbar -1", "1 to 14"},
+        CasoInvalido{"toolbar_fraccion", "toolbar 1.0", "1 to 14"},
+        CasoInvalido{"toolbar_vacio", "toolbar", "1 to 14"},
+        CasoInvalido{"press_uno", "press 1", "two finite numbers"},
+        CasoInvalido{"press_tres", "press 1 2 3", "two finite numbers"},
+        CasoInvalido{"press_dos_blancos", "press 1  2", "two finite numbers"},
+        CasoInvalido{"press_basura", "press 1x 2", "two finite numbers"},
+        CasoInvalido{"press_coma_decimal", "press 1,5 2", "two finite numbers"},
+        CasoInvalido{"press_nan", "press nan 2", "two finite numbers"},
+        CasoInvalido{"press_inf", "press 1 inf", "two finite numbers"},
+        CasoInvalido{"press_desborde", "press 1e999 2", "two finite numbers"},
+        CasoInvalido{"press_hexadecimal", "press 0x10 2", "two finite numbers"},
+        CasoInvalido{"release_vacio", "release", "two finite numbers"},
+        CasoInvalido{"move_tab", "move 1\t2", "two finite numbers"},
+        CasoInvalido{"resize_negativo", "resize -1 5", "resize wants"},
+        CasoInvalido{"resize_excesivo", "resize 16385 5", "resize wants"},
+        CasoInvalido{"resize_fraccion", "resize 1.5 5", "resize wants"},
+        CasoInvalido{"dialog_vacio", "dialog", "dialog wants"},
+        CasoInvalido{"dialog_un_espacio", "dialog ", "dialog wants"},
+        CasoInvalido{"answer_otro", "answer si", "yes, no or cancel"},
+        CasoInvalido{"answer_mayusculas", "answer YES", "yes, no or cancel"},
+        CasoInvalido{"esc_argumento", "esc now", "esc takes no argument"},
+        CasoInvalido{"esc_blanco_detras", "esc ", "esc takes no argument"},
+        CasoInvalido{"close_argumento", "close 1", "close takes no argument"},
+        CasoInvalido{"dump_argumento", "dump all", "dump takes no argument"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(LeerNumero, SoloElPuntoDecimal) {
+    // Read with from_chars: a decimal comma is no number, whatever the locale says.
+    EXPECT_EQ(LeerNumero("2.5"), 2.5);
+    EXPECT_EQ(LeerNumero("2,5"), std::nullopt);
+    EXPECT_EQ(LeerNumero(""), std::nullopt);
+    EXPECT_EQ(LeerNumero("-0"), 0.0);
+}
+
+TEST(LeerEntero, SoloCifras) {
+    EXPECT_EQ(LeerEntero("007"), 7);
+    EXPECT_EQ(LeerEntero("+7"), std::nullopt);
+    EXPECT_EQ(LeerEntero("99999999999"), std::nullopt);
+    EXPECT_EQ(LeerEntero(std::to_string(std::numeric_limits<int>::max())),
+              std::numeric_limits<int>::max());
+}
+
+TEST(ItemDeNombre, CadaNombreDelMenu) {
+    const std::pair<const char*, ItemMenu> nombres[] = {
+        {"MNnuevo", ItemMenu::MNnuevo},         {"MNcargar", ItemMenu::MNcargar},
+        {"MNguardar", ItemMenu::MNguardar},     {"MNcerrar", ItemMenu::MNcerrar},
+        {"MNPunto", ItemMenu::MNPunto},         {"MNLinia", ItemMenu::MNLinia},
+        {"MNCircumferencia", ItemMenu::MNCircumferencia},
+        {"MNModificar", ItemMenu::MNModificar}, {"MNEliminar", ItemMenu::MNEliminar},
+        {"MNTraslacion", ItemMenu::MNTraslacion}, {"MNEscalar", ItemMenu::MNEscalar},
+        {"MNSimetria", ItemMenu::MNSimetria},   {"MNRotar", ItemMenu::MNRotar},
+        {"MNAnular", ItemMenu::MNAnular},       {"MNnetejar", ItemMenu::MNnetejar},
+        {"MNayuda2", ItemMenu::MNayuda2},       {"MNAcerca", ItemMenu::MNAcerca},
+    };
+    for (const auto& [nombre, item] : nombres) EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;
+    EXPECT_EQ(ItemDeNombre("MNSalir"), std::nullopt);
+}
+
+} // namespace
+} // namespace trazalia::guion
