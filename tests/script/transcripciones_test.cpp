@@ -1,0 +1,144 @@
+// Transcripts: every transcripts/NAME.txt is run through the built trazalia-script and its
+// standard output must equal NAME.jsonl exactly. Beside it, optionally:
+//   NAME.args  one command-line argument per line; @OUT@ stands for a scratch folder, and a
+//              line @STDIN@ feeds the script on standard input instead of naming it
+//   NAME.exit  the expected exit status (0 when absent)
+//   NAME.err   the expected standard error, exactly
+// A run with --png also gets its picture checked: the PNG signature and the final canvas size.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Carpeta = fs::path(TRAZALIA_DIR_PRUEBAS) / "script" / "transcripts";
+const fs::path Programa = fs::path(TRAZALIA_DIR_BIN) / "trazalia-script";
+
+std::vector<std::string> Transcripciones() {
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Carpeta, ec))
+        if (e.path().extension() == ".txt") nombres.push_back(e.path().stem().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+std::optional<std::string> Leer(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+}
+
+std::string Citar(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+
+void Reemplazar(std::string& s, std::string_view de, const std::string& por) {
+    for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + por.size()))
+        s.replace(p, de.size(), por);
+}
+
+//! The integer after "key": in the last line of a JSON Lines text.
+int CampoFinal(const std::string& jsonl, const std::string& clave) {
+    const auto fin = jsonl.find_last_not_of('\n');
+    const auto inicio = jsonl.rfind('\n', fin);
+    const std::string ultima = jsonl.substr(inicio == std::string::npos ? 0 : inicio + 1);
+    const auto p = ultima.find("\"" + clave + "\": ");
+    return p == std::string::npos ? -1 : std::stoi(ultima.substr(p + clave.size() + 4));
+}
+
+std::uint32_t BE32(const std::string& s, std::size_t i) {
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) v = v << 8 | static_cast<std::uint8_t>(s[i + k]);
+    return v;
+}
+
+class Transcripcion : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        scratch = fs::temp_directory_path() / ("trazalia_transcripcion_" + GetParam());
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override { fs::remove_all(scratch); }
+
+    fs::path scratch;
+};
+
+TEST_P(Transcripcion, SalidaExacta) {
+    const std::string nombre = GetParam();
+    const fs::path guion = Carpeta / (nombre + ".txt");
+    const auto esperado = Leer(Carpeta / (nombre + ".jsonl"));
+    ASSERT_TRUE(esperado) << "missing " << nombre << ".jsonl";
+
+    std::string orden = "cd " + Citar(scratch.string()) + " && " + Citar(Programa.string());
+    bool porEntrada = false;
+    std::optional<std::string> png;
+    if (const auto args = Leer(Carpeta / (nombre + ".args"))) {
+        std::istringstream lineas(*args);
+        std::string anterior;
+        for (std::string a; std::getline(lineas, a); anterior = a) {
+            if (a == "@STDIN@") {
+                porEntrada = true;
+                continue;
+            }
+            Reemplazar(a, "@OUT@", scratch.string());
+            if (anterior == "--png") png = a;
+            orden += " " + Citar(a);
+        }
+    }
+    orden += (porEntrada ? " < " : " ") + Citar(guion.string());
+    const fs::path out = scratch / "stdout", err = scratch / "stderr";
+    orden += " > " + Citar(out.string()) + " 2> " + Citar(err.string());
+
+    const int estado = std::system(orden.c_str());
+    ASSERT_TRUE(WIFEXITED(estado)) << orden;
+    const int esperadoSalida = std::stoi(Leer(Carpeta / (nombre + ".exit")).value_or("0"));
+    const std::string salida = Leer(out).value_or(""), errores = Leer(err).value_or("");
+    EXPECT_EQ(WEXITSTATUS(estado), esperadoSalida) << errores;
+    EXPECT_EQ(salida, *esperado);
+    if (const auto errEsperado = Leer(Carpeta / (nombre + ".err"))) {
+        EXPECT_EQ(errores, *errEsperado);
+    } else if (esperadoSalida == 0) {
+        EXPECT_EQ(errores, "");
+    }
+
+    if (png && esperadoSalida != 0) {
+        EXPECT_FALSE(fs::exists(*png)) << "a failed run leaves no PNG";
+    }
+    if (png && esperadoSalida == 0) {
+        const auto datos = Leer(*png);
+        ASSERT_TRUE(datos) << "no PNG written at " << *png;
+        ASSERT_GE(datos->size(), 33u);
+        EXPECT_EQ(datos->substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+        EXPECT_EQ(datos->substr(12, 4), "IHDR");
+        EXPECT_EQ(BE32(*datos, 16), static_cast<std::uint32_t>(CampoFinal(salida, "width")));
+        EXPECT_EQ(BE32(*datos, 20), static_cast<std::uint32_t>(CampoFinal(salida, "height")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guiones, Transcripcion, ::testing::ValuesIn(Transcripciones()),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             std::replace_if(n.begin(), n.end(),
+                                             [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return n;
+                         });
+
+TEST(Transcripciones, LaCarpetaSeEncuentra) {
+    EXPECT_FALSE(Transcripciones().empty()) << Carpeta;
+    EXPECT_TRUE(fs::exists(Programa)) << Programa;
+}
+
+} // namespace
