@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ protected:
     void Cancelar() {
         m.Esc();
         Comprobar();
+    }
+    //! A typed line, or "@x,y" for a press at world (x, y).
+    void Dar(const std::string& entrada) {
+        if (!entrada.starts_with("@")) return Teclear(entrada);
+        double x = 0, y = 0;
+        char coma = 0;
+        std::istringstream(entrada.substr(1)) >> x >> coma >> y;
+        Pulsar(x, y);
     }
     //! A selection window dragged from (x1, y1) to (x2, y2).
     void Ventana(double x1, double y1, double x2, double y2) {

@@ -13,7 +13,9 @@ using E = EstadoComando;
 class Modificar : public Banco {
 protected:
     //! Selects the shape at (x, y) with a small window around it.
-    void Elegirla(double x, double y) { Seleccionar(ItemMenu::MNModificar, x - 1, y - 1, x + 1, y + 1); }
+    void Elegirla(double x, double y) {
+        Seleccionar(ItemMenu::MNModificar, x - 1, y - 1, x + 1, y + 1);
+    }
     void Terminado(const Figura& f) {
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());

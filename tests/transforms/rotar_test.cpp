@@ -1,0 +1,137 @@
+// Rotation: polar angles rounded to whole degrees, the constant 3.14159265 both ways.
+
+#include "banco.h"
+
+#include "commands/textos.h"
+
+namespace trazalia::prueba {
+namespace {
+
+using E = EstadoComando;
+const std::string PromptGrados(texto::PromptGradosRotacion);
+
+struct CasoGiro {
+    const char* nombre;
+    const char* centro;
+    const char* grados;
+    int x, y;       // the point before
+    int nx, ny;     // and after
+    const char* eco; // of the angle
+};
+
+class Giro : public Banco, public ::testing::WithParamInterface<CasoGiro> {};
+
+TEST_P(Giro, UnPunto) {
+    const auto& c = GetParam();
+    auto p = Punto(c.x, c.y);
+    Seleccionar(ItemMenu::MNRotar);
+    EXPECT_EQ(m.status1, texto::EstadoRotacion);
+    Teclear(c.centro);
+    EXPECT_EQ(Lineas().end()[-2],
+              std::string(texto::PromptRotacion) + " -> Rotacion en(" + c.centro + ")");
+    EXPECT_EQ(Ultima(), PromptGrados);
+    EXPECT_EQ(Estado(), Numero(E::RotGrados));
+    Marcar();
+    Teclear(c.grados);
+    EXPECT_EQ(CamposDe(*p), (Campos{c.nx, c.ny, 0, 0, 0}));
+    EXPECT_EQ(Ultima(), PromptGrados + " -> " + c.eco + " grados");
+    EXPECT_EQ(Estado(), 0);
+    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(p->FiguraColor, ColorBlanco);
+    EXPECT_TRUE(Seleccionadas().empty());
+    EXPECT_TRUE(Redibujado());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Giro,
+    ::testing::Values(
+        CasoGiro{"noventa", "0,0", "90", 100, 0, 0, 100, "90"},
+        CasoGiro{"cuatrocientos_cincuenta", "0,0", "450", 100, 0, 0, 100, "90"},
+        CasoGiro{"menos_noventa", "0,0", "-90", 10, 0, 0, -10, "-90"},
+        // About 0.57 degrees rounds to 1, so even a turn of 0 moves the point.
+        CasoGiro{"cero_redondea_el_angulo", "0,0", "0", 100, 1, 100, 2, "0"},
+        CasoGiro{"centro_10_10", "10,10", "180", 50, 0, -30, 20, "180"},
+        CasoGiro{"menos_cuatrocientos_cincuenta", "0,0", "-450", 0, 10, 10, 0, "-90"},
+        CasoGiro{"tercer_cuadrante", "0,0", "90", -10, -10, 10, -10, "90"},
+        CasoGiro{"eje_y_negativo", "0,0", "90", 0, -10, 10, 0, "90"},
+        CasoGiro{"eje_x_negativo", "0,0", "90", -10, 0, 0, -10, "90"},
+        CasoGiro{"angulo_medio_redondea", "0,0", "2.5", 10, 0, 10, 0, "2"},
+        CasoGiro{"sobre_el_centro", "7,-3", "123", 7, -3, 7, -3, "123"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+class Rotar : public Banco {};
+
+TEST_F(Rotar, LiniaConInicioEnElCentro) {
+    auto l = Linia(0, 0, 0, 50);
+    auto c = Circulo(20, 0, 6);
+    Seleccionar(ItemMenu::MNRotar);
+    Teclear("0,0");
+    Teclear("90");
+    EXPECT_EQ(CamposDe(*l), (Campos{0, 0, -50, 0, 0}));
+    EXPECT_EQ(CamposDe(*c), (Campos{0, 20, 0, 0, 6}));
+}
+
+TEST_F(Rotar, CentroRelativoEsAbsoluto) {
+    auto p = Punto(15, 5);
+    Seleccionar(ItemMenu::MNRotar);
+    Teclear("$5,$5");
+    EXPECT_EQ(Lineas().end()[-2], std::string(texto::PromptRotacion) + " -> Rotacion en(5,5)");
+    Teclear("90");
+    EXPECT_EQ(CamposDe(*p), (Campos{5, 15, 0, 0, 0}));
+}
+
+TEST_F(Rotar, CentroPulsado) {
+    auto p = Punto(15, 5);
+    Seleccionar(ItemMenu::MNRotar);
+    Pulsar(5, 5);
+    EXPECT_EQ(Lineas().end()[-2], std::string(texto::PromptRotacion) + " -> Rotacion en(5,5)");
+    EXPECT_EQ(Ultima(), PromptGrados);
+    Teclear("-90");
+    EXPECT_EQ(CamposDe(*p), (Campos{5, -5, 0, 0, 0}));
+}
+
+TEST_F(Rotar, CentroPulsadoFraccionario) {
+    auto p = Punto(10, 0);
+    Seleccionar(ItemMenu::MNRotar);
+    m.Press(400.5, 299.5);
+    Comprobar();
+    EXPECT_EQ(m.Xi, 0.5);
+    EXPECT_EQ(m.Yi, 0.5);
+    EXPECT_EQ(Lineas().end()[-2], std::string(texto::PromptRotacion) + " -> Rotacion en(0.5,0.5)");
+    Teclear("180");
+    // dx = 9.5 -> 10 (even), dy = -0.5 -> 0: the offset (10, 0) turns to (-10, 0), and
+    // 0.5 - 10 = -9.5 rounds to -10, 0.5 + 0 to 0.
+    EXPECT_EQ(CamposDe(*p), (Campos{-10, 0, 0, 0, 0}));
+}
+
+TEST_F(Rotar, TiposQueNoTomaSonIncorrectos) {
+    auto p = Punto(15, 5);
+    Seleccionar(ItemMenu::MNRotar);
+    for (const char* linea : {"45º", "x", "90"}) {
+        Teclear(linea);
+        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Estado(), Numero(E::RotCentro)) << linea;
+    }
+    Teclear("0,0");
+    Pulsar(50, 50); // a press waiting for the angle does nothing
+    for (const char* linea : {"45º", "1,1", "$1,$1", "y"}) {
+        Teclear(linea);
+        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Estado(), Numero(E::RotGrados)) << linea;
+    }
+    EXPECT_EQ(m.Xi, 0);
+    EXPECT_EQ(CamposDe(*p), (Campos{15, 5, 0, 0, 0}));
+    EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
+}
+
+TEST_F(Rotar, LaMismaFiguraDosVecesGiraDosVeces) {
+    auto p = Punto(100, 0);
+    Seleccionar(ItemMenu::MNRotar);
+    Seleccionar(ItemMenu::MNRotar);
+    Teclear("0,0");
+    Teclear("45");
+    EXPECT_EQ(CamposDe(*p), (Campos{0, 100, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace trazalia::prueba
