@@ -1,0 +1,236 @@
+#include "files/archivo_tzl.h"
+
+#include "files/descriptor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trazalia {
+
+namespace {
+
+//! Room for the longest number line: a sign, 19 digits, the blank and CR LF.
+constexpr std::size_t LargoLineaNumero = 24;
+//! Kinds up to this length go out with the numbers of their shape in one piece.
+constexpr std::size_t TipoCorto = 16;
+constexpr std::size_t LargoFiguraCorta = 6 * LargoLineaNumero + TipoCorto + 2;
+
+//! A number line: a blank or the minus sign, the digits, one blank, CR LF.
+char* Numero(char* p, std::int64_t valor) {
+    if (valor >= 0) *p++ = ' ';
+    p = std::to_chars(p, p + 20, valor).ptr;
+    *p++ = ' ';
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+char* Numeros(char* p, const Figura& f) {
+    p = Numero(p, f.FiguraColor);
+    p = Numero(p, f.FiguraPosXf);
+    p = Numero(p, f.FiguraPosXi);
+    p = Numero(p, f.FiguraPosYf);
+    p = Numero(p, f.FiguraPosYi);
+    return Numero(p, f.FiguraRadio);
+}
+
+char* Texto(char* p, std::string_view texto) {
+    std::memcpy(p, texto.data(), texto.size());
+    return p + texto.size();
+}
+
+//! Writes the drawing to a sink that hands out room with Reservar(n) and takes back the end of
+//! what was written with Avanzar; false when the sink fails.
+template <class Salida> bool Volcar(const figuras& dibujo, Salida& salida) {
+    char* p = salida.Reservar(LargoLineaNumero);
+    if (!p) return false;
+    salida.Avanzar(Numero(p, dibujo.Count()));
+    for (const FiguraPtr& figura : dibujo) {
+        const Figura& f = *figura;
+        if (f.FiguraTipo.size() <= TipoCorto) {
+            if (!(p = salida.Reservar(LargoFiguraCorta))) return false;
+            p = Texto(Numeros(p, f), f.FiguraTipo);
+        } else {
+            if (!(p = salida.Reservar(6 * LargoLineaNumero))) return false;
+            salida.Avanzar(Numeros(p, f));
+            if (!salida.Anadir(f.FiguraTipo) || !(p = salida.Reservar(2))) return false;
+        }
+        salida.Avanzar(Texto(p, "\r\n"));
+    }
+    return true;
+}
+
+//! A sink into a string that grows as needed.
+class SalidaTexto {
+public:
+    explicit SalidaTexto(std::string& destino) : destino_(destino) {}
+    char* Reservar(std::size_t n) {
+        if (destino_.size() - usado_ < n)
+            destino_.resize(std::max(destino_.size() * 2, usado_ + n));
+        return destino_.data() + usado_;
+    }
+    void Avanzar(const char* fin) { usado_ = static_cast<std::size_t>(fin - destino_.data()); }
+    bool Anadir(std::string_view texto) {
+        Avanzar(Texto(Reservar(texto.size()), texto));
+        return true;
+    }
+    void Terminar() { destino_.resize(usado_); }
+
+private:
+    std::string& destino_;
+    std::size_t usado_ = 0;
+};
+
+//! Every byte or false (errno set); short writes and interruptions are carried on.
+bool EscribirTodo(int fd, const char* datos, std::size_t n) {
+    while (n > 0) {
+        const ssize_t escritos = ::write(fd, datos, n);
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        datos += escritos;
+        n -= static_cast<std::size_t>(escritos);
+    }
+    return true;
+}
+
+//! A sink into a file through one reused buffer: a small drawing is one write.
+class SalidaArchivo {
+public:
+    explicit SalidaArchivo(int fd)
+        : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(Capacidad)) {}
+    char* Reservar(std::size_t n) {
+        if (Capacidad - usado_ < n && !Vaciar()) return nullptr;
+        return buffer_.get() + usado_;
+    }
+    void Avanzar(const char* fin) { usado_ = static_cast<std::size_t>(fin - buffer_.get()); }
+    bool Anadir(std::string_view texto) {
+        if (Capacidad - usado_ < texto.size() && !Vaciar()) return false;
+        if (texto.size() > Capacidad) return EscribirTodo(fd_, texto.data(), texto.size());
+        Avanzar(Texto(buffer_.get() + usado_, texto));
+        return true;
+    }
+    bool Vaciar() {
+        if (!EscribirTodo(fd_, buffer_.get(), usado_)) return false;
+        usado_ = 0;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t Capacidad = 1024 * 1024;
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t usado_ = 0;
+};
+
+EscrituraDibujo Fallo(int codigo) {
+    return {ErrorArchivo{FalloArchivo::NoSeEscribe, 0, codigo}};
+}
+
+//! A name that no other save picks: the folder is shared with whatever else writes there.
+std::string NombreTemporal() {
+    static std::mt19937_64 azar(std::random_device{}() ^
+                                (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                                static_cast<std::uint64_t>(std::time(nullptr)));
+    static constexpr std::string_view Letras =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string nombre = ".trazalia-";
+    for (int i = 0; i < 10; ++i)
+        nombre += Letras[azar() % Letras.size()];
+    return nombre + ".tmp";
+}
+
+//! The file that a save replaces: through a symbolic link to the file it names, so the link
+//! stays. Sets existe and its status when there is one.
+std::optional<int> Destino(const std::string& ruta, std::string& destino, bool& existe,
+                           struct stat& datos) {
+    destino = ruta;
+    existe = false;
+    if (::lstat(ruta.c_str(), &datos) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return errno;
+    }
+    if (S_ISLNK(datos.st_mode)) {
+        char* real = ::realpath(ruta.c_str(), nullptr);
+        if (!real) return std::nullopt; // a dangling link: the new file takes its place
+        destino = real;
+        std::free(real);
+        if (::stat(destino.c_str(), &datos) != 0) return errno;
+    }
+    existe = true;
+    if (S_ISDIR(datos.st_mode)) return EISDIR;
+    if (!S_ISREG(datos.st_mode)) return EINVAL;
+    // A read-only drawing stays as it is, although its folder would let it be replaced.
+    if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    return std::nullopt;
+}
+
+} // namespace
+
+void EscribirDibujo(const figuras& dibujo, std::string& destino) {
+    destino.clear();
+    destino.resize(static_cast<std::size_t>(dibujo.Count()) * 40 + LargoLineaNumero);
+    SalidaTexto salida(destino);
+    Volcar(dibujo, salida);
+    salida.Terminar();
+}
+
+std::string EscribirDibujo(const figuras& dibujo) {
+    std::string bytes;
+    EscribirDibujo(dibujo, bytes);
+    return bytes;
+}
+
+EscrituraDibujo Guardar(const figuras& dibujo, const std::string& ruta) {
+    if (ruta.empty()) return Fallo(ENOENT);
+    std::string destino;
+    bool existe = false;
+    struct stat previo {};
+    if (const auto error = Destino(ruta, destino, existe, previo)) return Fallo(*error);
+
+    const std::size_t barra = destino.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra);
+
+    // 0666: the system takes the umask off, as for any new file.
+    std::string temporal;
+    int fd = -1;
+    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
+        temporal = carpeta + "/" + NombreTemporal();
+        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return Fallo(errno);
+    }
+    if (fd < 0) return Fallo(EEXIST);
+    Descriptor archivo(fd);
+
+    const auto abandonar = [&](int codigo) {
+        if (archivo.Abierto()) (void)archivo.Cerrar();
+        ::unlink(temporal.c_str());
+        return Fallo(codigo);
+    };
+
+    if (existe) {
+        // The owner can only be kept where the system allows it; the mode always can.
+        if (previo.st_uid != ::geteuid() || previo.st_gid != ::getegid())
+            (void)::fchown(archivo.fd(), previo.st_uid, previo.st_gid);
+        (void)::fchmod(archivo.fd(), previo.st_mode & 07777);
+    }
+
+    SalidaArchivo salida(archivo.fd());
+    if (!Volcar(dibujo, salida) || !salida.Vaciar()) return abandonar(errno);
+    if (!archivo.Cerrar()) return abandonar(errno);
+    if (::rename(temporal.c_str(), destino.c_str()) != 0) return abandonar(errno);
+    return {};
+}
+
+} // namespace trazalia

@@ -1,0 +1,252 @@
+// Saving to and loading from real files: whole or nothing, and the old file safe.
+
+#include "apoyo_archivos.h"
+#include "files/archivo_tzl.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trazalia {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+using prueba::Entradas;
+using prueba::LeerArchivo;
+using prueba::MismasFiguras;
+
+const std::string Viejo = " 0 \r\n";
+
+class Archivo : public ::testing::Test {
+protected:
+    CarpetaTemporal carpeta;
+    const figuras dibujo = prueba::Lista(
+        {{.tipo = "p", .xi = 10, .yi = -5}, {.tipo = "c", .radio = 25, .color = ColorSeleccion}});
+};
+
+TEST_F(Archivo, SavedBytesAreTheWrittenDrawingAndLoadBack) {
+    const std::string ruta = carpeta / "dibujo.tzl";
+    ASSERT_TRUE(Guardar(dibujo, ruta));
+    EXPECT_EQ(LeerArchivo(ruta), EscribirDibujo(dibujo));
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_TRUE(leido);
+    EXPECT_TRUE(MismasFiguras(leido.dibujo, dibujo));
+    EXPECT_EQ(Entradas(carpeta.Ruta()), std::vector<std::string>{"dibujo.tzl"});
+}
+
+TEST_F(Archivo, RoundTripOfAHundredThousandShapes) {
+    const figuras muchas = prueba::Aleatorias(100000, 7);
+    const std::string ruta = carpeta / "muchas.tzl";
+    ASSERT_TRUE(Guardar(muchas, ruta));
+
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_TRUE(leido);
+    EXPECT_TRUE(MismasFiguras(leido.dibujo, muchas));
+
+    LecturaCompacta compacto = CargarCompacto(ruta);
+    ASSERT_TRUE(compacto);
+    figuras desdeCompacto;
+    compacto.dibujo.AnadirA(desdeCompacto);
+    EXPECT_TRUE(MismasFiguras(desdeCompacto, muchas));
+}
+
+TEST_F(Archivo, ReplacesTheWholeOldContent) {
+    const std::string ruta = carpeta / "dibujo.tzl";
+    ASSERT_TRUE(Guardar(prueba::Aleatorias(1000, 3), ruta));
+    ASSERT_TRUE(Guardar(figuras{}, ruta));
+    EXPECT_EQ(LeerArchivo(ruta), " 0 \r\n");
+}
+
+TEST_F(Archivo, ReplacedFileKeepsItsPermissions) {
+    const std::string ruta = carpeta / "dibujo.tzl";
+    prueba::EscribirArchivo(ruta, Viejo);
+    ASSERT_EQ(::chmod(ruta.c_str(), 0640), 0);
+    ASSERT_TRUE(Guardar(dibujo, ruta));
+    struct stat datos {};
+    ASSERT_EQ(::stat(ruta.c_str(), &datos), 0);
+    EXPECT_EQ(datos.st_mode & 07777, 0640u);
+}
+
+TEST_F(Archivo, NewFileGetsTheUsualModeLessTheUmask) {
+    for (const mode_t mascara : {mode_t{022}, mode_t{077}}) {
+        const mode_t anterior = ::umask(mascara);
+        const std::string ruta = carpeta / ("nuevo" + std::to_string(mascara) + ".tzl");
+        const EscrituraDibujo escrito = Guardar(dibujo, ruta);
+        ::umask(anterior);
+        ASSERT_TRUE(escrito);
+        struct stat datos {};
+        ASSERT_EQ(::stat(ruta.c_str(), &datos), 0);
+        EXPECT_EQ(datos.st_mode & 07777, 0666 & ~mascara);
+    }
+}
+
+TEST_F(Archivo, SavingThroughALinkKeepsTheLink) {
+    const std::string real = carpeta / "real.tzl";
+    const std::string enlace = carpeta / "enlace.tzl";
+    prueba::EscribirArchivo(real, Viejo);
+    fs::create_symlink(real, enlace);
+    ASSERT_TRUE(Guardar(dibujo, enlace));
+    EXPECT_TRUE(fs::is_symlink(enlace));
+    EXPECT_EQ(LeerArchivo(real), EscribirDibujo(dibujo));
+}
+
+// ---- Saves that cannot happen leave whatever was there and nothing else.
+
+struct CasoSinEscritura {
+    const char* nombre;
+    //! Prepares the folder and gives the target path.
+    std::string (*preparar)(const CarpetaTemporal&);
+};
+
+class SinEscritura : public ::testing::TestWithParam<CasoSinEscritura> {};
+
+TEST_P(SinEscritura, FailsAndLeavesTheFolderAsItWas) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = GetParam().preparar(carpeta);
+    if (ruta.empty()) GTEST_SKIP() << "the system lets this user write there";
+    const auto antes = Entradas(carpeta.Ruta());
+    const std::string viejo = fs::is_regular_file(ruta) ? LeerArchivo(ruta) : "";
+
+    const EscrituraDibujo escrito = Guardar(prueba::Aleatorias(10, 1), ruta);
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.error->fallo, FalloArchivo::NoSeEscribe);
+    EXPECT_NE(escrito.error->codigo, 0);
+    EXPECT_EQ(Entradas(carpeta.Ruta()), antes);
+    if (fs::is_regular_file(ruta)) {
+        EXPECT_EQ(LeerArchivo(ruta), viejo);
+    }
+}
+
+bool EsRoot() { return ::geteuid() == 0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Destinos, SinEscritura,
+    ::testing::Values(
+        CasoSinEscritura{"FolderAsTarget",
+                         [](const CarpetaTemporal& c) {
+                             fs::create_directory(c / "carpeta.tzl");
+                             return c / "carpeta.tzl";
+                         }},
+        CasoSinEscritura{"MissingFolder",
+                         [](const CarpetaTemporal& c) { return c / "no/existe/dibujo.tzl"; }},
+        CasoSinEscritura{"DeviceAsTarget",
+                         [](const CarpetaTemporal&) { return std::string("/dev/null"); }},
+        // Read-only for every user, root included.
+        CasoSinEscritura{"ReadOnlySystemFolder",
+                         [](const CarpetaTemporal&) { return std::string("/proc/dibujo.tzl"); }},
+        CasoSinEscritura{"ReadOnlyFolder",
+                         [](const CarpetaTemporal& c) {
+                             prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
+                             fs::permissions(c.Ruta(), fs::perms::owner_read | fs::perms::owner_exec);
+                             return EsRoot() ? std::string() : c / "dibujo.tzl";
+                         }},
+        CasoSinEscritura{"ReadOnlyFile", [](const CarpetaTemporal& c) {
+                             prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
+                             fs::permissions(c / "dibujo.tzl", fs::perms::owner_read);
+                             return EsRoot() ? std::string() : c / "dibujo.tzl";
+                         }}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Guardar, EmptyPathIsRefused) {
+    const EscrituraDibujo escrito = Guardar(figuras{}, "");
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.error->fallo, FalloArchivo::NoSeEscribe);
+}
+
+//! A file size limit stands in for a full disk: writes beyond it fail as they would there.
+class DiscoLleno : public Archivo {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite_), 0);
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &limite_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    void Limitar(rlim_t bytes) {
+        rlimit nuevo = limite_;
+        nuevo.rlim_cur = bytes;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nuevo), 0);
+    }
+
+private:
+    rlimit limite_{};
+    void (*senal_)(int) = SIG_DFL;
+};
+
+TEST_F(DiscoLleno, OldFileStaysWholeAndNoTemporaryIsLeft) {
+    const std::string ruta = carpeta / "dibujo.tzl";
+    ASSERT_TRUE(Guardar(dibujo, ruta));
+    const std::string viejo = LeerArchivo(ruta);
+
+    // Bigger than the buffer, so the fault comes in the middle of the file.
+    Limitar(3 * 1024 * 1024);
+    const EscrituraDibujo escrito = Guardar(prueba::Aleatorias(200000, 5), ruta);
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.error->fallo, FalloArchivo::NoSeEscribe);
+    EXPECT_EQ(escrito.error->codigo, EFBIG);
+    EXPECT_EQ(LeerArchivo(ruta), viejo);
+    EXPECT_EQ(Entradas(carpeta.Ruta()), std::vector<std::string>{"dibujo.tzl"});
+}
+
+// ---- Files that cannot be read.
+
+TEST_F(Archivo, UnreadablePlacesAreRefused) {
+    fs::create_directory(carpeta / "carpeta.tzl");
+    ASSERT_EQ(::mkfifo((carpeta / "tuberia.tzl").c_str(), 0600), 0);
+    for (const std::string& ruta :
+         {carpeta / "no-existe.tzl", carpeta / "carpeta.tzl", carpeta / "tuberia.tzl",
+          std::string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(ruta);
+        const LecturaDibujo leido = Cargar(ruta);
+        ASSERT_FALSE(leido);
+        EXPECT_EQ(leido.error->fallo, FalloArchivo::NoSeLee);
+        EXPECT_NE(leido.error->codigo, 0);
+    }
+}
+
+TEST_F(Archivo, FileWithoutReadPermissionIsRefused) {
+    if (EsRoot()) GTEST_SKIP() << "root reads every file";
+    const std::string ruta = carpeta / "dibujo.tzl";
+    ASSERT_TRUE(Guardar(dibujo, ruta));
+    fs::permissions(ruta, fs::perms::none);
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_FALSE(leido);
+    EXPECT_EQ(leido.error->codigo, EACCES);
+}
+
+TEST_F(Archivo, LinesLongerThanTheReadBlockAreWhole) {
+    // A kind line of a megabyte and a few: it straddles several blocks of the reader.
+    figuras raras;
+    raras.Add(prueba::Fig({.tipo = "c", .radio = 3}));
+    raras.Item(1)->FiguraTipo.assign(1100000, 'k');
+    raras.Add(prueba::Fig({.tipo = "l", .xi = -4}));
+    const std::string ruta = carpeta / "raras.tzl";
+    ASSERT_TRUE(Guardar(raras, ruta));
+    EXPECT_EQ(LeerArchivo(ruta), EscribirDibujo(raras));
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_TRUE(leido);
+    EXPECT_TRUE(MismasFiguras(leido.dibujo, raras));
+}
+
+TEST_F(Archivo, TruncatedFileOnDiskNamesTheMissingLine) {
+    const std::string ruta = carpeta / "corto.tzl";
+    const std::string bytes = EscribirDibujo(prueba::Aleatorias(40000, 9));
+    // Without its last line, the kind of the last shape.
+    prueba::EscribirArchivo(ruta, bytes.substr(0, bytes.rfind('\n', bytes.size() - 2) + 1));
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_FALSE(leido);
+    EXPECT_EQ(leido.error->fallo, FalloArchivo::Truncado);
+    EXPECT_EQ(leido.error->linea, 1 + 7 * 40000);
+}
+
+} // namespace
+} // namespace trazalia

@@ -1,0 +1,475 @@
+// The document commands through the engine: save as, load, new drawing, clear all and exit.
+
+#include "apoyo/invariantes.h"
+#include "apoyo_archivos.h"
+#include "canvas/vista.h"
+#include "commands/motor.h"
+#include "commands/textos.h"
+#include "files/archivo_tzl.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+using prueba::MismasFiguras;
+using E = EstadoComando;
+
+//! A front end that answers from queues; an empty queue answers as a cancelled dialog.
+class PuertoPrueba : public Puerto {
+public:
+    std::string DialogoGuardar() override {
+        ++dialogosGuardar;
+        return Sacar(guardar, std::string());
+    }
+    std::string DialogoAbrir() override {
+        ++dialogosAbrir;
+        return Sacar(abrir, std::string("Cancelado"));
+    }
+    Respuesta PreguntarGuardar() override {
+        ++preguntas;
+        return Sacar(respuestas, Respuesta::Cancelar);
+    }
+    void Terminar() override { ++terminaciones; }
+    void EnfocarConsola() override {}
+    void MostrarAyuda() override {}
+    void MostrarAcerca() override {}
+
+    std::deque<std::string> guardar, abrir;
+    std::deque<Respuesta> respuestas;
+    int dialogosGuardar = 0, dialogosAbrir = 0, preguntas = 0, terminaciones = 0;
+
+private:
+    template <class T> static T Sacar(std::deque<T>& cola, T siVacia) {
+        if (cola.empty()) return siVacia;
+        T valor = std::move(cola.front());
+        cola.pop_front();
+        return valor;
+    }
+};
+
+//! What a document command may change, taken before and compared after.
+struct Foto {
+    std::vector<Figura*> dibujo;
+    std::vector<Figura> valores;
+    std::vector<Figura*> seleccion;
+    E estado;
+    std::int16_t encadenado;
+    std::string status1;
+    std::string log;
+    std::vector<std::uint32_t> pixeles;
+};
+
+Foto Tomar(const Motor& m) {
+    Foto f{{}, {}, {}, m.Estado, m.Encadenado, m.status1, m.consola.Texto(),
+           {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()}};
+    for (const FiguraPtr& p : m.ListaFiguras) {
+        f.dibujo.push_back(p.get());
+        f.valores.push_back(*p);
+    }
+    for (const FiguraPtr& p : m.Seleccion) f.seleccion.push_back(p.get());
+    return f;
+}
+
+void EsperarIgual(const Foto& antes, const Foto& despues) {
+    EXPECT_EQ(antes.dibujo, despues.dibujo) << "the drawing holds other shapes";
+    EXPECT_TRUE(antes.valores == despues.valores) << "a shape changed";
+    EXPECT_EQ(antes.seleccion, despues.seleccion);
+    EXPECT_EQ(Numero(antes.estado), Numero(despues.estado));
+    EXPECT_EQ(antes.encadenado, despues.encadenado);
+    EXPECT_EQ(antes.status1, despues.status1);
+    EXPECT_EQ(antes.log, despues.log);
+    EXPECT_TRUE(antes.pixeles == despues.pixeles) << "the canvas changed";
+}
+
+//! The last line of the log.
+std::string UltimaLinea(const Motor& m) {
+    const std::string& log = m.consola.Texto();
+    return log.substr(log.rfind('\n') + 1);
+}
+
+class Documento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.Redimensionar(200, 160);
+        // A point at (10, -5), a line and a circle of radius 25 on the origin.
+        m.ListaFiguras = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
+                                        {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
+                                        {.tipo = "c", .radio = 25}});
+        m.Redibujar();
+    }
+    void TearDown() override { EXPECT_EQ(ComprobarInvariantes(m), ""); }
+
+    //! The canvas that a full redraw of these shapes gives.
+    std::vector<std::uint32_t> Pintado(const figuras& dibujo) const {
+        Lienzo l;
+        l.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
+        std::int16_t oX = 0, oY = 0;
+        Redibujar(l, dibujo, oX, oY);
+        return {l.Pixeles().begin(), l.Pixeles().end()};
+    }
+    std::vector<std::uint32_t> Pixeles() const {
+        return {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()};
+    }
+    //! A circle command waiting for its radius.
+    void CirculoSinRadio() {
+        m.Menu(ItemMenu::MNCircumferencia);
+        m.Enter("5,5");
+        ASSERT_EQ(m.Estado, E::CircRadio);
+    }
+    //! A translation with the line selected, waiting for the displacement.
+    void TraslacionConSeleccion() {
+        m.Menu(ItemMenu::MNTraslacion);
+        m.Press(m.oX - 35, m.oY - 35); // world (-35, 35)
+        m.Release(m.oX + 45, m.oY - 15); // world (45, 15): only the line is inside
+        ASSERT_EQ(m.Estado, E::TrasPrimero);
+        ASSERT_EQ(m.Seleccion.Count(), 1);
+        ASSERT_EQ(m.Seleccion.Item(1), m.ListaFiguras.Item(2));
+    }
+    std::string Archivo(const figuras& dibujo, const std::string& nombre = "dibujo.tzl") {
+        const std::string ruta = carpeta / nombre;
+        prueba::EscribirArchivo(ruta, EscribirDibujo(dibujo));
+        return ruta;
+    }
+
+    CarpetaTemporal carpeta;
+    PuertoPrueba puerto;
+    Motor m{puerto};
+    const figuras delArchivo = prueba::Lista({{.tipo = "l", .xi = 1, .yi = 2, .xf = 60, .yf = -40},
+                                              {.tipo = "p", .xi = -20, .yi = 10},
+                                              {.tipo = "c", .xi = 30, .yi = 30, .radio = 12}});
+};
+
+// ---- Save as
+
+struct CasoGuardar {
+    const char* nombre;
+    std::optional<std::string> archivo; //!< the name typed; none cancels the dialog
+    std::optional<std::string_view> status; //!< none: the status text stays
+    bool escrito;
+};
+
+class GuardarComo : public Documento, public ::testing::WithParamInterface<CasoGuardar> {};
+
+TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
+    const CasoGuardar& caso = GetParam();
+    m.Menu(ItemMenu::MNPunto); // a command in progress and a status text
+    const std::string ruta = caso.archivo ? carpeta / *caso.archivo : std::string();
+    puerto.guardar.push_back(ruta);
+    Foto antes = Tomar(m);
+
+    m.Menu(ItemMenu::MNguardar);
+
+    if (caso.status) antes.status1 = *caso.status;
+    EsperarIgual(antes, Tomar(m));
+    EXPECT_EQ(puerto.dialogosGuardar, 1);
+    if (caso.escrito) {
+        EXPECT_EQ(prueba::LeerArchivo(ruta), EscribirDibujo(m.ListaFiguras));
+    } else {
+        EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nombres, GuardarComo,
+    ::testing::Values(
+        CasoGuardar{"dibujo", "dibujo", std::nullopt, false},
+        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", std::nullopt, false},
+        CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, true},
+        CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, true},
+        CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, false},
+        CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
+    fs::create_directory(carpeta / "carpeta.tzl");
+    puerto.guardar.push_back(carpeta / "carpeta.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+    EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.tzl"));
+}
+
+// ---- Load
+
+TEST_F(Documento, LoadAtIdleShowsTheFileAndKeepsTheStatusText) {
+    puerto.abrir.push_back(Archivo(delArchivo));
+    const std::string log = m.consola.Texto();
+
+    m.Menu(ItemMenu::MNcargar);
+
+    EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
+    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Estado, E::Reposo);
+    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
+}
+
+TEST_F(Documento, LoadWhileACircleWaitsForItsRadiusKeepsEveryShapeOfTheFile) {
+    CirculoSinRadio();
+    puerto.abrir.push_back(Archivo(delArchivo));
+
+    m.Menu(ItemMenu::MNcargar);
+
+    EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
+    EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
+    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Estado, E::Reposo);
+    EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
+}
+
+TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
+    TraslacionConSeleccion();
+    const FiguraPtr seleccionada = m.Seleccion.Item(1);
+    puerto.abrir.push_back(Archivo(delArchivo));
+
+    m.Menu(ItemMenu::MNcargar);
+
+    EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
+    EXPECT_EQ(m.Seleccion.Count(), 0);
+    EXPECT_EQ(seleccionada->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.Estado, E::Reposo);
+}
+
+TEST_F(Documento, SavedSelectionLoadsBlueButUnselected) {
+    TraslacionConSeleccion();
+    puerto.guardar.push_back(carpeta / "azul.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    ASSERT_EQ(m.status1, texto::PartidaGuardada);
+    m.Esc();
+
+    puerto.abrir.push_back(carpeta / "azul.tzl");
+    m.Menu(ItemMenu::MNcargar);
+
+    ASSERT_EQ(m.ListaFiguras.Count(), 3);
+    EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(m.ListaFiguras.Item(1)->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.Seleccion.Count(), 0);
+}
+
+TEST_F(Documento, LoadedKindPIsKeptButNotDrawn) {
+    puerto.abrir.push_back(Archivo(prueba::Lista({{.tipo = "P", .xi = 10, .yi = 10}})));
+    m.Menu(ItemMenu::MNcargar);
+    ASSERT_EQ(m.ListaFiguras.Count(), 1);
+    EXPECT_EQ(m.ListaFiguras.Item(1)->FiguraTipo, "P");
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+}
+
+TEST_F(Documento, LoadingAnEmptyDrawingLeavesTheAxes) {
+    puerto.abrir.push_back(Archivo(figuras{}));
+    m.Menu(ItemMenu::MNcargar);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+}
+
+TEST_F(Documento, CancelledOpenDialogChangesNothingButTheStatus) {
+    TraslacionConSeleccion();
+    Foto antes = Tomar(m);
+    m.Menu(ItemMenu::MNcargar); // the queue is empty: the dialog is cancelled
+    antes.status1 = texto::ArchivoErroneo;
+    EsperarIgual(antes, Tomar(m));
+}
+
+// Every fault of a file leaves the drawing, the canvas and the command as they were.
+struct CasoArchivoMalo {
+    const char* nombre;
+    std::string (*preparar)(const CarpetaTemporal&);
+};
+
+class CargarMalo : public Documento, public ::testing::WithParamInterface<CasoArchivoMalo> {};
+
+TEST_P(CargarMalo, LeavesEverythingAsItWas) {
+    for (const bool enComando : {false, true}) {
+        SCOPED_TRACE(enComando ? "during a translation" : "at idle");
+        if (enComando) TraslacionConSeleccion();
+        puerto.abrir.push_back(GetParam().preparar(carpeta));
+        Foto antes = Tomar(m);
+
+        m.Menu(ItemMenu::MNcargar);
+
+        antes.status1 = texto::ArchivoErroneo;
+        EsperarIgual(antes, Tomar(m));
+    }
+}
+
+std::string Bytes(const CarpetaTemporal& c, const std::string& bytes) {
+    const std::string ruta = c / "malo.tzl";
+    prueba::EscribirArchivo(ruta, bytes);
+    return ruta;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archivos, CargarMalo,
+    ::testing::Values(
+        CasoArchivoMalo{"NoExiste", [](const CarpetaTemporal& c) { return c / "no.tzl"; }},
+        CasoArchivoMalo{"Carpeta",
+                        [](const CarpetaTemporal& c) {
+                            fs::create_directories(c / "carpeta.tzl");
+                            return c / "carpeta.tzl";
+                        }},
+        CasoArchivoMalo{"Vacio", [](const CarpetaTemporal& c) { return Bytes(c, ""); }},
+        CasoArchivoMalo{"Truncado",
+                        [](const CarpetaTemporal& c) {
+                            std::string b = EscribirDibujo(prueba::Aleatorias(20, 4));
+                            return Bytes(c, b.substr(0, b.size() / 2));
+                        }},
+        CasoArchivoMalo{"NoEsNumero",
+                        [](const CarpetaTemporal& c) {
+                            return Bytes(c, " 1 \r\n 0 \r\n 0 \r\n diez \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                        }},
+        CasoArchivoMalo{"FueraDeCampo",
+                        [](const CarpetaTemporal& c) {
+                            return Bytes(c, " 1 \r\n 0 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                        }},
+        CasoArchivoMalo{"NoEsUnDibujo",
+                        [](const CarpetaTemporal& c) { return Bytes(c, "<html>hola</html>\n"); }}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---- New drawing and clear all
+
+TEST_F(Documento, NewDrawingAtIdleLeavesOnlyTheAxes) {
+    m.TextoEstado(texto::ArchivoRecuperado);
+    const std::string log = m.consola.Texto();
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+}
+
+TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
+    CirculoSinRadio();
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
+    EXPECT_EQ(m.Estado, E::Reposo);
+    EXPECT_EQ(m.status1, "");
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+}
+
+TEST_F(Documento, NewDrawingDuringATranslationEmptiesTheSelection) {
+    TraslacionConSeleccion();
+    const FiguraPtr seleccionada = m.Seleccion.Item(1);
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.Seleccion.Count(), 0);
+    EXPECT_EQ(seleccionada->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.Estado, E::Reposo);
+}
+
+TEST_F(Documento, ClearAllAtIdleLeavesEverythingElse) {
+    m.TextoEstado(texto::PartidaGuardada);
+    const std::string log = m.consola.Texto();
+    m.Menu(ItemMenu::MNnetejar);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+}
+
+TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
+    TraslacionConSeleccion();
+    const FiguraPtr seleccionada = m.Seleccion.Item(1);
+    const std::string log = m.consola.Texto();
+
+    m.Menu(ItemMenu::MNnetejar);
+
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_EQ(m.Estado, E::TrasPrimero);
+    ASSERT_EQ(m.Seleccion.Count(), 1);
+    EXPECT_EQ(m.Seleccion.Item(1), seleccionada);
+    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.status1, texto::EstadoTrasladar);
+
+    m.Enter("$10,$10");
+    EXPECT_EQ(seleccionada->FiguraPosXi, -20);
+    EXPECT_EQ(seleccionada->FiguraPosYi, 30);
+    EXPECT_EQ(m.Estado, E::Reposo);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
+}
+
+TEST_F(Documento, ClearAllWhileACircleWaitsThenInputFailsNothing) {
+    CirculoSinRadio();
+    m.Menu(ItemMenu::MNnetejar);
+    EXPECT_EQ(m.Estado, E::CircRadio);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    m.Press(m.oX + 20, m.oY);
+    m.Enter("7");
+    m.Esc();
+    EXPECT_EQ(m.Estado, E::Reposo);
+}
+
+// ---- The exit question
+
+struct CasoSalida {
+    const char* nombre;
+    Respuesta respuesta;
+    std::optional<std::string> archivo; //!< typed in the save dialog; none cancels it
+    bool termina;
+    bool escrito;
+    int dialogos;
+};
+
+class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida> {};
+
+TEST_P(Salida, AnswersAsAsked) {
+    const CasoSalida& caso = GetParam();
+    CirculoSinRadio();
+    puerto.respuestas.push_back(caso.respuesta);
+    if (caso.archivo) puerto.guardar.push_back(carpeta / *caso.archivo);
+    const Foto antes = Tomar(m);
+
+    m.Menu(ItemMenu::MNcerrar);
+
+    EXPECT_EQ(puerto.preguntas, 1);
+    EXPECT_EQ(puerto.dialogosGuardar, caso.dialogos);
+    EXPECT_EQ(m.terminado, caso.termina);
+    EXPECT_EQ(puerto.terminaciones, caso.termina ? 1 : 0);
+    EXPECT_EQ(m.Conf, caso.respuesta == Respuesta::Cancelar ? 1 : 0);
+    if (caso.escrito) {
+        ASSERT_TRUE(caso.archivo);
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.archivo), EscribirDibujo(m.ListaFiguras));
+    } else {
+        EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
+    }
+    if (caso.respuesta == Respuesta::Cancelar) EsperarIgual(antes, Tomar(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Respuestas, Salida,
+    ::testing::Values(CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, true, 1},
+                      CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false, 1},
+                      CasoSalida{"SiConOtraExtension", Respuesta::Si, "fin.TZL", true, false, 1},
+                      CasoSalida{"No", Respuesta::No, std::nullopt, true, false, 0},
+                      CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, false, 0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
+    puerto.respuestas = {Respuesta::Cancelar, Respuesta::No};
+    EXPECT_FALSE(m.SolicitudCierre());
+    EXPECT_EQ(m.Conf, 1);
+    EXPECT_FALSE(m.terminado);
+    EXPECT_TRUE(m.SolicitudCierre());
+    EXPECT_EQ(m.Conf, 0);
+    EXPECT_TRUE(m.terminado);
+}
+
+TEST_F(Documento, AfterYesWithACancelledSaveTheStatusSaysSoAndNothingMoreHappens) {
+    puerto.respuestas.push_back(Respuesta::Si);
+    m.Menu(ItemMenu::MNcerrar);
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+    ASSERT_TRUE(m.terminado);
+    m.Menu(ItemMenu::MNcerrar);
+    EXPECT_EQ(puerto.preguntas, 1);
+}
+
+} // namespace
+} // namespace trazalia
