@@ -312,7 +312,7 @@ void Main::Terminar() {
     }
     // Within the close request this does nothing more: the window is closing already.
     close();
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();
 }
 
 void Main::EnfocarConsola() { txtConsola_->setFocus(Qt::OtherFocusReason); }

@@ -1,0 +1,174 @@
+// The file dialogs and the exit question: their setup, and what they give back when a person
+// answers them (the answer is given by a timer while the modal dialog runs).
+
+#include "windows/combos.h"
+#include "windows/respuestas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace trazalia {
+namespace {
+
+const QString Carpeta() { return QCoreApplication::applicationDirPath() + "/save"; }
+
+void PrepararDialogo(QFileDialog& d) {
+    // The platform's own dialog cannot be driven from a test.
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+}
+
+TEST(Combos, SaveDialogSetup) {
+    QDir(Carpeta()).removeRecursively();
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoGuardar(&duenyo);
+    EXPECT_EQ(d->windowTitle(), "Guardar archivo como");
+    EXPECT_EQ(d->nameFilters(), QStringList{"Archivos de texto (*.tzl)"});
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(Carpeta()).canonicalPath());
+    EXPECT_TRUE(QDir(Carpeta()).exists()) << "the folder is made when it is missing";
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(d->defaultSuffix(), "");
+    EXPECT_EQ(d->parentWidget(), &duenyo);
+}
+
+TEST(Combos, OpenDialogSetup) {
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoAbrir(&duenyo);
+    EXPECT_EQ(d->windowTitle(), "Abrir archivos");
+    EXPECT_EQ(d->nameFilters(), QStringList{"Archivos de texto (*.tzl)"});
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(Carpeta()).canonicalPath());
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(d->defaultSuffix(), "");
+    EXPECT_EQ(d->parentWidget(), &duenyo);
+}
+
+struct Recorte {
+    const char* nombre;
+    QString entrada;
+    QString salida;
+};
+
+class SinEspacios : public ::testing::TestWithParam<Recorte> {};
+
+TEST_P(SinEspacios, TrimsSpacesOnly) {
+    EXPECT_EQ(Combos::SinEspacios(GetParam().entrada), GetParam().salida);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rutas, SinEspacios,
+    ::testing::Values(Recorte{"Limpia", "/a/b.tzl", "/a/b.tzl"},
+                      Recorte{"AmbosLados", "  /a/b.tzl   ", "/a/b.tzl"},
+                      Recorte{"DentroSeQueda", " /a b/c d.tzl ", "/a b/c d.tzl"},
+                      Recorte{"SoloEspacios", "    ", ""},
+                      Recorte{"Vacia", "", ""},
+                      Recorte{"TabuladorNoEsEspacio", "\t/a.tzl", "\t/a.tzl"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+//! Runs `accion` on the modal dialog as soon as it is open.
+void AlAbrirse(std::function<void(QWidget*)> accion) {
+    QTimer::singleShot(0, [accion] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        if (auto* d = qobject_cast<QFileDialog*>(modal)) PrepararDialogo(*d);
+        accion(modal);
+    });
+}
+
+class DialogosReales : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Qt's own dialog, not the platform's, so that a timer can answer it.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    }
+    void TearDown() override { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+    QWidget duenyo;
+};
+
+TEST_F(DialogosReales, CancelledSaveGivesTheEmptyText) {
+    AlAbrirse([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_EQ(Combos::DialogoGuardar(&duenyo), "");
+}
+
+TEST_F(DialogosReales, CancelledOpenGivesCancelado) {
+    AlAbrirse([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_EQ(Combos::DialogoAbrir(&duenyo), "Cancelado");
+}
+
+TEST_F(DialogosReales, SaveGivesTheFullPathAsTyped) {
+    const QString ruta = Carpeta() + "/dibujo";
+    AlAbrirse([ruta](QWidget* d) {
+        auto* dialogo = static_cast<QFileDialog*>(d);
+        dialogo->selectFile(ruta);
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    // No extension is added: the save flow itself refuses a name without "tzl".
+    EXPECT_EQ(QString::fromStdString(Combos::DialogoGuardar(&duenyo)), ruta);
+}
+
+TEST_F(DialogosReales, OpenLetsANameThatDoesNotExistThrough) {
+    const QString ruta = Carpeta() + "/no_existe.tzl";
+    QFile::remove(ruta);
+    AlAbrirse([ruta](QWidget* d) {
+        auto* dialogo = static_cast<QFileDialog*>(d);
+        dialogo->selectFile(ruta);
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    EXPECT_EQ(QString::fromStdString(Combos::DialogoAbrir(&duenyo)), ruta);
+}
+
+// ---- The exit question
+
+TEST(PreguntaGuardar, Setup) {
+    QWidget duenyo;
+    const auto caja = CrearPreguntaGuardar(&duenyo);
+    EXPECT_EQ(caja->text(), "Desea guardar el documento?");
+    EXPECT_EQ(caja->windowTitle(), "Trazalia");
+    EXPECT_EQ(caja->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(static_cast<QAbstractButton*>(caja->defaultButton()), caja->button(QMessageBox::Yes));
+    EXPECT_EQ(caja->escapeButton(), caja->button(QMessageBox::Cancel));
+    EXPECT_EQ(caja->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(caja->parentWidget(), &duenyo);
+}
+
+struct Boton {
+    const char* nombre;
+    std::function<void(QMessageBox*)> accion;
+    Respuesta respuesta;
+};
+
+class PreguntaRespondida : public DialogosReales, public ::testing::WithParamInterface<Boton> {};
+
+TEST_P(PreguntaRespondida, GivesTheAnswerOfTheButton) {
+    const auto accion = GetParam().accion;
+    AlAbrirse([accion](QWidget* d) {
+        auto* caja = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(caja, nullptr);
+        accion(caja);
+    });
+    RespuestasDialogos respuestas;
+    EXPECT_EQ(respuestas.PreguntarGuardar(&duenyo), GetParam().respuesta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, PreguntaRespondida,
+    ::testing::Values(
+        Boton{"Si", [](QMessageBox* c) { c->button(QMessageBox::Yes)->click(); }, Respuesta::Si},
+        Boton{"No", [](QMessageBox* c) { c->button(QMessageBox::No)->click(); }, Respuesta::No},
+        Boton{"Cancelar", [](QMessageBox* c) { c->button(QMessageBox::Cancel)->click(); },
+              Respuesta::Cancelar},
+        Boton{"CajaCerrada", [](QMessageBox* c) { c->close(); }, Respuesta::Cancelar},
+        Boton{"Esc", [](QMessageBox* c) { c->reject(); }, Respuesta::Cancelar}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
+} // namespace trazalia

@@ -1,0 +1,33 @@
+// One QApplication for every widget test, on the offscreen platform unless told otherwise.
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class EntornoQt : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        aplicacion_ = std::make_unique<QApplication>(argc_, argv_);
+        // A test closes many main windows; the application must outlive them all.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { aplicacion_.reset(); }
+
+private:
+    int argc_ = 1;
+    char nombre_[16] = "pruebas_windows";
+    char* argv_[2] = {nombre_, nullptr};
+    std::unique_ptr<QApplication> aplicacion_;
+};
+
+[[maybe_unused]] ::testing::Environment* const entorno =
+    ::testing::AddGlobalTestEnvironment(new EntornoQt);
+
+} // namespace

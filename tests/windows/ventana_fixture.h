@@ -1,0 +1,111 @@
+#pragma once
+//! A main window whose questions are answered by the test, and small helpers around it.
+
+#include "commands/motor.h"
+#include "windows/principal.h"
+#include "windows/respuestas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace trazalia {
+
+//! Answers set by the test; counts how often each question was asked.
+struct RespuestasFijas : Respuestas {
+    std::string guardar;
+    std::string abrir = "Cancelado";
+    Respuesta pregunta = Respuesta::Cancelar;
+    int preguntas = 0;
+    int dialogos = 0;
+
+    std::string DialogoGuardar(QWidget*) override {
+        ++dialogos;
+        return guardar;
+    }
+    std::string DialogoAbrir(QWidget*) override {
+        ++dialogos;
+        return abrir;
+    }
+    Respuesta PreguntarGuardar(QWidget*) override {
+        ++preguntas;
+        return pregunta;
+    }
+};
+
+class VentanaMain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto fijas = std::make_unique<RespuestasFijas>();
+        respuestas = fijas.get();
+        ventana = std::make_unique<Main>(std::move(fijas));
+    }
+
+    void TearDown() override {
+        ventana.reset();
+        Procesar();
+    }
+
+    //! Shows the window in its normal state with this client size and waits until it is laid out.
+    void Mostrar(QSize tamanyo = {935, 640}) {
+        ventana->setWindowState(Qt::WindowNoState);
+        ventana->show();
+        ventana->resize(tamanyo);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        Procesar();
+    }
+
+    static void Procesar() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    Motor& motor() { return ventana->motor(); }
+
+    template <class T> T* Hijo(const char* nombre) {
+        T* hijo = ventana->findChild<T*>(QString::fromUtf8(nombre));
+        EXPECT_NE(hijo, nullptr) << nombre;
+        return hijo;
+    }
+
+    QAction* Accion(const char* nombre) { return Hijo<QAction>(nombre); }
+    QWidget* Lienzo() { return Hijo<QWidget>("Lienzo"); }
+    QPlainTextEdit* Log() { return Hijo<QPlainTextEdit>("TxtConOut"); }
+    QLineEdit* Consola() { return Hijo<QLineEdit>("TxtConsola"); }
+    QToolBar* Barra() { return Hijo<QToolBar>("TbarHerr"); }
+    QString Panel(int n) { return Hijo<QLabel>(n == 1 ? "Panel1" : "Panel2")->text(); }
+
+    //! How often `texto` stands in the engine's log.
+    int Veces(std::string_view texto) {
+        const std::string& log = motor().consola.Texto();
+        int veces = 0;
+        for (auto p = log.find(texto); p != std::string::npos; p = log.find(texto, p + 1)) ++veces;
+        return veces;
+    }
+
+    //! Types a line into the console input and presses Enter.
+    void Teclear(const QString& linea) {
+        QTest::keyClicks(Consola(), linea);
+        QTest::keyClick(Consola(), Qt::Key_Return);
+    }
+
+    int Estado() { return Numero(motor().Estado); }
+
+    RespuestasFijas* respuestas = nullptr;
+    std::unique_ptr<Main> ventana;
+};
+
+} // namespace trazalia
