@@ -1,6 +1,8 @@
 #pragma once
 //! The canvas: the program's own pixel buffer. Everything drawn is clipped to it.
 
+#include "canvas/banda.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +26,10 @@ public:
     void PonerPixel(int x, int y, std::int32_t color);
     //! The integer Bresenham line from (x1, y1) to (x2, y2), both end points set, clipped.
     void Linea(int x1, int y1, int x2, int y2, std::int32_t color);
+
+    //! The whole canvas, or rows [fila0, fila1) of it (clamped to the canvas), as a clip window.
+    [[nodiscard]] Banda Entera() { return Filas(0, alto_); }
+    [[nodiscard]] Banda Filas(int fila0, int fila1);
 
     //! Rows top to bottom, each pixel 0xFFRRGGBB (what the screen shows).
     [[nodiscard]] std::span<const std::uint32_t> Pixeles() const { return pixeles_; }

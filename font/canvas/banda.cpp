@@ -1,0 +1,109 @@
+#include "canvas/banda.h"
+
+#include <algorithm>
+
+namespace trazalia {
+
+namespace {
+
+template <class Entero> Entero Absoluto(Entero v) {
+    return v < 0 ? -v : v;
+}
+
+//! Quotient rounded up, for a positive divisor.
+template <class Entero> Entero DivTecho(Entero n, Entero d) {
+    return n >= 0 ? (n + d - 1) / d : -(-n / d);
+}
+
+//! Narrows [w0, w1] to the offsets w in [0, largo] with lo <= c + s·w <= hi (s is 1 or -1).
+template <class Entero>
+void Recortar(Entero c, int s, Entero lo, Entero hi, Entero largo, Entero& w0, Entero& w1) {
+    if (s > 0) {
+        w0 = lo - c;
+        w1 = hi - c;
+    } else {
+        w0 = c - hi;
+        w1 = c - lo;
+    }
+    w0 = std::max<Entero>(w0, 0);
+    w1 = std::min(w1, largo);
+}
+
+//! The line walk in closed form. Along the major axis (the longer one, x on a tie) the walk moves
+//! one pixel per step; after i steps it has moved floor((2·menor·i + mayor) / (2·mayor)) pixels
+//! along the minor axis, a half going forward. That is exactly what the usual error-term
+//! Bresenham loop does, and it lets the walk start at the first step inside the band.
+//! `Entero` must hold 2·mayor·menor without overflow.
+template <class Entero>
+void LineaRecortada(const Banda& banda, Entero x1, Entero y1, Entero x2, Entero y2,
+                    std::uint32_t pixel) {
+    const Entero dx = Absoluto(x2 - x1), dy = Absoluto(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const bool xMayor = dx >= dy;
+    const Entero mayor = xMayor ? dx : dy, menor = xMayor ? dy : dx;
+    if (mayor == 0) {
+        const auto x = static_cast<std::int64_t>(x1), y = static_cast<std::int64_t>(y1);
+        if (banda.Dentro(x, y)) *banda.Direccion(x, y) = pixel;
+        return;
+    }
+    const Entero x0Banda = 0, x1Banda = banda.Ancho() - 1;
+    const Entero y0Banda = banda.Fila0(), y1Banda = banda.Fila1() - 1;
+    const Entero inicioMayor = xMayor ? x1 : y1, inicioMenor = xMayor ? y1 : x1;
+    const int sMayor = xMayor ? sx : sy, sMenor = xMayor ? sy : sx;
+
+    // Steps whose major coordinate is inside, then minor offsets that are inside.
+    Entero i0, i1, j0, j1;
+    Recortar(inicioMayor, sMayor, xMayor ? x0Banda : y0Banda, xMayor ? x1Banda : y1Banda, mayor, i0,
+             i1);
+    Recortar(inicioMenor, sMenor, xMayor ? y0Banda : x0Banda, xMayor ? y1Banda : x1Banda, menor, j0,
+             j1);
+    if (i0 > i1 || j0 > j1) return;
+    if (menor > 0) {
+        // The steps whose minor offset lies in [j0, j1]: the inverse of the floor above.
+        i0 = std::max(i0, DivTecho<Entero>(2 * mayor * j0 - mayor, 2 * menor));
+        i1 = std::min(i1, DivTecho<Entero>(2 * mayor * j1 + mayor, 2 * menor) - 1);
+        if (i0 > i1) return;
+    }
+
+    const Entero numerador = 2 * menor * i0 + mayor;
+    const Entero j = numerador / (2 * mayor);
+    const Entero xInicio = xMayor ? x1 + sx * i0 : x1 + sx * j;
+    const Entero yInicio = xMayor ? y1 + sy * j : y1 + sy * i0;
+    std::int64_t resto = static_cast<std::int64_t>(numerador % (2 * mayor));
+    const auto dosMayor = static_cast<std::int64_t>(2 * mayor);
+    const auto dosMenor = static_cast<std::int64_t>(2 * menor);
+    const std::ptrdiff_t fila = banda.Ancho();
+    const std::ptrdiff_t pasoMayor = xMayor ? sx : sy * fila;
+    const std::ptrdiff_t pasoMenor = xMayor ? sy * fila : sx;
+
+    std::uint32_t* p =
+        banda.Direccion(static_cast<std::int64_t>(xInicio), static_cast<std::int64_t>(yInicio));
+    for (auto quedan = static_cast<std::int64_t>(i1 - i0);; --quedan) {
+        *p = pixel;
+        if (quedan == 0) break;
+        resto += dosMenor;
+        const bool paso = resto >= dosMayor;
+        resto -= paso ? dosMayor : 0;
+        p += pasoMayor + (paso ? pasoMenor : 0);
+    }
+}
+
+} // namespace
+
+void Banda::Limpiar(std::uint32_t pixel) {
+    if (fila1_ <= fila0_ || ancho_ <= 0) return;
+    std::fill_n(Direccion(0, fila0_), static_cast<std::size_t>(fila1_ - fila0_) * ancho_, pixel);
+}
+
+void Banda::Linea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                  std::uint32_t pixel) {
+    // Canvas-sized numbers take the 64-bit walk; anything larger the 128-bit setup.
+    constexpr std::int64_t Limite = std::int64_t{1} << 29;
+    const auto cerca = [](std::int64_t v) { return v > -Limite && v < Limite; };
+    if (cerca(x1) && cerca(y1) && cerca(x2) && cerca(y2))
+        LineaRecortada<std::int64_t>(*this, x1, y1, x2, y2, pixel);
+    else
+        LineaRecortada<__int128>(*this, x1, y1, x2, y2, pixel);
+}
+
+} // namespace trazalia

@@ -1,0 +1,48 @@
+#pragma once
+//! A band of whole rows of the canvas: the clip window that all drawing goes through. Bands of
+//! one canvas that share no row may be drawn from two threads at once.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace trazalia {
+
+class Banda {
+public:
+    //! Rows [fila0, fila1) of a canvas `ancho` pixels wide whose pixel (0, 0) is `pixeles`.
+    Banda(std::uint32_t* pixeles, int ancho, int fila0, int fila1)
+        : pixeles_(pixeles), ancho_(ancho), fila0_(fila0), fila1_(fila1) {}
+
+    [[nodiscard]] int Ancho() const { return ancho_; }
+    [[nodiscard]] int Fila0() const { return fila0_; }
+    [[nodiscard]] int Fila1() const { return fila1_; }
+
+    [[nodiscard]] bool Dentro(std::int64_t x, std::int64_t y) const {
+        return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(ancho_) &&
+               static_cast<std::uint64_t>(y - fila0_) < static_cast<std::uint64_t>(fila1_ - fila0_);
+    }
+    //! The address of canvas pixel (x, y); only for pixels inside the band.
+    [[nodiscard]] std::uint32_t* Direccion(std::int64_t x, std::int64_t y) const {
+        return pixeles_ + (y * ancho_ + x);
+    }
+
+    //! Fills the band's rows with one screen pixel.
+    void Limpiar(std::uint32_t pixel);
+    //! Sets one pixel, already in screen form; outside the band nothing happens.
+    void PonerPixel(std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+        if (Dentro(x, y)) *Direccion(x, y) = pixel;
+    }
+    //! The pixels of the integer Bresenham line from (x1, y1) to (x2, y2), both ends included,
+    //! that lie in the band. The walk starts at the first pixel inside, so the cost is that of
+    //! the visible part however far the ends lie. Coordinates up to 2^40 in size.
+    void Linea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+               std::uint32_t pixel);
+
+private:
+    std::uint32_t* pixeles_;
+    int ancho_;
+    int fila0_;
+    int fila1_;
+};
+
+} // namespace trazalia

@@ -1,0 +1,292 @@
+// World coordinates on the canvas: origin, axes, redraw, readout, and the banded redraw.
+
+#include "canvas/referencia.h"
+#include "canvas/vista.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0,
+                std::int32_t color = ColorBlanco) {
+    auto f = std::make_shared<Figura>();
+    f->FiguraTipo = tipo;
+    f->FiguraPosXi = static_cast<std::int16_t>(xi);
+    f->FiguraPosYi = static_cast<std::int16_t>(yi);
+    f->FiguraPosXf = static_cast<std::int16_t>(xf);
+    f->FiguraPosYf = static_cast<std::int16_t>(yf);
+    f->FiguraRadio = static_cast<std::int16_t>(radio);
+    f->FiguraColor = color;
+    return f;
+}
+
+//! The picture as text: '.' background, 'r' red, '#' white, 'b' blue, '?' anything else.
+std::vector<std::string> ComoTexto(const Lienzo& l) {
+    std::vector<std::string> filas;
+    for (int y = 0; y < l.Alto(); ++y) {
+        std::string fila;
+        for (int x = 0; x < l.Ancho(); ++x) {
+            const std::uint32_t p = l.Pixel(x, y);
+            fila += p == Lienzo::PixelFondo                     ? '.'
+                    : p == Lienzo::PixelDeColor(ColorEjes)      ? 'r'
+                    : p == Lienzo::PixelDeColor(ColorBlanco)    ? '#'
+                    : p == Lienzo::PixelDeColor(ColorSeleccion) ? 'b'
+                                                                : '?';
+        }
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+//! The empty text when the pictures agree; otherwise the first differing rows, both ways.
+std::string DiferenciaTexto(const std::vector<std::string>& obtenido,
+                            const std::vector<std::string>& esperado) {
+    std::string texto;
+    int mostradas = 0;
+    for (std::size_t y = 0; y < std::max(obtenido.size(), esperado.size()); ++y) {
+        const std::string a = y < obtenido.size() ? obtenido[y] : "(missing)";
+        const std::string b = y < esperado.size() ? esperado[y] : "(missing)";
+        if (a == b) continue;
+        std::size_t x = 0;
+        while (x < a.size() && x < b.size() && a[x] == b[x])
+            ++x;
+        if (mostradas++ < 4)
+            texto += "row " + std::to_string(y) + ", first at column " + std::to_string(x) +
+                     "\n  got  " + a + "\n  want " + b + "\n";
+    }
+    return texto;
+}
+
+struct CasoOrigen {
+    int ancho, alto, oX, oY;
+};
+
+class Origen : public ::testing::TestWithParam<CasoOrigen> {};
+
+TEST_P(Origen, MitadRedondeadaAPar) {
+    Lienzo l;
+    l.Redimensionar(GetParam().ancho, GetParam().alto);
+    std::int16_t oX = -1, oY = -1;
+    Redibujar(l, figuras{}, oX, oY);
+    EXPECT_EQ(oX, GetParam().oX);
+    EXPECT_EQ(oY, GetParam().oY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamanos, Origen,
+                         ::testing::Values(CasoOrigen{800, 600, 400, 300},
+                                           CasoOrigen{934, 933, 467, 466},
+                                           CasoOrigen{935, 935, 468, 468},
+                                           CasoOrigen{933, 934, 466, 467}, CasoOrigen{1, 3, 0, 2},
+                                           CasoOrigen{0, 0, 0, 0}));
+
+TEST(Redibujar, DibujoVacioSoloLosDosEjes) {
+    Lienzo l;
+    l.Redimensionar(800, 600);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, figuras{}, oX, oY);
+    const std::uint32_t rojo = Lienzo::PixelDeColor(ColorEjes);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            ASSERT_EQ(l.Pixel(x, y), x == 400 || y == 300 ? rojo : Lienzo::PixelFondo)
+                << x << ", " << y;
+}
+
+TEST(Redibujar, MundoACanvas) {
+    Lienzo l;
+    l.Redimensionar(800, 600);
+    figuras dibujo;
+    dibujo.Add(Nueva("p", 10, 20));
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, dibujo, oX, oY);
+    EXPECT_EQ(l.Pixel(410, 280), 0xFFFFFFFFu);
+    EXPECT_EQ(l.Pixel(410, 279), 0xFFFFFFFFu);
+    EXPECT_EQ(l.Pixel(410, 300), Lienzo::PixelDeColor(ColorEjes));
+}
+
+TEST(Redibujar, LaUltimaFormaQuedaEncima) {
+    Lienzo l;
+    l.Redimensionar(40, 40);
+    figuras dibujo;
+    dibujo.Add(Nueva("l", -10, 5, 10, 5, 0, ColorSeleccion));
+    dibujo.Add(Nueva("p", 0, 5));
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, dibujo, oX, oY);
+    EXPECT_EQ(l.Pixel(20, 15), 0xFFFFFFFFu);
+    EXPECT_EQ(l.Pixel(22, 15), Lienzo::PixelDeColor(ColorSeleccion));
+    // Shapes go over the axes.
+    EXPECT_EQ(l.Pixel(20, 14), 0xFFFFFFFFu);
+}
+
+TEST(Redibujar, LienzosDegeneradosNoFallan) {
+    figuras dibujo;
+    dibujo.Add(Nueva("p", 0, 0));
+    dibujo.Add(Nueva("l", -32768, -32768, 32767, 32767));
+    dibujo.Add(Nueva("c", 0, 0, 0, 0, 32767));
+    dibujo.Add(Nueva("c", 3, 0, 0, 0, 3));
+    for (const auto& [ancho, alto] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {0, 5}, {5, 0}, {1, 300}}) {
+        Lienzo l;
+        l.Redimensionar(ancho, alto);
+        std::int16_t oX = 0, oY = 0;
+        Redibujar(l, dibujo, oX, oY);
+        RedibujarEnBandas(l, dibujo, oX, oY, 4);
+        LimpiarLienzo(l, oX, oY);
+    }
+    Lienzo uno;
+    uno.Redimensionar(1, 1);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(uno, figuras{}, oX, oY);
+    EXPECT_EQ(uno.Pixel(0, 0), Lienzo::PixelDeColor(ColorEjes));
+    Redibujar(uno, dibujo, oX, oY);
+    EXPECT_EQ(uno.Pixel(0, 0), 0xFFFFFFFFu);
+}
+
+TEST(LimpiarLienzo, EjesEnElOrigenDadoYNingunaForma) {
+    Lienzo l;
+    l.Redimensionar(30, 20);
+    figuras dibujo;
+    dibujo.Add(Nueva("c", 0, 0, 0, 0, 6));
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, dibujo, oX, oY);
+    l.Redimensionar(31, 21); // the origin of the last redraw stays (15, 10)
+    LimpiarLienzo(l, oX, oY);
+    const std::uint32_t rojo = Lienzo::PixelDeColor(ColorEjes);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 31; ++x)
+            ASSERT_EQ(l.Pixel(x, y), x == 15 || y == 10 ? rojo : Lienzo::PixelFondo)
+                << x << ", " << y;
+}
+
+struct CasoLectura {
+    double x, y;
+    int ancho, alto;
+    const char* texto;
+};
+
+class Lectura : public ::testing::TestWithParam<CasoLectura> {};
+
+TEST_P(Lectura, DesdeLaMitadExacta) {
+    const CasoLectura& c = GetParam();
+    EXPECT_EQ(TextoPosicion(c.x, c.y, c.ancho, c.alto), c.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Lectura,
+    ::testing::Values(CasoLectura{0, 0, 800, 600, "( -400 , 300 )"},
+                      CasoLectura{388, 260, 800, 600, "( -12 , 40 )"},
+                      CasoLectura{400, 300, 800, 600, "( 0 , 0 )"},
+                      CasoLectura{469, 300, 935, 600, "( 2 , 0 )"},  // 1.5 -> 2
+                      CasoLectura{470, 300, 935, 600, "( 2 , 0 )"},  // 2.5 -> 2
+                      CasoLectura{468, 300, 935, 600, "( 0 , 0 )"},  // 0.5 -> 0
+                      CasoLectura{466, 300, 935, 600, "( -2 , 0 )"}, // -1.5 -> -2
+                      CasoLectura{0, 300, 935, 601, "( -468 , 0 )"}, // -467.5 -> -468
+                      CasoLectura{0, 299, 935, 601, "( -468 , 2 )"}, // 1.5 -> 2
+                      CasoLectura{0, 301, 935, 601, "( -468 , 0 )"}, // -0.5 -> 0, no sign
+                      CasoLectura{10.5, 20.25, 100, 100, "( -40 , 30 )"}));
+
+TEST(Dorada, DibujoMixtoPequeno) {
+    // 33 x 21: the origin is (16, 10). A point, a circle, a selected line under a small circle,
+    // a circle cut by the corner, a point in the corner, and a kind that draws nothing.
+    figuras dibujo;
+    dibujo.Add(Nueva("p", -12, 6));
+    dibujo.Add(Nueva("c", 6, 2, 0, 0, 5));
+    dibujo.Add(Nueva("l", -14, -8, 10, -4, 0, ColorSeleccion));
+    dibujo.Add(Nueva("c", -9, -5, 0, 0, 1));
+    dibujo.Add(Nueva("c", 15, -9, 0, 0, 4));
+    dibujo.Add(Nueva("p", 16, 10));
+    dibujo.Add(Nueva("P", 0, 0));
+    Lienzo l;
+    l.Redimensionar(33, 21);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, dibujo, oX, oY);
+    const std::vector<std::string> esperado{
+        "................r..............##", "................r...............#",
+        "................r................", "....#...........r...#####........",
+        "...###..........r..#.....#.......", "....#...........r.#.......#......",
+        "................r#.........#.....", "................r#.........#.....",
+        "................r#.........#.....", "................r#.........#.....",
+        "rrrrrrrrrrrrrrrrr#rrrrrrrrr#rrrrr", "................r.#.......#......",
+        "................r..#.....#.......", "................r...#####........",
+        ".......#........r......bbbb......", "......#.#.......rbbbbbb.......###",
+        ".......#...bbbbbb...........##...", ".....bbbbbb.....r...........#....",
+        "..bbb...........r..........#.....", "................r..........#.....",
+        "................r..........#.....",
+    };
+    EXPECT_EQ(DiferenciaTexto(ComoTexto(l), esperado), "");
+}
+
+// ---- Banded redraw against the serial one.
+
+TEST(Bandas, CualquierNumeroDeBandasDaElMismoDibujo) {
+    std::mt19937 azar(424242);
+    const auto uniforme = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(azar);
+    };
+    const auto coordenada = [&] {
+        return uniforme(0, 3) == 0 ? uniforme(-32768, 32767) : uniforme(-200, 200);
+    };
+    const char* tipos[] = {"p", "l", "c", "c", "P", ""};
+    figuras dibujo;
+    for (int i = 0; i < 3000; ++i) {
+        const char* tipo = tipos[uniforme(0, 5)];
+        const int radio = uniforme(0, 20) == 0 ? uniforme(-32768, 32767) : uniforme(-5, 150);
+        dibujo.Add(Nueva(tipo, coordenada(), coordenada(), coordenada(), coordenada(), radio,
+                         uniforme(0, 0xFFFFFF)));
+    }
+    for (const auto& [ancho, alto] :
+         std::vector<std::pair<int, int>>{{401, 303}, {256, 256}, {37, 700}}) {
+        Lienzo serie, bandas;
+        serie.Redimensionar(ancho, alto);
+        bandas.Redimensionar(ancho, alto);
+        std::int16_t oX = 0, oY = 0;
+        RedibujarEnBandas(serie, dibujo, oX, oY, 1);
+        for (const int n : {2, 3, 7, 64}) {
+            std::int16_t bX = 0, bY = 0;
+            RedibujarEnBandas(bandas, dibujo, bX, bY, n);
+            EXPECT_EQ(bX, oX);
+            EXPECT_EQ(bY, oY);
+            ASSERT_EQ(prueba::DiferenciaPixeles(bandas.Pixeles(), serie.Pixeles(), ancho), "")
+                << ancho << "x" << alto << " in " << n << " bands";
+        }
+        std::int16_t rX = 0, rY = 0;
+        Redibujar(bandas, dibujo, rX, rY);
+        ASSERT_EQ(prueba::DiferenciaPixeles(bandas.Pixeles(), serie.Pixeles(), ancho), "");
+    }
+}
+
+TEST(Bandas, RedibujarIgualAlDibujoPlano) {
+    // The whole redraw, banded, against the plain rasteriser shape by shape.
+    std::mt19937 azar(77);
+    const auto uniforme = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(azar);
+    };
+    figuras dibujo;
+    const char* tipos[] = {"p", "l", "c"};
+    for (int i = 0; i < 2500; ++i)
+        dibujo.Add(Nueva(tipos[uniforme(0, 2)], uniforme(-700, 700), uniforme(-400, 400),
+                         uniforme(-700, 700), uniforme(-400, 400), uniforme(1, 200),
+                         uniforme(0, 1) ? ColorBlanco : ColorSeleccion));
+    Lienzo l;
+    l.Redimensionar(1280, 720);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, dibujo, oX, oY);
+    prueba::LienzoPlano plano(1280, 720);
+    prueba::LineaPlana(plano, oX, 0, oX, 720, ColorEjes);
+    prueba::LineaPlana(plano, 0, oY, 1280, oY, ColorEjes);
+    for (const FiguraPtr& f : dibujo)
+        prueba::FiguraPlana(plano, *f, oX, oY);
+    EXPECT_EQ(prueba::DiferenciaPixeles(l.Pixeles(), plano.pixeles, 1280), "");
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(BandasRedibujo(l, dibujo), 1) << "this drawing is big enough for threads";
+    }
+}
+
+} // namespace
+} // namespace trazalia

@@ -1,0 +1,329 @@
+// The rasteriser of Figura::Draw: the exact pixels of points and circles, and the fast circle
+// against the plain step-by-step walk.
+
+#include "canvas/lienzo.h"
+#include "canvas/referencia.h"
+#include "canvas/trazado.h"
+#include "shapes/figura.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+using Pixel = std::pair<int, int>;
+using Pixeles = std::set<Pixel>;
+
+//! Every pixel that differs from the background.
+Pixeles Puestos(const Lienzo& lienzo) {
+    Pixeles puestos;
+    for (int y = 0; y < lienzo.Alto(); ++y)
+        for (int x = 0; x < lienzo.Ancho(); ++x)
+            if (lienzo.Pixel(x, y) != Lienzo::PixelFondo) puestos.insert({x, y});
+    return puestos;
+}
+
+Figura Forma(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0,
+             std::int32_t color = ColorBlanco) {
+    Figura f;
+    f.FiguraTipo = tipo;
+    f.FiguraPosXi = static_cast<std::int16_t>(xi);
+    f.FiguraPosYi = static_cast<std::int16_t>(yi);
+    f.FiguraPosXf = static_cast<std::int16_t>(xf);
+    f.FiguraPosYf = static_cast<std::int16_t>(yf);
+    f.FiguraRadio = static_cast<std::int16_t>(radio);
+    f.FiguraColor = color;
+    return f;
+}
+
+//! The pixels of a circle of radius R drawn at world (0, 0) of a 200 x 200 canvas, as offsets
+//! from the centre in canvas directions.
+Pixeles OffsetsCirculo(int R) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(200, 200);
+    Forma("c", 0, 0, 0, 0, R).Draw(lienzo, 100, 100);
+    Pixeles offsets;
+    for (const auto& [x, y] : Puestos(lienzo))
+        offsets.insert({x - 100, y - 100});
+    return offsets;
+}
+
+TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(800, 600);
+    Forma("p", 0, 0).Draw(lienzo, 400, 300);
+    EXPECT_EQ(Puestos(lienzo),
+              (Pixeles{{400, 300}, {401, 300}, {399, 300}, {400, 299}, {400, 301}}));
+    EXPECT_EQ(lienzo.Pixel(400, 300), 0xFFFFFFFFu);
+}
+
+TEST(Punto, WorldYUpIsCanvasRowUp) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(800, 600);
+    Forma("p", 10, 20).Draw(lienzo, 400, 300);
+    EXPECT_EQ(lienzo.Pixel(410, 280), 0xFFFFFFFFu);
+    EXPECT_EQ(Puestos(lienzo).size(), 5u);
+}
+
+TEST(Punto, EnLaEsquinaSoloLoVisible) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(10, 10);
+    Forma("p", 0, 0).Draw(lienzo, 0, 0);
+    EXPECT_EQ(Puestos(lienzo), (Pixeles{{0, 0}, {1, 0}, {0, 1}}));
+}
+
+struct CasoRecorrido {
+    const char* nombre;
+    int R;
+    std::vector<PasoCirculo> pasos;
+};
+
+class Recorrido : public ::testing::TestWithParam<CasoRecorrido> {};
+
+TEST_P(Recorrido, PasosYValoresDeDecision) {
+    const CasoRecorrido& caso = GetParam();
+    for (const int cx : {0, 400, -1000, 77777}) {
+        EXPECT_EQ(RecorridoCirculo(cx, caso.R), caso.pasos) << "cx " << cx;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, Recorrido,
+    ::testing::Values(CasoRecorrido{"R10",
+                                    10,
+                                    {{-17, 1, 10},
+                                     {-11, 2, 10},
+                                     {-1, 3, 10},
+                                     {13, 4, 9},
+                                     {-5, 5, 9},
+                                     {17, 6, 8},
+                                     {11, 7, 7},
+                                     {13, 8, 6}}},
+                      CasoRecorrido{"R5", 5, {{-7, 1, 5}, {-1, 2, 5}, {9, 3, 4}, {7, 4, 3}}},
+                      CasoRecorrido{"R2", 2, {{-1, 1, 2}, {5, 2, 1}}},
+                      CasoRecorrido{"R1", 1, {{1, 1, 0}}}, CasoRecorrido{"R0", 0, {}},
+                      CasoRecorrido{"Rmenos7", -7, {}}, CasoRecorrido{"Rmenos32768", -32768, {}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Circulo, LosPasosSonElMenorEnteroNoMenorQueRPor1Coma4142) {
+    for (const int R : {1, 3, 10, 99, 100, 141, 200, 1000, 32767}) {
+        const auto pasos = RecorridoCirculo(0, R);
+        EXPECT_EQ(static_cast<double>(pasos.size()), std::ceil(R / 1.4142)) << "R " << R;
+        for (const PasoCirculo& p : pasos)
+            ASSERT_EQ(p.d % 2 != 0, true) << "R " << R;
+    }
+}
+
+TEST(Circulo, ElFinalDelRecorridoSeRedondeaConLaColumna) {
+    // 21213 / 1.4142 lies a hair above 15000; added to a large column the sum rounds to the
+    // whole number, and the strict test then stops one step earlier.
+    EXPECT_EQ(RecorridoCirculo(0, 21213).size(), 15001u);
+    EXPECT_EQ(RecorridoCirculo(40000, 21213).size(), 15000u);
+}
+
+TEST(Circulo, Radio10) {
+    // The four axis pixels and the eight-way copies of (1,10) (2,10) (3,10) (4,9) (5,9) (6,8)
+    // (7,7) (8,6).
+    Pixeles esperado{{10, 0}, {-10, 0}, {0, 10}, {0, -10}};
+    for (const auto& [u, v] :
+         std::vector<Pixel>{{1, 10}, {2, 10}, {3, 10}, {4, 9}, {5, 9}, {6, 8}, {7, 7}, {8, 6}})
+        for (const int su : {1, -1})
+            for (const int sv : {1, -1}) {
+                esperado.insert({su * u, sv * v});
+                esperado.insert({sv * v, su * u});
+            }
+    EXPECT_EQ(OffsetsCirculo(10), esperado);
+}
+
+TEST(Circulo, Radio2DoceDistintos) {
+    const Pixeles puestos = OffsetsCirculo(2);
+    EXPECT_EQ(puestos.size(), 12u);
+    EXPECT_EQ(puestos, (Pixeles{{2, 0},
+                                {-2, 0},
+                                {0, 2},
+                                {0, -2},
+                                {1, 2},
+                                {1, -2},
+                                {-1, 2},
+                                {-1, -2},
+                                {2, 1},
+                                {2, -1},
+                                {-2, 1},
+                                {-2, -1}}));
+}
+
+TEST(Circulo, Radio1DejaElCentroVacio) {
+    EXPECT_EQ(OffsetsCirculo(1), (Pixeles{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}));
+}
+
+TEST(Circulo, Radio0EsElCentro) {
+    EXPECT_EQ(OffsetsCirculo(0), (Pixeles{{0, 0}}));
+}
+
+TEST(Circulo, RadioNegativoSoloLosEjesADistanciaAbsoluta) {
+    EXPECT_EQ(OffsetsCirculo(-3), (Pixeles{{-3, 0}, {3, 0}, {0, -3}, {0, 3}}));
+}
+
+TEST(Circulo, RadioMaximoAlrededorDelLienzoNoPoneNada) {
+    // The circle passes far outside a small canvas at its centre.
+    Lienzo lienzo;
+    lienzo.Redimensionar(64, 48);
+    Forma("c", 0, 0, 0, 0, 32767).Draw(lienzo, 32, 24);
+    EXPECT_TRUE(Puestos(lienzo).empty());
+}
+
+TEST(Circulo, SeleccionadoSaleAzul) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(50, 50);
+    Forma("c", 0, 0, 0, 0, 5, ColorSeleccion).Draw(lienzo, 25, 25);
+    EXPECT_EQ(lienzo.Pixel(30, 25), 0xFF0000FFu);
+}
+
+TEST(Linia, ExtremosIgualesEsUnPixel) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(20, 20);
+    Forma("l", 3, 4, 3, 4).Draw(lienzo, 10, 10);
+    EXPECT_EQ(Puestos(lienzo), (Pixeles{{13, 6}}));
+}
+
+TEST(Linia, AmbosExtremosPuestos) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(20, 20);
+    Forma("l", -5, 2, 6, -3).Draw(lienzo, 10, 10);
+    const Pixeles puestos = Puestos(lienzo);
+    EXPECT_TRUE(puestos.count({5, 8}));
+    EXPECT_TRUE(puestos.count({16, 13}));
+    EXPECT_EQ(puestos.size(), 12u); // one pixel per column
+}
+
+class OtrosTipos : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OtrosTipos, NoDibujanNada) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(40, 40);
+    Forma(GetParam(), 1, 1, 5, 5, 5).Draw(lienzo, 20, 20);
+    EXPECT_TRUE(Puestos(lienzo).empty()) << '"' << GetParam() << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, OtrosTipos,
+                         ::testing::Values("", "P", "L", "C", "pp", "c ", " c", "x", "lc"));
+
+TEST(Draw, SoloAnadePixeles) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(40, 40);
+    Forma("c", 0, 0, 0, 0, 8).Draw(lienzo, 20, 20);
+    Figura movida = Forma("c", 1, 0, 0, 0, 8);
+    movida.Draw(lienzo, 20, 20);
+    // The old image stays where the new one does not cover it.
+    EXPECT_EQ(lienzo.Pixel(12, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(lienzo.Pixel(29, 20), 0xFFFFFFFFu);
+}
+
+// ---- The fast circle against the plain walk.
+
+struct Entrada {
+    int ancho, alto, fila0, fila1;
+    Figura figura;
+    int oX, oY;
+};
+
+std::string Describir(const Entrada& e) {
+    return "canvas " + std::to_string(e.ancho) + "x" + std::to_string(e.alto) + " rows [" +
+           std::to_string(e.fila0) + ", " + std::to_string(e.fila1) + ") origin (" +
+           std::to_string(e.oX) + ", " + std::to_string(e.oY) + ") " + prueba::Describir(e.figura);
+}
+
+//! The shape drawn onto a band, against the plain walk over the whole canvas with the rows
+//! outside the band put back to the background.
+std::string Comparar(const Entrada& e) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(e.ancho, e.alto);
+    Banda banda = lienzo.Filas(e.fila0, e.fila1);
+    DibujarFigura(e.figura, banda, e.oX, e.oY);
+    prueba::LienzoPlano plano(e.ancho, e.alto);
+    prueba::FiguraPlana(plano, e.figura, e.oX, e.oY);
+    for (int y = 0; y < e.alto; ++y)
+        if (y < e.fila0 || y >= e.fila1)
+            std::fill_n(plano.pixeles.begin() + static_cast<std::ptrdiff_t>(y) * e.ancho, e.ancho,
+                        Lienzo::PixelFondo);
+    return prueba::DiferenciaPixeles(lienzo.Pixeles(), plano.pixeles, e.ancho);
+}
+
+class Diferencial : public ::testing::Test {
+protected:
+    int Uniforme(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
+
+    Entrada Lienzo(Figura f) {
+        Entrada e{Uniforme(0, 90), Uniforme(0, 70), 0, 0, std::move(f), 0, 0};
+        e.fila0 = Uniforme(0, e.alto);
+        e.fila1 = Uniforme(e.fila0, e.alto);
+        if (Uniforme(0, 2) == 0) e.fila0 = 0, e.fila1 = e.alto;
+        e.oX = Uniforme(-200, 200);
+        e.oY = Uniforme(-200, 200);
+        if (Uniforme(0, 4) == 0) e.oX = Uniforme(-70000, 70000);
+        return e;
+    }
+
+    std::mt19937 azar{20240611};
+};
+
+TEST_F(Diferencial, CirculosPequenosYMedianos) {
+    for (int i = 0; i < 20000; ++i) {
+        Entrada e = Lienzo(Forma("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
+        e.figura.FiguraPosXi = static_cast<std::int16_t>(Uniforme(-500, 500) - e.oX / 2);
+        e.figura.FiguraPosYi = static_cast<std::int16_t>(Uniforme(-500, 500));
+        const std::string diferencia = Comparar(e);
+        ASSERT_EQ(diferencia, "") << Describir(e);
+    }
+}
+
+TEST_F(Diferencial, CirculosGrandesQueCruzanElLienzo) {
+    // The centre far away and the radius chosen so that the circle passes near a random
+    // pixel of the canvas: only a short arc is visible.
+    for (int i = 0; i < 1500; ++i) {
+        Entrada e = Lienzo(Forma("c", Uniforme(-32768, 32767), Uniforme(-32768, 32767)));
+        const double cx = e.oX + e.figura.FiguraPosXi, cy = e.oY - e.figura.FiguraPosYi;
+        const double px = Uniforme(-3, e.ancho + 3), py = Uniforme(-3, e.alto + 3);
+        const long r = std::lround(std::hypot(px - cx, py - cy)) + Uniforme(-2, 2);
+        e.figura.FiguraRadio = static_cast<std::int16_t>(std::clamp(r, 0L, 32767L));
+        if (Uniforme(0, 9) == 0) e.figura.FiguraRadio = 32767;
+        const std::string diferencia = Comparar(e);
+        ASSERT_EQ(diferencia, "") << Describir(e);
+    }
+}
+
+TEST_F(Diferencial, RadiosCuyoFinalCaeCercaDeUnEntero) {
+    // R / 1.4142 is a whole number for these radii: the strict end test decides on the rounding
+    // of cx + R / 1.4142, which depends on the column.
+    for (const int R : {7071, 14142, 21213, 28284}) {
+        for (int i = 0; i < 60; ++i) {
+            Entrada e = Lienzo(Forma("c", 0, Uniforme(-300, 300), 0, 0, R));
+            e.oX = Uniforme(-70000, 70000);
+            e.figura.FiguraPosXi = static_cast<std::int16_t>(
+                std::clamp(Uniforme(0, e.ancho) - e.oX - R * Uniforme(-1, 1), -32768, 32767));
+            const std::string diferencia = Comparar(e);
+            ASSERT_EQ(diferencia, "") << Describir(e);
+        }
+    }
+}
+
+TEST_F(Diferencial, PuntosYLineasCortas) {
+    for (int i = 0; i < 5000; ++i) {
+        const char* tipo = Uniforme(0, 1) ? "p" : "l";
+        Entrada e = Lienzo(Forma(tipo, Uniforme(-150, 150), Uniforme(-150, 150),
+                                 Uniforme(-150, 150), Uniforme(-150, 150)));
+        const std::string diferencia = Comparar(e);
+        ASSERT_EQ(diferencia, "") << Describir(e);
+    }
+}
+
+} // namespace
+} // namespace trazalia
