@@ -11,8 +11,8 @@ namespace trazalia::Combos {
 namespace {
 
 std::unique_ptr<QFileDialog> CrearDialogo(QWidget* duenyo, const char* titulo) {
-    auto dialogo = std::make_unique<QFileDialog>(duenyo, QString::fromUtf8(titulo),
-                                                 CarpetaGuardados());
+    auto dialogo =
+        std::make_unique<QFileDialog>(duenyo, QString::fromUtf8(titulo), CarpetaGuardados());
     dialogo->setNameFilters({QString::fromUtf8(FiltroDibujos)});
     // The name is taken as typed: the save flow itself decides what a drawing file is called.
     dialogo->setDefaultSuffix({});
@@ -65,8 +65,10 @@ std::string DialogoAbrir(QWidget* duenyo) {
 QString SinEspacios(const QString& ruta) {
     qsizetype inicio = 0;
     qsizetype fin = ruta.size();
-    while (inicio < fin && ruta[inicio] == u' ') ++inicio;
-    while (fin > inicio && ruta[fin - 1] == u' ') --fin;
+    while (inicio < fin && ruta[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && ruta[fin - 1] == u' ')
+        --fin;
     return ruta.mid(inicio, fin - inicio);
 }
 

@@ -40,11 +40,11 @@ frmAbout::frmAbout(QWidget* parent)
     line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line1->setGeometry(8, 82, 284, 4);
 
-    QLabel* lblDescription = etiqueta(
-        "lblDescription",
-        QStringLiteral("Herramienta sencilla para crear linias y circumferencias con el "
-                       "algoritmo de Bresenham"),
-        {8, 92, 284, 50});
+    QLabel* lblDescription =
+        etiqueta("lblDescription",
+                 QStringLiteral("Herramienta sencilla para crear linias y circumferencias con el "
+                                "algoritmo de Bresenham"),
+                 {8, 92, 284, 50});
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

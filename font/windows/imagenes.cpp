@@ -40,8 +40,12 @@ QIcon Barra(int numero) {
     return QIcon(Ruta(Nombres[static_cast<std::size_t>(numero - 1)]));
 }
 
-QPixmap Presentacion() { return QPixmap(Ruta("presentacion.png")); }
+QPixmap Presentacion() {
+    return QPixmap(Ruta("presentacion.png"));
+}
 
-QPixmap Emblema() { return QPixmap(Ruta("emblema.png")); }
+QPixmap Emblema() {
+    return QPixmap(Ruta("emblema.png"));
+}
 
 } // namespace trazalia::imagenes

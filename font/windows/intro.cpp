@@ -18,8 +18,7 @@ constexpr std::int16_t TicksVisibles = 2;
 } // namespace
 
 Intro::Intro(QWidget& principal)
-    : QWidget(&principal, Qt::SplashScreen | Qt::FramelessWindowHint),
-      principal_(principal),
+    : QWidget(&principal, Qt::SplashScreen | Qt::FramelessWindowHint), principal_(principal),
       imagen_(imagenes::Presentacion()) {
     setObjectName(QStringLiteral("Intro"));
     setWindowTitle(QStringLiteral("Trazalia"));

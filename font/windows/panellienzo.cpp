@@ -9,8 +9,7 @@
 
 namespace trazalia {
 
-PanelLienzo::PanelLienzo(const Lienzo& lienzo, QWidget* parent)
-    : QWidget(parent), lienzo_(lienzo) {
+PanelLienzo::PanelLienzo(const Lienzo& lienzo, QWidget* parent) : QWidget(parent), lienzo_(lienzo) {
     setObjectName(QStringLiteral("Lienzo"));
     // Every pixel comes from the buffer; Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,14 +33,22 @@ void PanelLienzo::paintEvent(QPaintEvent*) {
     pintor.drawImage(0, 0, imagen);
 }
 
-void PanelLienzo::resizeEvent(QResizeEvent* event) { emit redimensionado(event->size()); }
+void PanelLienzo::resizeEvent(QResizeEvent* event) {
+    emit redimensionado(event->size());
+}
 
-void PanelLienzo::mousePressEvent(QMouseEvent* event) { emit pulsado(event->position()); }
+void PanelLienzo::mousePressEvent(QMouseEvent* event) {
+    emit pulsado(event->position());
+}
 
 // While a button is down Qt keeps sending to the widget that took the press, so a release
 // outside the canvas arrives here too, with a position outside it.
-void PanelLienzo::mouseReleaseEvent(QMouseEvent* event) { emit soltado(event->position()); }
+void PanelLienzo::mouseReleaseEvent(QMouseEvent* event) {
+    emit soltado(event->position());
+}
 
-void PanelLienzo::mouseMoveEvent(QMouseEvent* event) { emit movido(event->position()); }
+void PanelLienzo::mouseMoveEvent(QMouseEvent* event) {
+    emit movido(event->position());
+}
 
 } // namespace trazalia

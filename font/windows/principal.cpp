@@ -82,10 +82,20 @@ struct FilaBarra {
     const char* texto;
 };
 constexpr FilaBarra Botones[BotonesBarra] = {
-    {1, "Punto"},      {2, "Linia"},   {3, "Circunferencia"}, {0, nullptr},
-    {5, "Modificar"},  {4, "Eliminar"}, {0, nullptr},         {0, nullptr},
-    {6, "Translación"}, {7, "Escalar"}, {8, "Simetria"},      {9, "Rotar"},
-    {0, nullptr},      {10, "Anular"},
+    {1, "Punto"},          // 1
+    {2, "Linia"},          // 2
+    {3, "Circunferencia"}, // 3
+    {0, nullptr},          // 4
+    {5, "Modificar"},      // 5
+    {4, "Eliminar"},       // 6
+    {0, nullptr},          // 7
+    {0, nullptr},          // 8
+    {6, "Translación"},    // 9
+    {7, "Escalar"},        // 10
+    {8, "Simetria"},       // 11
+    {9, "Rotar"},          // 12
+    {0, nullptr},          // 13
+    {10, "Anular"},        // 14
 };
 
 //! Client area of the restored window, in pixels.
@@ -93,7 +103,9 @@ constexpr QSize TamanyoNormal(935, 640);
 constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
 
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+QString Texto(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
 
 //! The log as the box shows it: the engine breaks lines with CR LF.
 QString TextoLog(const std::string& texto) {
@@ -235,7 +247,8 @@ void Main::createStatusBar() {
     panel2_ = new QLabel(barra);
     panel2_->setObjectName(QStringLiteral("Panel2"));
     panel2_->setFixedWidth(AnchoPanel);
-    for (QLabel* panel : {panel1_, panel2_}) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (QLabel* panel : {panel1_, panel2_})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     barra->addPermanentWidget(panel1_, 1);
     barra->addPermanentWidget(panel2_, 0);
 }
@@ -299,11 +312,17 @@ QString Main::RutaAyuda() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data/utilizacion.html");
 }
 
-std::string Main::DialogoGuardar() { return respuestas_->DialogoGuardar(this); }
+std::string Main::DialogoGuardar() {
+    return respuestas_->DialogoGuardar(this);
+}
 
-std::string Main::DialogoAbrir() { return respuestas_->DialogoAbrir(this); }
+std::string Main::DialogoAbrir() {
+    return respuestas_->DialogoAbrir(this);
+}
 
-Respuesta Main::PreguntarGuardar() { return respuestas_->PreguntarGuardar(this); }
+Respuesta Main::PreguntarGuardar() {
+    return respuestas_->PreguntarGuardar(this);
+}
 
 void Main::Terminar() {
     // Splash, help and about are windows of this one; each goes, shown or hidden.
@@ -315,7 +334,9 @@ void Main::Terminar() {
     QCoreApplication::quit();
 }
 
-void Main::EnfocarConsola() { txtConsola_->setFocus(Qt::OtherFocusReason); }
+void Main::EnfocarConsola() {
+    txtConsola_->setFocus(Qt::OtherFocusReason);
+}
 
 void Main::MostrarAyuda() {
     if (!ayuda_) ayuda_ = new Ayuda(this);

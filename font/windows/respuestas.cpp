@@ -40,9 +40,12 @@ std::unique_ptr<QMessageBox> CrearPreguntaGuardar(QWidget* duenyo) {
 
 Respuesta RespuestaDeBoton(int boton) {
     switch (boton) {
-    case QMessageBox::Yes: return Respuesta::Si;
-    case QMessageBox::No: return Respuesta::No;
-    default: return Respuesta::Cancelar;
+    case QMessageBox::Yes:
+        return Respuesta::Si;
+    case QMessageBox::No:
+        return Respuesta::No;
+    default:
+        return Respuesta::Cancelar;
     }
 }
 

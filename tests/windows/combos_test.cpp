@@ -19,7 +19,9 @@
 namespace trazalia {
 namespace {
 
-const QString Carpeta() { return QCoreApplication::applicationDirPath() + "/save"; }
+const QString Carpeta() {
+    return QCoreApplication::applicationDirPath() + "/save";
+}
 
 void PrepararDialogo(QFileDialog& d) {
     // The platform's own dialog cannot be driven from a test.
@@ -69,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Recorte{"Limpia", "/a/b.tzl", "/a/b.tzl"},
                       Recorte{"AmbosLados", "  /a/b.tzl   ", "/a/b.tzl"},
                       Recorte{"DentroSeQueda", " /a b/c d.tzl ", "/a b/c d.tzl"},
-                      Recorte{"SoloEspacios", "    ", ""},
-                      Recorte{"Vacia", "", ""},
+                      Recorte{"SoloEspacios", "    ", ""}, Recorte{"Vacia", "", ""},
                       Recorte{"TabuladorNoEsEspacio", "\t/a.tzl", "\t/a.tzl"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

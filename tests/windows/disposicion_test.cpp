@@ -136,7 +136,8 @@ TEST_P(SueltaFuera, ReleaseOutsideTheCanvasStillEndsTheWindow) {
     QTest::mousePress(W(), Qt::LeftButton, {}, EnVentana(Pixel(0, 0)));
     ASSERT_EQ(Estado(), 51);
     const QPoint fuera = GetParam().lugar(*ventana);
-    ASSERT_FALSE(Lienzo()->geometry().contains(Lienzo()->parentWidget()->mapFrom(ventana.get(), fuera)));
+    ASSERT_FALSE(
+        Lienzo()->geometry().contains(Lienzo()->parentWidget()->mapFrom(ventana.get(), fuera)));
     QTest::mouseRelease(W(), Qt::LeftButton, {}, fuera);
     EXPECT_EQ(Estado(), 0);
     EXPECT_EQ(motor().ListaFiguras.Count(), 0);
@@ -145,13 +146,13 @@ TEST_P(SueltaFuera, ReleaseOutsideTheCanvasStillEndsTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lugares, SueltaFuera,
-    ::testing::Values(
-        Fuera{"SobreElLog",
-              [](Main& v) {
-                  QWidget* log = v.findChild<QWidget*>("TxtConOut");
-                  return log->mapTo(&v, QPoint(log->width() - 10, log->height() / 2));
-              }},
-        Fuera{"MasAllaDeLaVentana", [](Main& v) { return QPoint(v.width() + 40, v.height() + 40); }}),
+    ::testing::Values(Fuera{"SobreElLog",
+                            [](Main& v) {
+                                QWidget* log = v.findChild<QWidget*>("TxtConOut");
+                                return log->mapTo(&v, QPoint(log->width() - 10, log->height() / 2));
+                            }},
+                      Fuera{"MasAllaDeLaVentana",
+                            [](Main& v) { return QPoint(v.width() + 40, v.height() + 40); }}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VentanaMain, StatusBarPanels) {

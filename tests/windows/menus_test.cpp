@@ -60,7 +60,8 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
         EXPECT_EQ(menu->objectName(), esperado.nombre);
         EXPECT_EQ(menu->title(), esperado.texto);
         const QList<QAction*> items = menu->actions();
-        ASSERT_EQ(items.size(), static_cast<qsizetype>(esperado.filas.size())) << esperado.nombre.toStdString();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(esperado.filas.size()))
+            << esperado.nombre.toStdString();
         for (std::size_t i = 0; i < esperado.filas.size(); ++i) {
             const Fila& fila = esperado.filas[i];
             QAction* item = items[static_cast<qsizetype>(i)];
@@ -97,16 +98,18 @@ TEST_P(ItemsDeComando, StartTheirCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Herramientas, ItemsDeComando,
-    ::testing::Values(
-        Comando{"MNPunto", 10, "Creando punto...", "Selecciona punto o introduce coordenadas:"},
-        Comando{"MNLinia", 20, "Creando linia...", "Selecciona punto inicial o introduce coordenadas:"},
-        Comando{"MNCircumferencia", 30, "Creando circunferencia...", "Selecciona centro o introduce coordenadas:"},
-        Comando{"MNModificar", 40, "Modificar figura ", "Selecciona la figura:"},
-        Comando{"MNEliminar", 50, "Eliminar figura ", "Selecciona la figura:"},
-        Comando{"MNTraslacion", 70, "Trasladar figura ", "Selecciona la figura:"},
-        Comando{"MNEscalar", 80, "Escalar figura ", "Selecciona la figura:"},
-        Comando{"MNSimetria", 90, "Simetria ", "Selecciona la figura:"},
-        Comando{"MNRotar", 100, "Rotacion ", "Selecciona la figura:"}),
+    ::testing::Values(Comando{"MNPunto", 10, "Creando punto...",
+                              "Selecciona punto o introduce coordenadas:"},
+                      Comando{"MNLinia", 20, "Creando linia...",
+                              "Selecciona punto inicial o introduce coordenadas:"},
+                      Comando{"MNCircumferencia", 30, "Creando circunferencia...",
+                              "Selecciona centro o introduce coordenadas:"},
+                      Comando{"MNModificar", 40, "Modificar figura ", "Selecciona la figura:"},
+                      Comando{"MNEliminar", 50, "Eliminar figura ", "Selecciona la figura:"},
+                      Comando{"MNTraslacion", 70, "Trasladar figura ", "Selecciona la figura:"},
+                      Comando{"MNEscalar", 80, "Escalar figura ", "Selecciona la figura:"},
+                      Comando{"MNSimetria", 90, "Simetria ", "Selecciona la figura:"},
+                      Comando{"MNRotar", 100, "Rotacion ", "Selecciona la figura:"}),
     [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(VentanaMain, AnularItemCancelsAndLimpiarTodoKeepsTheCommand) {
@@ -138,13 +141,25 @@ struct Entrada {
 };
 
 const Entrada BarraEsperada[] = {
-    {1, "Punto"},       {2, "Linia"},   {3, "Circunferencia"}, {0, ""},
-    {5, "Modificar"},   {4, "Eliminar"}, {0, ""},              {0, ""},
-    {6, "Translación"}, {7, "Escalar"}, {8, "Simetria"},       {9, "Rotar"},
-    {0, ""},            {10, "Anular"},
+    {1, "Punto"},          // 1
+    {2, "Linia"},          // 2
+    {3, "Circunferencia"}, // 3
+    {0, ""},               // 4
+    {5, "Modificar"},      // 5
+    {4, "Eliminar"},       // 6
+    {0, ""},               // 7
+    {0, ""},               // 8
+    {6, "Translación"},    // 9
+    {7, "Escalar"},        // 10
+    {8, "Simetria"},       // 11
+    {9, "Rotar"},          // 12
+    {0, ""},               // 13
+    {10, "Anular"},        // 14
 };
 
-QImage Imagen(const QIcon& icono) { return icono.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage Imagen(const QIcon& icono) {
+    return icono.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 TEST_F(VentanaMain, ToolbarHoldsFourteenEntriesWithTheirImages) {
     const QList<QAction*> entradas = Barra()->actions();
@@ -187,18 +202,14 @@ TEST_P(BotonesDeBarra, ClickCancelsThenStartsTheCommandOfItsIndex) {
     EXPECT_EQ(Panel(1), QString::fromUtf8(b.estadoTexto));
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, BotonesDeBarra,
-                         ::testing::Values(Boton{1, 10, "Creando punto..."},
-                                           Boton{2, 20, "Creando linia..."},
-                                           Boton{3, 30, "Creando circunferencia..."},
-                                           Boton{5, 40, "Modificar figura "},
-                                           Boton{6, 50, "Eliminar figura "},
-                                           Boton{9, 70, "Trasladar figura "},
-                                           Boton{10, 80, "Escalar figura "},
-                                           Boton{11, 90, "Simetria "},
-                                           Boton{12, 100, "Rotacion "},
-                                           Boton{14, 0, ""}),
-                         [](const auto& info) { return "Boton" + std::to_string(info.param.indice); });
+INSTANTIATE_TEST_SUITE_P(
+    Indices, BotonesDeBarra,
+    ::testing::Values(Boton{1, 10, "Creando punto..."}, Boton{2, 20, "Creando linia..."},
+                      Boton{3, 30, "Creando circunferencia..."}, Boton{5, 40, "Modificar figura "},
+                      Boton{6, 50, "Eliminar figura "}, Boton{9, 70, "Trasladar figura "},
+                      Boton{10, 80, "Escalar figura "}, Boton{11, 90, "Simetria "},
+                      Boton{12, 100, "Rotacion "}, Boton{14, 0, ""}),
+    [](const auto& info) { return "Boton" + std::to_string(info.param.indice); });
 
 } // namespace
 } // namespace trazalia

@@ -24,8 +24,8 @@ class EscDesde : public VentanaMain, public ::testing::WithParamInterface<const 
 
 TEST_P(EscDesde, CancelsOnceAndIsTakenWhereItWasPressed) {
     Mostrar();
-    QWidget* destino = std::string_view(GetParam()) == "Main" ? ventana.get()
-                                                             : Hijo<QWidget>(GetParam());
+    QWidget* destino =
+        std::string_view(GetParam()) == "Main" ? ventana.get() : Hijo<QWidget>(GetParam());
     ASSERT_NE(destino, nullptr);
     EspiaEsc espia;
     ventana->installEventFilter(&espia);
@@ -70,7 +70,8 @@ TEST_F(VentanaMain, EnterHandsTheLineToTheEngineAndEmptiesTheInput) {
     EXPECT_EQ(punto.FiguraPosXi, 10);
     EXPECT_EQ(punto.FiguraPosYi, 20);
     EXPECT_EQ(Consola()->text(), "");
-    EXPECT_TRUE(Log()->toPlainText().contains("Selecciona punto o introduce coordenadas: -> (10,20)"));
+    EXPECT_TRUE(
+        Log()->toPlainText().contains("Selecciona punto o introduce coordenadas: -> (10,20)"));
     // The point is on the screen at once: world (10, 20) is canvas pixel (oX + 10, oY - 20).
     EXPECT_EQ(Lienzo()->grab().toImage().pixel(motor().oX + 10, motor().oY - 20), 0xFFFFFFFFu);
 }
@@ -109,7 +110,8 @@ TEST_F(VentanaMain, CommandGivesTheFocusToTheInput) {
 TEST_F(VentanaMain, LogShowsTheEngineTextAndItsLastLine) {
     Mostrar();
     Accion("MNPunto")->trigger();
-    for (int i = 0; i < 40; ++i) Teclear(QStringLiteral("%1,%1").arg(i));
+    for (int i = 0; i < 40; ++i)
+        Teclear(QStringLiteral("%1,%1").arg(i));
     QString esperado = QString::fromStdString(motor().consola.Texto());
     esperado.replace("\r\n", "\n");
     EXPECT_EQ(Log()->toPlainText(), esperado);
@@ -123,7 +125,8 @@ TEST_F(VentanaMain, LogFollowsTheEngineThroughItsCut) {
     Mostrar();
     Accion("MNPunto")->trigger();
     // Enough lines to pass the log's bound more than once.
-    for (int i = 0; i < 1200; ++i) Teclear("1,1");
+    for (int i = 0; i < 1200; ++i)
+        Teclear("1,1");
     ASSERT_LE(motor().consola.Caracteres(), 32100u);
     QString esperado = QString::fromStdString(motor().consola.Texto());
     esperado.replace("\r\n", "\n");

@@ -92,7 +92,8 @@ protected:
     int Veces(std::string_view texto) {
         const std::string& log = motor().consola.Texto();
         int veces = 0;
-        for (auto p = log.find(texto); p != std::string::npos; p = log.find(texto, p + 1)) ++veces;
+        for (auto p = log.find(texto); p != std::string::npos; p = log.find(texto, p + 1))
+            ++veces;
         return veces;
     }
 

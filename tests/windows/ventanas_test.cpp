@@ -6,8 +6,8 @@
 #include "windows/frmabout.h"
 #include "windows/intro.h"
 
-#include <QPushButton>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -119,8 +119,7 @@ TEST(Ayuda, MissingPageIsSaidInTheView) {
 }
 
 TEST_F(VentanaMain, HelpPageLiesBesideTheProgram) {
-    EXPECT_EQ(Main::RutaAyuda(),
-              QCoreApplication::applicationDirPath() + "/data/utilizacion.html");
+    EXPECT_EQ(Main::RutaAyuda(), QCoreApplication::applicationDirPath() + "/data/utilizacion.html");
 }
 
 TEST_F(VentanaMain, AboutChosenTwiceIsTheSameWindow) {
