@@ -207,9 +207,11 @@ TEST_P(Huerfanas, SeTransformanSinDibujarse) {
     const auto& c = GetParam();
     auto l = Linia(10, 10, 20, 30);
     Seleccionar(c.item);
-    // What clear all does: the canvas to its axes, the drawing emptied, the command left alone.
-    m.LimpiarLienzo();
-    m.ListaFiguras.Vaciar();
+    const auto estado = Estado();
+    Elegir(ItemMenu::MNnetejar);
+    ASSERT_EQ(m.ListaFiguras.Count(), 0);
+    ASSERT_EQ(Estado(), estado); // the command goes on
+    ASSERT_EQ(Seleccionadas(), std::vector<Figura*>{l.get()});
     for (const auto& entrada : c.entradas) Dar(entrada);
     EXPECT_EQ(Estado(), 0);
     EXPECT_EQ(CamposDe(*l), c.despues);
