@@ -3,6 +3,7 @@
 #include "files/descriptor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -19,20 +20,66 @@ namespace trazalia {
 
 namespace {
 
-//! Room for the longest number line: a sign, 19 digits, the blank and CR LF.
-constexpr std::size_t LargoLineaNumero = 24;
-//! Kinds up to this length go out with the numbers of their shape in one piece.
-constexpr std::size_t TipoCorto = 16;
-constexpr std::size_t LargoFiguraCorta = 6 * LargoLineaNumero + TipoCorto + 2;
+//! "00" to "99": digits go out two at a time.
+constexpr char Pares[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536"
+    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+    "7475767778798081828384858687888990919293949596979899";
+
+//! The five digits of v (below 100000), leading zeros included, into cifras[0..4].
+void CincoCifras(char* cifras, std::uint32_t v) {
+    cifras[0] = static_cast<char>('0' + v / 10000);
+    const std::uint32_t resto = v % 10000;
+    std::memcpy(cifras + 1, Pares + 2 * (resto / 100), 2);
+    std::memcpy(cifras + 3, Pares + 2 * (resto % 100), 2);
+}
+
+//! The digits of v (below 100000) without leading zeros; up to eight bytes from p are written
+//! over, so the caller leaves that much room. Shape coordinates have random lengths, so the
+//! digits are placed without a branch on their count.
+char* Cifras(char* p, std::uint32_t v) {
+    const unsigned largo = 1u + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+    if constexpr (std::endian::native == std::endian::little) {
+        char cifras[8] = {};
+        CincoCifras(cifras, v);
+        std::uint64_t palabra;
+        std::memcpy(&palabra, cifras, 8);
+        palabra >>= 8 * (5 - largo); // the leading zeros go
+        std::memcpy(p, &palabra, 8);
+    } else {
+        char cifras[5];
+        CincoCifras(cifras, v);
+        std::memcpy(p, cifras + 5 - largo, largo);
+    }
+    return p + largo;
+}
+
+//! Room for the longest number line (a sign, 19 digits, the blank and CR LF) and the bytes
+//! that Cifras writes over.
+constexpr std::size_t LargoLineaNumero = 32;
 
 //! A number line: a blank or the minus sign, the digits, one blank, CR LF.
-char* Numero(char* p, std::int64_t valor) {
+char* Numero(char* p, std::int32_t valor) {
+    *p++ = valor < 0 ? '-' : ' ';
+    // Through 64 bits, so that the lowest value has its magnitude too.
+    const auto magnitud = static_cast<std::uint32_t>(valor < 0 ? -std::int64_t{valor} : valor);
+    if (magnitud < 100000) {
+        p = Cifras(p, magnitud);
+    } else {
+        p = Cifras(p, magnitud / 100000); // at most 42950
+        CincoCifras(p, magnitud % 100000);
+        p += 5;
+    }
+    std::memcpy(p, " \r\n", 3);
+    return p + 3;
+}
+
+//! The count line, written once.
+char* NumeroGrande(char* p, std::int64_t valor) {
     if (valor >= 0) *p++ = ' ';
     p = std::to_chars(p, p + 20, valor).ptr;
-    *p++ = ' ';
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
+    std::memcpy(p, " \r\n", 3);
+    return p + 3;
 }
 
 char* Numeros(char* p, const Figura& f) {
@@ -44,6 +91,10 @@ char* Numeros(char* p, const Figura& f) {
     return Numero(p, f.FiguraRadio);
 }
 
+//! Kinds up to this length go out with the numbers of their shape in one piece.
+constexpr std::size_t TipoCorto = 16;
+constexpr std::size_t LargoFiguraCorta = 6 * LargoLineaNumero + TipoCorto + 2;
+
 char* Texto(char* p, std::string_view texto) {
     std::memcpy(p, texto.data(), texto.size());
     return p + texto.size();
@@ -54,7 +105,7 @@ char* Texto(char* p, std::string_view texto) {
 template <class Salida> bool Volcar(const figuras& dibujo, Salida& salida) {
     char* p = salida.Reservar(LargoLineaNumero);
     if (!p) return false;
-    salida.Avanzar(Numero(p, dibujo.Count()));
+    salida.Avanzar(NumeroGrande(p, dibujo.Count()));
     for (const FiguraPtr& figura : dibujo) {
         const Figura& f = *figura;
         if (f.FiguraTipo.size() <= TipoCorto) {

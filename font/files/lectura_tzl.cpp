@@ -1,6 +1,7 @@
 #include "files/archivo_tzl.h"
 
 #include "commands/entrada.h"
+#include "files/bloque_figuras.h"
 #include "files/descriptor.h"
 #include "shapes/numeros.h"
 
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -48,6 +50,13 @@ public:
     }
     [[nodiscard]] int Error() const { return 0; }
 
+    //! The bytes not yet taken, for readers that take a line straight from them.
+    [[nodiscard]] const char* Inicio() const { return resto_.data(); }
+    [[nodiscard]] const char* Fin() const { return resto_.data() + resto_.size(); }
+    void Avanzar(const char* hasta) {
+        resto_.remove_prefix(static_cast<std::size_t>(hasta - Inicio()));
+    }
+
 private:
     std::string_view resto_;
 };
@@ -81,6 +90,14 @@ public:
         }
     }
     [[nodiscard]] int Error() const { return error_; }
+
+    //! As in LineasEnMemoria: the bytes read and not yet taken.
+    [[nodiscard]] const char* Inicio() const { return buffer_.get() + inicio_; }
+    [[nodiscard]] const char* Fin() const { return buffer_.get() + fin_; }
+    void Avanzar(const char* hasta) {
+        inicio_ = static_cast<std::size_t>(hasta - buffer_.get());
+        buscado_ = std::max(buscado_, inicio_);
+    }
 
 private:
     static constexpr std::size_t Bloque = 256 * 1024;
@@ -180,9 +197,12 @@ public:
     class DestinoFiguras {
     public:
         explicit DestinoFiguras(figuras& lista) : lista_(lista) {}
-        void Reservar(std::size_t n) { lista_.Reservar(n); }
+        void Reservar(std::size_t n) {
+            lista_.Reservar(static_cast<std::size_t>(lista_.Count()) + n);
+            bloque_.emplace(n);
+        }
         void Agregar(const Valores& v) {
-            auto f = std::make_shared<Figura>();
+            FiguraPtr f = bloque_ ? bloque_->Nueva() : std::make_shared<Figura>();
             f->FiguraColor = v.color;
             f->FiguraPosXf = v.xf;
             f->FiguraPosXi = v.xi;
@@ -195,6 +215,7 @@ public:
 
     private:
         figuras& lista_;
+        std::optional<BloqueFiguras> bloque_;
     };
 
     //! Into the compact form, each distinct kind text stored once.
@@ -277,8 +298,41 @@ private:
         return {FalloArchivo::Truncado, numeroLinea_ + 1, 0};
     }
 
+    //! The number lines that this program writes, taken straight from the bytes: blanks, an
+    //! optional minus sign, digits, blanks, the line end. False, with nothing taken, for
+    //! anything else (also a line not wholly read yet), which the general reading then judges.
+    template <class Lineas, class Entero> static bool NumeroLlano(Lineas& lineas, Entero& campo) {
+        const char* p = lineas.Inicio();
+        const char* const fin = lineas.Fin();
+        while (p != fin && *p == ' ')
+            ++p;
+        const bool negativo = p != fin && *p == '-';
+        if (negativo) ++p;
+        const char* const digitos = p;
+        std::int64_t valor = 0;
+        // 18 digits cannot overflow; longer numbers take the general way.
+        while (p != fin && static_cast<unsigned>(*p - '0') < 10u && p - digitos < 18)
+            valor = valor * 10 + (*p++ - '0');
+        if (p == digitos) return false;
+        while (p != fin && *p == ' ')
+            ++p;
+        if (p != fin && *p == '\r') ++p;
+        if (p == fin || *p != '\n') return false;
+        if (negativo) valor = -valor;
+        if (valor < std::numeric_limits<Entero>::min() ||
+            valor > std::numeric_limits<Entero>::max())
+            return false;
+        campo = static_cast<Entero>(valor);
+        lineas.Avanzar(p + 1);
+        return true;
+    }
+
     template <class Lineas, class Entero>
     std::optional<ErrorArchivo> Numero(Lineas& lineas, Entero& campo) {
+        if (NumeroLlano(lineas, campo)) {
+            ++numeroLinea_;
+            return std::nullopt;
+        }
         std::string_view linea;
         if (!Linea(lineas, linea)) return Falta(lineas);
         switch (ConvertirNumero(linea, campo)) {
@@ -297,7 +351,7 @@ private:
 
 void DibujoLeido::AnadirA(figuras& lista) const {
     AnalizadorTzl::DestinoFiguras destino(lista);
-    destino.Reservar(static_cast<std::size_t>(lista.Count()) + registros_.size());
+    destino.Reservar(registros_.size());
     for (const Registro& r : registros_)
         destino.Agregar({r.color, r.xf, r.xi, r.yf, r.yi, r.radio, tipos_[r.tipo]});
 }

@@ -25,7 +25,8 @@ FiguraPtr Fig(const Campos& c) {
 
 figuras Lista(std::initializer_list<Campos> campos) {
     figuras lista;
-    for (const Campos& c : campos) lista.Add(Fig(c));
+    for (const Campos& c : campos)
+        lista.Add(Fig(c));
     return lista;
 }
 
@@ -33,7 +34,8 @@ figuras Aleatorias(std::size_t n, unsigned semilla) {
     std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> v16(-32768, 32767);
     std::uniform_int_distribution<std::int32_t> v32(INT32_MIN, INT32_MAX);
-    static constexpr const char* Tipos[] = {"p", "l", "c", "P", "", " c ", "una clase larga de figura"};
+    static constexpr const char* Tipos[] = {
+        "p", "l", "c", "P", "", " c ", "una clase larga de figura"};
     figuras lista;
     lista.Reservar(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -54,7 +56,8 @@ std::string Bytes(std::string_view hex) {
     std::string bytes;
     std::istringstream in{std::string(hex)};
     std::string par;
-    while (in >> par) bytes += static_cast<char>(std::stoi(par, nullptr, 16));
+    while (in >> par)
+        bytes += static_cast<char>(std::stoi(par, nullptr, 16));
     return bytes;
 }
 
@@ -77,8 +80,8 @@ std::string Hex(std::string_view bytes) {
         const Figura& y = *b.Item(i);
         if (!(x == y))
             return ::testing::AssertionFailure()
-                   << "shape " << i << " differs: {" << x.FiguraTipo << " " << x.FiguraColor
-                   << " " << x.FiguraPosXi << "," << x.FiguraPosYi << " " << x.FiguraPosXf << ","
+                   << "shape " << i << " differs: {" << x.FiguraTipo << " " << x.FiguraColor << " "
+                   << x.FiguraPosXi << "," << x.FiguraPosYi << " " << x.FiguraPosXf << ","
                    << x.FiguraPosYf << " r" << x.FiguraRadio << "} vs {" << y.FiguraTipo << " "
                    << y.FiguraColor << " " << y.FiguraPosXi << "," << y.FiguraPosYi << " "
                    << y.FiguraPosXf << "," << y.FiguraPosYf << " r" << y.FiguraRadio << "}";

@@ -97,6 +97,27 @@ TEST_F(Archivo, SavingThroughALinkKeepsTheLink) {
     EXPECT_EQ(LeerArchivo(real), EscribirDibujo(dibujo));
 }
 
+TEST_F(Archivo, LoadedShapesLiveOnInOtherListsAndChangeFreely) {
+    // Enough shapes to be made in one block; each must still live and die on its own.
+    const std::string ruta = carpeta / "muchas.tzl";
+    ASSERT_TRUE(Guardar(prueba::Aleatorias(20000, 8), ruta));
+    figuras guardadas;
+    {
+        const LecturaDibujo leido = Cargar(ruta);
+        ASSERT_TRUE(leido);
+        for (std::int32_t i = 1; i <= leido.dibujo.Count(); i += 1000)
+            guardadas.Add(leido.dibujo.Item(i));
+        guardadas.Item(1)->FiguraTipo.assign(100, 'x'); // a kind on the heap, freed with its shape
+    }
+    ASSERT_EQ(guardadas.Count(), 20);
+    guardadas.Remove(5);
+    for (const FiguraPtr& f : guardadas) {
+        f->FiguraPosXi = 1;
+        EXPECT_EQ(f.use_count(), 1);
+    }
+    EXPECT_EQ(guardadas.Item(1)->FiguraTipo, std::string(100, 'x'));
+}
+
 // ---- Saves that cannot happen leave whatever was there and nothing else.
 
 struct CasoSinEscritura {
@@ -124,7 +145,9 @@ TEST_P(SinEscritura, FailsAndLeavesTheFolderAsItWas) {
     }
 }
 
-bool EsRoot() { return ::geteuid() == 0; }
+bool EsRoot() {
+    return ::geteuid() == 0;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Destinos, SinEscritura,
@@ -144,10 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSinEscritura{"ReadOnlyFolder",
                          [](const CarpetaTemporal& c) {
                              prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
-                             fs::permissions(c.Ruta(), fs::perms::owner_read | fs::perms::owner_exec);
+                             fs::permissions(c.Ruta(),
+                                             fs::perms::owner_read | fs::perms::owner_exec);
                              return EsRoot() ? std::string() : c / "dibujo.tzl";
                          }},
-        CasoSinEscritura{"ReadOnlyFile", [](const CarpetaTemporal& c) {
+        CasoSinEscritura{"ReadOnlyFile",
+                         [](const CarpetaTemporal& c) {
                              prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
                              fs::permissions(c / "dibujo.tzl", fs::perms::owner_read);
                              return EsRoot() ? std::string() : c / "dibujo.tzl";

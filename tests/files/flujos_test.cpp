@@ -69,13 +69,20 @@ struct Foto {
 };
 
 Foto Tomar(const Motor& m) {
-    Foto f{{}, {}, {}, m.Estado, m.Encadenado, m.status1, m.consola.Texto(),
+    Foto f{{},
+           {},
+           {},
+           m.Estado,
+           m.Encadenado,
+           m.status1,
+           m.consola.Texto(),
            {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()}};
     for (const FiguraPtr& p : m.ListaFiguras) {
         f.dibujo.push_back(p.get());
         f.valores.push_back(*p);
     }
-    for (const FiguraPtr& p : m.Seleccion) f.seleccion.push_back(p.get());
+    for (const FiguraPtr& p : m.Seleccion)
+        f.seleccion.push_back(p.get());
     return f;
 }
 
@@ -128,7 +135,7 @@ protected:
     //! A translation with the line selected, waiting for the displacement.
     void TraslacionConSeleccion() {
         m.Menu(ItemMenu::MNTraslacion);
-        m.Press(m.oX - 35, m.oY - 35); // world (-35, 35)
+        m.Press(m.oX - 35, m.oY - 35);   // world (-35, 35)
         m.Release(m.oX + 45, m.oY - 15); // world (45, 15): only the line is inside
         ASSERT_EQ(m.Estado, E::TrasPrimero);
         ASSERT_EQ(m.Seleccion.Count(), 1);
@@ -152,7 +159,7 @@ protected:
 
 struct CasoGuardar {
     const char* nombre;
-    std::optional<std::string> archivo; //!< the name typed; none cancels the dialog
+    std::optional<std::string> archivo;     //!< the name typed; none cancels the dialog
     std::optional<std::string_view> status; //!< none: the status text stays
     bool escrito;
 };
@@ -180,13 +187,13 @@ TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nombres, GuardarComo,
-    ::testing::Values(
-        CasoGuardar{"dibujo", "dibujo", std::nullopt, false},
-        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", std::nullopt, false},
-        CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, true},
-        CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, true},
-        CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, false},
-        CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo, false}),
+    ::testing::Values(CasoGuardar{"dibujo", "dibujo", std::nullopt, false},
+                      CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", std::nullopt, false},
+                      CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, true},
+                      CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, true},
+                      CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, false},
+                      CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo,
+                                  false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
@@ -323,11 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                         }},
         CasoArchivoMalo{"NoEsNumero",
                         [](const CarpetaTemporal& c) {
-                            return Bytes(c, " 1 \r\n 0 \r\n 0 \r\n diez \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                            return Bytes(
+                                c, " 1 \r\n 0 \r\n 0 \r\n diez \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
                         }},
         CasoArchivoMalo{"FueraDeCampo",
                         [](const CarpetaTemporal& c) {
-                            return Bytes(c, " 1 \r\n 0 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                            return Bytes(
+                                c, " 1 \r\n 0 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
                         }},
         CasoArchivoMalo{"NoEsUnDibujo",
                         [](const CarpetaTemporal& c) { return Bytes(c, "<html>hola</html>\n"); }}),
@@ -446,7 +455,8 @@ TEST_P(Salida, AnswersAsAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, Salida,
     ::testing::Values(CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, true, 1},
-                      CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false, 1},
+                      CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false,
+                                 1},
                       CasoSalida{"SiConOtraExtension", Respuesta::Si, "fin.TZL", true, false, 1},
                       CasoSalida{"No", Respuesta::No, std::nullopt, true, false, 0},
                       CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, false, 0}),

@@ -17,12 +17,12 @@ using prueba::Lista;
 using prueba::MismasFiguras;
 
 // A white point at (10, -5) and a white circle of radius 25 on the origin.
-const std::string DosFiguras = Bytes(
-    "20 32 20 0D 0A "
-    "20 31 36 37 37 37 32 31 35 20 0D 0A  20 30 20 0D 0A  20 31 30 20 0D 0A  20 30 20 0D 0A "
-    "2D 35 20 0D 0A  20 30 20 0D 0A  70 0D 0A "
-    "20 31 36 37 37 37 32 31 35 20 0D 0A  20 30 20 0D 0A  20 30 20 0D 0A  20 30 20 0D 0A "
-    "20 30 20 0D 0A  20 32 35 20 0D 0A  63 0D 0A");
+const std::string DosFiguras =
+    Bytes("20 32 20 0D 0A "
+          "20 31 36 37 37 37 32 31 35 20 0D 0A  20 30 20 0D 0A  20 31 30 20 0D 0A  20 30 20 0D 0A "
+          "2D 35 20 0D 0A  20 30 20 0D 0A  70 0D 0A "
+          "20 31 36 37 37 37 32 31 35 20 0D 0A  20 30 20 0D 0A  20 30 20 0D 0A  20 30 20 0D 0A "
+          "20 30 20 0D 0A  20 32 35 20 0D 0A  63 0D 0A");
 
 figuras PuntoYCirculo() {
     return Lista({{.tipo = "p", .xi = 10, .yi = -5}, {.tipo = "c", .radio = 25}});
@@ -61,14 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
     Dibujos, Escritura,
     ::testing::Values(
         CasoEscritura{"Empty", figuras{}, "20 30 20 0D 0A"},
-        CasoEscritura{"SelectedShapeKeepsBlue",
-                      Lista({{.tipo = "l", .xi = 1, .yi = 2, .xf = 3, .yf = 4,
-                              .color = ColorSeleccion}}),
-                      Hex(" 1 \r\n 16711680 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n 0 \r\nl\r\n")},
-        CasoEscritura{"NegativeAndExtremeValues",
-                      Lista({{.tipo = "c", .xi = -32768, .yi = -1, .xf = 32767, .yf = -5,
-                              .radio = -7, .color = INT32_MIN}}),
-                      Hex(" 1 \r\n-2147483648 \r\n 32767 \r\n-32768 \r\n-5 \r\n-1 \r\n-7 \r\nc\r\n")},
+        CasoEscritura{
+            "SelectedShapeKeepsBlue",
+            Lista({{.tipo = "l", .xi = 1, .yi = 2, .xf = 3, .yf = 4, .color = ColorSeleccion}}),
+            Hex(" 1 \r\n 16711680 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n 0 \r\nl\r\n")},
+        CasoEscritura{
+            "NegativeAndExtremeValues",
+            Lista({{.tipo = "c",
+                    .xi = -32768,
+                    .yi = -1,
+                    .xf = 32767,
+                    .yf = -5,
+                    .radio = -7,
+                    .color = INT32_MIN}}),
+            Hex(" 1 \r\n-2147483648 \r\n 32767 \r\n-32768 \r\n-5 \r\n-1 \r\n-7 \r\nc\r\n")},
         CasoEscritura{"KindsWrittenAsStored",
                       Lista({{.tipo = "P"}, {.tipo = ""}, {.tipo = " una clase larga de figura "}}),
                       Hex(" 3 \r\n 16777215 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nP\r\n"
@@ -116,12 +122,13 @@ std::string ConX(const std::string& x) {
 INSTANTIATE_TEST_SUITE_P(
     Archivos, Lectura,
     ::testing::Values(
-        CasoLectura{"CountTwoWithThreeShapes",
-                    " 2 \r\n"
-                    " 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n"
-                    " 2 \r\n 0 \r\n 2 \r\n 0 \r\n 0 \r\n 0 \r\nl\r\n"
-                    " 3 \r\n 0 \r\n 3 \r\n 0 \r\n 0 \r\n 0 \r\nc\r\n",
-                    Lista({{.tipo = "p", .xi = 1, .color = 1}, {.tipo = "l", .xi = 2, .color = 2}})},
+        CasoLectura{
+            "CountTwoWithThreeShapes",
+            " 2 \r\n"
+            " 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n"
+            " 2 \r\n 0 \r\n 2 \r\n 0 \r\n 0 \r\n 0 \r\nl\r\n"
+            " 3 \r\n 0 \r\n 3 \r\n 0 \r\n 0 \r\n 0 \r\nc\r\n",
+            Lista({{.tipo = "p", .xi = 1, .color = 1}, {.tipo = "l", .xi = 2, .color = 2}})},
         CasoLectura{"SevenWithSpacesAround", ConX("   7   "), Lista({{.xi = 7}})},
         CasoLectura{"TwoAndAHalfToEven", ConX("2.5"), Lista({{.xi = 2}})},
         CasoLectura{"ThreeAndAHalfToEven", ConX("3.5"), Lista({{.xi = 4}})},
@@ -134,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                     " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nP\r\n"
                     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n c \r\n",
                     Lista({{.tipo = "P", .color = 0}, {.tipo = " c ", .color = 0}})},
-        CasoLectura{"BareLineFeeds", " 1 \n 5 \n 1 \n 2 \n 3 \n 4 \n 6 \nl\n",
-                    Lista({{.tipo = "l", .xi = 2, .yi = 4, .xf = 1, .yf = 3, .radio = 6,
-                            .color = 5}})},
-        CasoLectura{"LastLineWithoutLineEnd", " 1 \r\n 5 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 6 \r\nc",
-                    Lista({{.tipo = "c", .xi = 2, .yi = 4, .xf = 1, .yf = 3, .radio = 6,
-                            .color = 5}})},
+        CasoLectura{
+            "BareLineFeeds", " 1 \n 5 \n 1 \n 2 \n 3 \n 4 \n 6 \nl\n",
+            Lista({{.tipo = "l", .xi = 2, .yi = 4, .xf = 1, .yf = 3, .radio = 6, .color = 5}})},
+        CasoLectura{
+            "LastLineWithoutLineEnd", " 1 \r\n 5 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 6 \r\nc",
+            Lista({{.tipo = "c", .xi = 2, .yi = 4, .xf = 1, .yf = 3, .radio = 6, .color = 5}})},
         CasoLectura{"CountWithAFraction",
                     " 1.5 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n"
                     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n",
