@@ -25,6 +25,10 @@ namespace {
 //! The fewest bytes a shape can take: six one-digit number lines and an empty kind line, LF ends.
 constexpr std::uint64_t BytesMinimosPorFigura = 6 * 2 + 1;
 
+//! No line of a drawing comes near this; a file with a longer one is something else (a
+//! picture, a video), and it is not read into memory whole to find that out.
+constexpr std::size_t LineaMaxima = 16 * 1024 * 1024;
+
 //! A CR just before the LF belongs to the line end; so does a last CR where the file was cut
 //! between the two.
 std::string_view SinRetorno(std::string_view linea) {
@@ -83,6 +87,12 @@ public:
             if (agotado_) {
                 if (inicio_ == fin_) return false;
                 linea = SinRetorno({datos + inicio_, fin_ - inicio_});
+                inicio_ = buscado_ = fin_;
+                return true;
+            }
+            if (fin_ - inicio_ > LineaMaxima) {
+                // Too long for a drawing: the piece read is enough to tell.
+                linea = {datos + inicio_, fin_ - inicio_};
                 inicio_ = buscado_ = fin_;
                 return true;
             }
@@ -281,21 +291,23 @@ private:
             if (auto e = Numero(lineas, v.yf)) return e;
             if (auto e = Numero(lineas, v.yi)) return e;
             if (auto e = Numero(lineas, v.radio)) return e;
-            if (!Linea(lineas, v.tipo)) return Falta(lineas);
+            if (auto e = Linea(lineas, v.tipo)) return e;
             destino.Agregar(v);
         }
         return std::nullopt;
     }
 
-    template <class Lineas> bool Linea(Lineas& lineas, std::string_view& linea) {
-        if (!lineas.Siguiente(linea)) return false;
+    template <class Lineas>
+    std::optional<ErrorArchivo> Linea(Lineas& lineas, std::string_view& linea) {
+        if (!lineas.Siguiente(linea)) {
+            if (lineas.Error())
+                return ErrorArchivo{FalloArchivo::NoSeLee, numeroLinea_ + 1, lineas.Error()};
+            return ErrorArchivo{FalloArchivo::Truncado, numeroLinea_ + 1, 0};
+        }
         ++numeroLinea_;
-        return true;
-    }
-
-    template <class Lineas> ErrorArchivo Falta(const Lineas& lineas) const {
-        if (lineas.Error()) return {FalloArchivo::NoSeLee, numeroLinea_ + 1, lineas.Error()};
-        return {FalloArchivo::Truncado, numeroLinea_ + 1, 0};
+        if (linea.size() > LineaMaxima)
+            return ErrorArchivo{FalloArchivo::LineaDemasiadoLarga, numeroLinea_, 0};
+        return std::nullopt;
     }
 
     //! The number lines that this program writes, taken straight from the bytes: blanks, an
@@ -334,7 +346,7 @@ private:
             return std::nullopt;
         }
         std::string_view linea;
-        if (!Linea(lineas, linea)) return Falta(lineas);
+        if (auto e = Linea(lineas, linea)) return e;
         switch (ConvertirNumero(linea, campo)) {
         case Conversion::Bien:
             return std::nullopt;

@@ -262,6 +262,28 @@ TEST_F(Archivo, LinesLongerThanTheReadBlockAreWhole) {
     EXPECT_TRUE(MismasFiguras(leido.dibujo, raras));
 }
 
+TEST_F(Archivo, FileWithoutLineEndsIsNoDrawingAndIsNotReadWhole) {
+    // Twenty megabytes of digits: one count line longer than any drawing has.
+    const std::string ruta = carpeta / "sin-lineas.tzl";
+    prueba::EscribirArchivo(ruta, std::string(20 * 1024 * 1024, '7'));
+    const LecturaDibujo leido = Cargar(ruta);
+    ASSERT_FALSE(leido);
+    EXPECT_EQ(leido.error->fallo, FalloArchivo::LineaDemasiadoLarga);
+    EXPECT_EQ(leido.error->linea, 1);
+}
+
+TEST_F(Archivo, OverlongKindLineIsRefusedOnDiskAsInMemory) {
+    const std::string bytes = " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n" +
+                              std::string(17 * 1024 * 1024, 'k') + "\r\n";
+    const std::string ruta = carpeta / "tipo-largo.tzl";
+    prueba::EscribirArchivo(ruta, bytes);
+    for (const LecturaDibujo& leido : {Cargar(ruta), LeerDibujo(bytes)}) {
+        ASSERT_FALSE(leido);
+        EXPECT_EQ(leido.error->fallo, FalloArchivo::LineaDemasiadoLarga);
+        EXPECT_EQ(leido.error->linea, 8);
+    }
+}
+
 TEST_F(Archivo, TruncatedFileOnDiskNamesTheMissingLine) {
     const std::string ruta = carpeta / "corto.tzl";
     const std::string bytes = EscribirDibujo(prueba::Aleatorias(40000, 9));
