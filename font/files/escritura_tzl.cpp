@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -189,11 +190,20 @@ EscrituraDibujo Fallo(int codigo) {
     return {ErrorArchivo{FalloArchivo::NoSeEscribe, 0, codigo}};
 }
 
+std::uint64_t Semilla() {
+    std::uint64_t semilla = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                            static_cast<std::uint64_t>(std::time(nullptr));
+    try {
+        semilla ^= std::random_device{}();
+    } catch (const std::exception&) {
+        // No source of entropy: the process id and the time still differ between programs.
+    }
+    return semilla;
+}
+
 //! A name that no other save picks: the folder is shared with whatever else writes there.
 std::string NombreTemporal() {
-    static std::mt19937_64 azar(std::random_device{}() ^
-                                (static_cast<std::uint64_t>(::getpid()) << 32) ^
-                                static_cast<std::uint64_t>(std::time(nullptr)));
+    static std::mt19937_64 azar(Semilla());
     static constexpr std::string_view Letras =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string nombre = ".trazalia-";
