@@ -1,5 +1,6 @@
 #include "apoyo/escenarios.h"
 
+#include "apoyo/formas.h"
 #include "commands/motor.h"
 
 #include <memory>
@@ -9,18 +10,6 @@ namespace trazalia {
 namespace {
 
 using E = EstadoComando;
-
-FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf, int yf, int radio) {
-    auto f = std::make_shared<Figura>();
-    f->FiguraTipo = tipo;
-    f->FiguraPosXi = static_cast<std::int16_t>(xi);
-    f->FiguraPosYi = static_cast<std::int16_t>(yi);
-    f->FiguraPosXf = static_cast<std::int16_t>(xf);
-    f->FiguraPosYf = static_cast<std::int16_t>(yf);
-    f->FiguraRadio = static_cast<std::int16_t>(radio);
-    f->FiguraColor = ColorBlanco;
-    return f;
-}
 
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
@@ -52,9 +41,9 @@ ItemMenu MenuDe(E e) {
 } // namespace
 
 void DibujoDePrueba(Motor& m) {
-    m.ListaFiguras.Add(Nueva("p", 10, 10, 0, 0, 0));
-    m.ListaFiguras.Add(Nueva("l", 20, 20, 30, 30, 0));
-    m.ListaFiguras.Add(Nueva("c", 0, -50, 0, 0, 5));
+    m.ListaFiguras.Add(NuevaFigura("p", 10, 10, 0, 0, 0));
+    m.ListaFiguras.Add(NuevaFigura("l", 20, 20, 30, 30, 0));
+    m.ListaFiguras.Add(NuevaFigura("c", 0, -50, 0, 0, 5));
     m.Redibujar();
 }
 

@@ -1,5 +1,6 @@
 // A drawing at the edges of the 16-bit field range: it draws, selects, refuses the
 // transformations that would overflow, and saves and loads back unchanged.
+#include "apoyo/formas.h"
 #include "files/archivo_tzl.h"
 #include "motor_fixture.h"
 
@@ -9,25 +10,13 @@
 namespace trazalia {
 namespace {
 
-FiguraPtr NuevaForma(const char* tipo, int xi, int yi, int xf, int yf, int radio) {
-    auto f = std::make_shared<Figura>();
-    f->FiguraTipo = tipo;
-    f->FiguraPosXi = static_cast<std::int16_t>(xi);
-    f->FiguraPosYi = static_cast<std::int16_t>(yi);
-    f->FiguraPosXf = static_cast<std::int16_t>(xf);
-    f->FiguraPosYf = static_cast<std::int16_t>(yf);
-    f->FiguraRadio = static_cast<std::int16_t>(radio);
-    f->FiguraColor = ColorBlanco;
-    return f;
-}
-
 class Bordes : public MotorTest {
 protected:
     Bordes() {
-        m.ListaFiguras.Add(NuevaForma("p", -32768, 32767, 0, 0, 0));
-        m.ListaFiguras.Add(NuevaForma("l", -32768, -32768, 32767, 32767, 0));
-        m.ListaFiguras.Add(NuevaForma("c", 32767, -32768, 0, 0, 32767));
-        m.ListaFiguras.Add(NuevaForma("c", 0, 0, 0, 0, -32768));
+        m.ListaFiguras.Add(NuevaFigura("p", -32768, 32767, 0, 0, 0));
+        m.ListaFiguras.Add(NuevaFigura("l", -32768, -32768, 32767, 32767, 0));
+        m.ListaFiguras.Add(NuevaFigura("c", 32767, -32768, 0, 0, 32767));
+        m.ListaFiguras.Add(NuevaFigura("c", 0, 0, 0, 0, -32768));
         m.Redibujar();
         for (const FiguraPtr& f : m.ListaFiguras) original.push_back(*f);
     }

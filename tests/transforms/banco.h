@@ -2,6 +2,7 @@
 //! A drawing on an 800x600 canvas, driven through the engine's entry points in world
 //! coordinates, with the invariants checked after every event.
 
+#include "apoyo/formas.h"
 #include "apoyo/invariantes.h"
 #include "commands/motor.h"
 #include "commands/puerto.h"
@@ -23,14 +24,7 @@ protected:
 
     // ---- Building a drawing directly, white as created shapes are.
     FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0) {
-        auto f = std::make_shared<Figura>();
-        f->FiguraTipo = tipo;
-        f->FiguraPosXi = static_cast<std::int16_t>(xi);
-        f->FiguraPosYi = static_cast<std::int16_t>(yi);
-        f->FiguraPosXf = static_cast<std::int16_t>(xf);
-        f->FiguraPosYf = static_cast<std::int16_t>(yf);
-        f->FiguraRadio = static_cast<std::int16_t>(radio);
-        f->FiguraColor = ColorBlanco;
+        FiguraPtr f = NuevaFigura(tipo, xi, yi, xf, yf, radio);
         m.ListaFiguras.Add(f);
         return f;
     }

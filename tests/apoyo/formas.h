@@ -1,0 +1,25 @@
+#pragma once
+//! Shapes for test drawings, built directly.
+
+#include "shapes/figura.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace trazalia {
+
+//! A new shape; white, as created shapes are, unless a colour is given.
+inline FiguraPtr NuevaFigura(const char* tipo, int xi, int yi, int xf = 0, int yf = 0,
+                             int radio = 0, std::int32_t color = ColorBlanco) {
+    auto f = std::make_shared<Figura>();
+    f->FiguraTipo = tipo;
+    f->FiguraPosXi = static_cast<std::int16_t>(xi);
+    f->FiguraPosYi = static_cast<std::int16_t>(yi);
+    f->FiguraPosXf = static_cast<std::int16_t>(xf);
+    f->FiguraPosYf = static_cast<std::int16_t>(yf);
+    f->FiguraRadio = static_cast<std::int16_t>(radio);
+    f->FiguraColor = color;
+    return f;
+}
+
+} // namespace trazalia
