@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <sys/resource.h>
@@ -124,6 +125,7 @@ struct CasoSinEscritura {
     const char* nombre;
     //! Prepares the folder and gives the target path.
     std::string (*preparar)(const CarpetaTemporal&);
+    friend void PrintTo(const CasoSinEscritura& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class SinEscritura : public ::testing::TestWithParam<CasoSinEscritura> {};

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,7 @@ struct CasoGuardar {
     std::optional<std::string> archivo;     //!< the name typed; none cancels the dialog
     std::optional<std::string_view> status; //!< none: the status text stays
     bool escrito;
+    friend void PrintTo(const CasoGuardar& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class GuardarComo : public Documento, public ::testing::WithParamInterface<CasoGuardar> {};
@@ -289,6 +291,7 @@ TEST_F(Documento, CancelledOpenDialogChangesNothingButTheStatus) {
 struct CasoArchivoMalo {
     const char* nombre;
     std::string (*preparar)(const CarpetaTemporal&);
+    friend void PrintTo(const CasoArchivoMalo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class CargarMalo : public Documento, public ::testing::WithParamInterface<CasoArchivoMalo> {};
@@ -425,6 +428,7 @@ struct CasoSalida {
     bool termina;
     bool escrito;
     int dialogos;
+    friend void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida> {};

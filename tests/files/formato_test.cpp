@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace trazalia {
@@ -42,6 +43,7 @@ struct CasoEscritura {
     const char* nombre;
     figuras dibujo;
     std::string hex;
+    friend void PrintTo(const CasoEscritura& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Escritura : public ::testing::TestWithParam<CasoEscritura> {};
@@ -104,6 +106,7 @@ struct CasoLectura {
     const char* nombre;
     std::string bytes;
     figuras esperado;
+    friend void PrintTo(const CasoLectura& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Lectura : public ::testing::TestWithParam<CasoLectura> {};
@@ -174,6 +177,7 @@ struct CasoMalo {
     std::string bytes;
     FalloArchivo fallo;
     std::int64_t linea;
+    friend void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class ArchivoMalo : public ::testing::TestWithParam<CasoMalo> {};
