@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -16,10 +18,67 @@ namespace {
 //! Below this many shapes the ordinary allocation is as quick and keeps nothing back.
 constexpr std::size_t MinimoParaBloque = 4096;
 
+//! The mapping of the last drawing that went while no other block lived, kept for the next
+//! load: a drawing loaded over one of about its size then takes no fresh pages, which cost far
+//! more than the shapes themselves. The kernel may take the kept pages back when it needs them.
+class Repuesto {
+public:
+    //! A mapping of `capacidad` bytes; a kept one that is big enough and not twice too big.
+    std::byte* Mapear(std::size_t& capacidad) {
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            if (base_ && capacidad_ >= capacidad && capacidad_ / 2 <= capacidad) {
+                capacidad = capacidad_;
+                ++vivos_;
+                return std::exchange(base_, nullptr);
+            }
+            Descartar();
+        }
+        void* base =
+            ::mmap(nullptr, capacidad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) return nullptr;
+        // Large pages: far fewer faults for a block filled from end to end at once.
+        (void)::madvise(base, capacidad, MADV_HUGEPAGE);
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        ++vivos_;
+        return static_cast<std::byte*>(base);
+    }
+
+    //! A mapping whose shapes are all gone: kept when it is the only one, unmapped otherwise.
+    void Devolver(std::byte* base, std::size_t capacidad) {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        if (--vivos_ == 0 && !base_) {
+            (void)::madvise(base, capacidad, MADV_FREE);
+            base_ = base;
+            capacidad_ = capacidad;
+        } else {
+            ::munmap(base, capacidad);
+        }
+    }
+
+private:
+    void Descartar() {
+        if (base_) ::munmap(base_, capacidad_);
+        base_ = nullptr;
+    }
+
+    std::mutex mutex_;
+    std::byte* base_ = nullptr;
+    std::size_t capacidad_ = 0;
+    std::size_t vivos_ = 0; //!< mappings in use
+};
+
+//! Never destroyed: shapes held by static lists may go after every static of this file.
+Repuesto& ElRepuesto() {
+    static Repuesto* const repuesto = new Repuesto;
+    return *repuesto;
+}
+
 } // namespace
 
 //! The block shared by the shapes cut from it. It counts the shapes alive in it plus one hold
-//! of the BloqueFiguras that is still cutting, and unmaps itself when the count reaches zero.
+//! of the BloqueFiguras that is still cutting, and gives its mapping back when the count
+//! reaches zero.
 class BloqueFiguras::Memoria {
 public:
     explicit Memoria(std::size_t ranuras) : ranuras_(ranuras) {}
@@ -48,7 +107,7 @@ public:
 
     void Soltar() {
         if (vivos_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            if (base_) ::munmap(base_, capacidad_);
+            if (base_) ElRepuesto().Devolver(base_, capacidad_);
             delete this;
         }
     }
@@ -59,15 +118,10 @@ private:
     //! Sized at the first request, when the size of a shape with its counts is known.
     void Mapear(std::size_t bytes) {
         const std::size_t pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        const std::size_t capacidad = (ranuras_ * bytes + pagina - 1) / pagina * pagina;
-        void* base =
-            ::mmap(nullptr, capacidad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        std::size_t capacidad = (ranuras_ * bytes + pagina - 1) / pagina * pagina;
         ranuras_ = 0;
-        if (base == MAP_FAILED) return;
-        // Large pages: far fewer faults for a block filled from end to end at once.
-        (void)::madvise(base, capacidad, MADV_HUGEPAGE);
-        base_ = static_cast<std::byte*>(base);
-        capacidad_ = capacidad;
+        base_ = ElRepuesto().Mapear(capacidad);
+        if (base_) capacidad_ = capacidad;
     }
 
     std::size_t ranuras_;

@@ -21,37 +21,44 @@ namespace trazalia {
 
 namespace {
 
+// The helpers of a number line run seven million times for a million shapes; they are kept
+// inline so that a save costs little more than the copy of its bytes.
+
 //! "00" to "99": digits go out two at a time.
 constexpr char Pares[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536"
     "37383940414243444546474849505152535455565758596061626364656667686970717273"
     "7475767778798081828384858687888990919293949596979899";
 
-//! The five digits of v (below 100000), leading zeros included, into cifras[0..4].
-void CincoCifras(char* cifras, std::uint32_t v) {
-    cifras[0] = static_cast<char>('0' + v / 10000);
-    const std::uint32_t resto = v % 10000;
-    std::memcpy(cifras + 1, Pares + 2 * (resto / 100), 2);
-    std::memcpy(cifras + 3, Pares + 2 * (resto % 100), 2);
+[[gnu::always_inline]] inline std::uint64_t Par(std::uint32_t n) {
+    return static_cast<unsigned char>(Pares[2 * n]) |
+           std::uint64_t{static_cast<unsigned char>(Pares[2 * n + 1])} << 8;
 }
 
-//! The digits of v (below 100000) without leading zeros; up to eight bytes from p are written
-//! over, so the caller leaves that much room. Shape coordinates have random lengths, so the
-//! digits are placed without a branch on their count.
-char* Cifras(char* p, std::uint32_t v) {
-    const unsigned largo = 1u + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+//! The five digits of v (below 100000), leading zeros included, as the bytes of a word in the
+//! order they are written, the first in the lowest byte. Built in a register: digits stored
+//! one by one and loaded back as a word would stall the processor on every number.
+[[gnu::always_inline]] inline std::uint64_t CincoCifras(std::uint32_t v) {
+    const std::uint32_t resto = v % 10000;
+    return ('0' + v / 10000) | Par(resto / 100) << 8 | Par(resto % 100) << 24;
+}
+
+//! The eight bytes of a word at p, the lowest first.
+[[gnu::always_inline]] inline void OchoBytes(char* p, std::uint64_t palabra) {
     if constexpr (std::endian::native == std::endian::little) {
-        char cifras[8] = {};
-        CincoCifras(cifras, v);
-        std::uint64_t palabra;
-        std::memcpy(&palabra, cifras, 8);
-        palabra >>= 8 * (5 - largo); // the leading zeros go
         std::memcpy(p, &palabra, 8);
     } else {
-        char cifras[5];
-        CincoCifras(cifras, v);
-        std::memcpy(p, cifras + 5 - largo, largo);
+        for (int i = 0; i < 8; ++i)
+            p[i] = static_cast<char>(palabra >> (8 * i));
     }
+}
+
+//! The digits of v (below 100000) without leading zeros; eight bytes from p are written over,
+//! so the caller leaves that much room. Shape coordinates have random lengths, so the digits
+//! are placed without a branch on their count.
+[[gnu::always_inline]] inline char* Cifras(char* p, std::uint32_t v) {
+    const unsigned largo = 1u + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+    OchoBytes(p, CincoCifras(v) >> (8 * (5 - largo))); // the leading zeros go
     return p + largo;
 }
 
@@ -60,7 +67,7 @@ char* Cifras(char* p, std::uint32_t v) {
 constexpr std::size_t LargoLineaNumero = 32;
 
 //! A number line: a blank or the minus sign, the digits, one blank, CR LF.
-char* Numero(char* p, std::int32_t valor) {
+[[gnu::always_inline]] inline char* Numero(char* p, std::int32_t valor) {
     *p++ = valor < 0 ? '-' : ' ';
     // Through 64 bits, so that the lowest value has its magnitude too.
     const auto magnitud = static_cast<std::uint32_t>(valor < 0 ? -std::int64_t{valor} : valor);
@@ -68,7 +75,7 @@ char* Numero(char* p, std::int32_t valor) {
         p = Cifras(p, magnitud);
     } else {
         p = Cifras(p, magnitud / 100000); // at most 42950
-        CincoCifras(p, magnitud % 100000);
+        OchoBytes(p, CincoCifras(magnitud % 100000));
         p += 5;
     }
     std::memcpy(p, " \r\n", 3);
