@@ -119,6 +119,29 @@ TEST_F(Archivo, LoadedShapesLiveOnInOtherListsAndChangeFreely) {
     EXPECT_EQ(guardadas.Item(1)->FiguraTipo, std::string(100, 'x'));
 }
 
+TEST_F(Archivo, DrawingsLoadedOneAfterAnotherKeepTheirOwnShapes) {
+    const figuras a = prueba::Aleatorias(10000, 21);
+    const figuras b = prueba::Aleatorias(12000, 22);
+    const std::string ra = carpeta / "a.tzl";
+    const std::string rb = carpeta / "b.tzl";
+    ASSERT_TRUE(Guardar(a, ra));
+    ASSERT_TRUE(Guardar(b, rb));
+    // Memory given back by one drawing is taken by the next: neither may see the other's shapes.
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        const LecturaDibujo la = Cargar(ra);
+        ASSERT_TRUE(la);
+        {
+            const LecturaDibujo lb = Cargar(rb);
+            ASSERT_TRUE(lb);
+            EXPECT_TRUE(MismasFiguras(lb.dibujo, b));
+        }
+        const LecturaDibujo otra = Cargar(ra);
+        ASSERT_TRUE(otra);
+        EXPECT_TRUE(MismasFiguras(la.dibujo, a));
+        EXPECT_TRUE(MismasFiguras(otra.dibujo, a));
+    }
+}
+
 // ---- Saves that cannot happen leave whatever was there and nothing else.
 
 struct CasoSinEscritura {
