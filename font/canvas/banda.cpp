@@ -1,6 +1,8 @@
 #include "canvas/banda.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace trazalia {
 
@@ -27,6 +29,24 @@ void Recortar(Entero c, int s, Entero lo, Entero hi, Entero largo, Entero& w0, E
     }
     w0 = std::max<Entero>(w0, 0);
     w1 = std::min(w1, largo);
+}
+
+//! Pixels x + s·i of one row for i in [desde, hasta] (s is 1 or -1), a run written in blocks of
+//! four; blocks may overlap, never pass the run.
+inline void PonerTramo(std::uint32_t* fila, std::int64_t x, int s, std::int64_t desde,
+                       std::int64_t hasta, std::uint32_t pixel) {
+    std::uint32_t* p = fila + (s > 0 ? x + desde : x - hasta);
+    const std::int64_t n = hasta - desde + 1;
+    if (n >= 4) {
+        const std::array<std::uint32_t, 4> cuatro{pixel, pixel, pixel, pixel};
+        for (std::int64_t k = 0; k < n - 4; k += 4)
+            std::memcpy(p + k, cuatro.data(), 16);
+        std::memcpy(p + n - 4, cuatro.data(), 16);
+    } else {
+        p[0] = pixel;
+        p[n / 2] = pixel;
+        p[n - 1] = pixel;
+    }
 }
 
 //! The line walk in closed form. Along the major axis (the longer one, x on a tie) the walk moves
@@ -67,24 +87,55 @@ void LineaRecortada(const Banda& banda, Entero x1, Entero y1, Entero x2, Entero 
 
     const Entero numerador = 2 * menor * i0 + mayor;
     const Entero j = numerador / (2 * mayor);
-    const Entero xInicio = xMayor ? x1 + sx * i0 : x1 + sx * j;
-    const Entero yInicio = xMayor ? y1 + sy * j : y1 + sy * i0;
+    const std::ptrdiff_t fila = banda.Ancho();
+    if (xMayor) {
+        // A shallow line is one run of pixels per row: row j holds the steps from
+        // I(j) = ceil((2·mayor·j − mayor) / (2·menor)) up to I(j + 1) − 1. Runs are written whole,
+        // with no per-pixel decision to mispredict.
+        std::uint32_t* filaActual = banda.Direccion(0, static_cast<std::int64_t>(y1 + sy * j));
+        const auto x = static_cast<std::int64_t>(x1);
+        auto desde = static_cast<std::int64_t>(i0);
+        const auto hasta = static_cast<std::int64_t>(i1);
+        if (menor == 0) {
+            PonerTramo(filaActual, x, sx, desde, hasta, pixel);
+            return;
+        }
+        const Entero n = 2 * mayor * (j + 1) - mayor;
+        const Entero siguienteFila = DivTecho<Entero>(n, 2 * menor);
+        auto siguiente = static_cast<std::int64_t>(siguienteFila); // I(j + 1)
+        // I(j + 1)·2·menor − (2·mayor·(j + 1) − mayor), in [0, 2·menor).
+        auto holgura = static_cast<std::int64_t>(siguienteFila * 2 * menor - n);
+        const auto dosMenor = static_cast<std::int64_t>(2 * menor);
+        const auto dosMayor = static_cast<std::int64_t>(2 * mayor);
+        const std::int64_t cociente = dosMayor / dosMenor, sobra = dosMayor % dosMenor;
+        for (;;) {
+            const std::int64_t fin = std::min(siguiente - 1, hasta);
+            PonerTramo(filaActual, x, sx, desde, fin, pixel);
+            if (fin == hasta) return;
+            desde = siguiente;
+            filaActual += sy * fila;
+            siguiente += cociente;
+            holgura -= sobra;
+            if (holgura < 0) {
+                holgura += dosMenor;
+                ++siguiente;
+            }
+        }
+    }
+
+    // A steep line: one pixel per row, each on its own cache line anyway.
     std::int64_t resto = static_cast<std::int64_t>(numerador % (2 * mayor));
     const auto dosMayor = static_cast<std::int64_t>(2 * mayor);
     const auto dosMenor = static_cast<std::int64_t>(2 * menor);
-    const std::ptrdiff_t fila = banda.Ancho();
-    const std::ptrdiff_t pasoMayor = xMayor ? sx : sy * fila;
-    const std::ptrdiff_t pasoMenor = xMayor ? sy * fila : sx;
-
-    std::uint32_t* p =
-        banda.Direccion(static_cast<std::int64_t>(xInicio), static_cast<std::int64_t>(yInicio));
+    std::uint32_t* p = banda.Direccion(static_cast<std::int64_t>(x1 + sx * j),
+                                       static_cast<std::int64_t>(y1 + sy * i0));
     for (auto quedan = static_cast<std::int64_t>(i1 - i0);; --quedan) {
         *p = pixel;
         if (quedan == 0) break;
         resto += dosMenor;
         const bool paso = resto >= dosMayor;
         resto -= paso ? dosMayor : 0;
-        p += pasoMayor + (paso ? pasoMenor : 0);
+        p += sy * fila + (paso ? sx : 0);
     }
 }
 

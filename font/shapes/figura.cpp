@@ -16,9 +16,9 @@ namespace {
 
 using i64 = std::int64_t;
 
-//! Circles with more steps than this that cross the band's edge walk only their visible steps;
-//! below it, finding those steps costs more than walking them all.
-constexpr i64 PasosSinBusqueda = 256;
+//! Circles of at most this many steps that cross the band's edge clip pixel by pixel; above it,
+//! finding the visible runs of steps costs less than walking the invisible ones.
+constexpr i64 PasosSinTramos = 24;
 
 //! The steps of the octant walk: x runs from cx while x < cx + R / 1.4142 (a real bound, strictly
 //! less). Computed with the same double sum as the walk's own test, so the rounding agrees.
@@ -40,19 +40,31 @@ template <class Poner> void Recorrer(i64 R2, i64 desde, i64 hasta, i64 v, Poner&
     }
 }
 
+//! The smallest u >= 1 with 2u² > D.
+i64 MenorConDobleCuadradoMayor(i64 D) {
+    if (D < 2) return 1;
+    auto u = static_cast<i64>(std::sqrt(static_cast<double>(D) / 2.0)) + 1;
+    while (u > 1 && 2 * (u - 1) * (u - 1) > D)
+        --u;
+    while (2 * u * u <= D)
+        ++u;
+    return u;
+}
+
 //! Where the walk of a circle of radius R > 0 stands after any step, without walking there.
 //! A step keeps v while G(v) = v² + (v − 1)² <= 2(R² − u²), so the ideal offset after step u is
 //! the largest v with that property. While 8u² + 1 <= 4R² the ideal falls by at most one per
-//! step and the walk, which falls by at most one, never lags it; past that (the last two or
-//! three steps at most) the walk is replayed.
+//! step and the walk, which falls by at most one, never lags it: v after step u is
+//! min(R, ideal). Past that (the last two or three steps at most) the walk is replayed.
 class Octante {
 public:
-    explicit Octante(int R) : R_(R), R2_(static_cast<i64>(R) * R) {
+    Octante(int R, i64 pasos) : R_(R), R2_(static_cast<i64>(R) * R), pasos_(pasos) {
         seguro_ = static_cast<i64>(std::sqrt((4.0 * static_cast<double>(R2_) - 1.0) / 8.0));
         while (seguro_ > 0 && 8 * seguro_ * seguro_ + 1 > 4 * R2_)
             --seguro_;
         while (8 * (seguro_ + 1) * (seguro_ + 1) + 1 <= 4 * R2_)
             ++seguro_;
+        seguro_ = std::min(seguro_, pasos_);
     }
 
     [[nodiscard]] i64 R2() const { return R2_; }
@@ -63,6 +75,21 @@ public:
         i64 v = VTras(seguro_);
         Recorrer(R2_, seguro_ + 1, u, v, [&](i64, i64 nueva, i64) { v = nueva; });
         return v;
+    }
+
+    //! The first step (1..pasos) after which v <= w; pasos + 1 when there is none.
+    [[nodiscard]] i64 PrimeroConVHasta(i64 w) const {
+        if (w >= R_) return 1;
+        if (w < 0) return pasos_ + 1;
+        // min(R, ideal) <= w < R exactly when G(w + 1) > 2R² − 2u².
+        const i64 u = MenorConDobleCuadradoMayor(2 * R2_ - G(w + 1));
+        if (u <= seguro_) return u;
+        i64 v = VTras(seguro_);
+        for (i64 paso = seguro_ + 1; paso <= pasos_; ++paso) {
+            Recorrer(R2_, paso, paso, v, [&](i64, i64 nueva, i64) { v = nueva; });
+            if (v <= w) return paso;
+        }
+        return pasos_ + 1;
     }
 
 private:
@@ -79,33 +106,48 @@ private:
 
     i64 R_;
     i64 R2_;
+    i64 pasos_;
     i64 seguro_ = 0;
 };
 
-//! The offsets w with lo <= c + s·w <= hi (s is 1 or -1), as [w0, w1].
+//! A closed range of whole numbers; empty when desde > hasta.
 struct Tramo {
     i64 desde;
     i64 hasta;
 };
+
+//! The offsets w with lo <= c + s·w <= hi (s is 1 or -1).
 Tramo Alcance(i64 c, i64 s, i64 lo, i64 hi) {
     return s > 0 ? Tramo{lo - c, hi - c} : Tramo{c - hi, c - lo};
 }
 
-//! The smallest u in [lo, hi] for which `cumple` holds, `cumple` being false and then true along
-//! the range; hi + 1 when it never holds.
-template <class Predicado> i64 Primero(i64 lo, i64 hi, Predicado&& cumple) {
-    i64 fin = hi + 1;
-    while (lo < fin) {
-        const i64 medio = lo + (fin - lo) / 2;
-        if (cumple(medio))
-            fin = medio;
-        else
-            lo = medio + 1;
+//! The eight copies of a walk step, in the order they are set: (cx + u, cy + v), (cx + u, cy − v),
+//! (cx − u, cy + v), (cx − u, cy − v), (cx + v, cy + u), (cx + v, cy − u), (cx − v, cy + u),
+//! (cx − v, cy − u). Bit k of `copias` enables copy k; `centro` is the index of the centre pixel
+//! (which may lie outside the canvas) and every enabled copy lands inside the band.
+template <unsigned Todas> struct Copias {
+    std::uint32_t* origen;
+    i64 centro;
+    i64 fila;
+    std::uint32_t pixel;
+    unsigned copias = Todas;
+    void operator()(i64 u, i64 v, i64) const {
+        const i64 uf = u * fila, vf = v * fila;
+        Poner<0>(vf + u);
+        Poner<1>(-vf + u);
+        Poner<2>(vf - u);
+        Poner<3>(-vf - u);
+        Poner<4>(uf + v);
+        Poner<5>(-uf + v);
+        Poner<6>(uf - v);
+        Poner<7>(-uf - v);
     }
-    return fin;
-}
+    template <unsigned K> void Poner(i64 desplazamiento) const {
+        if ((Todas >> K & 1u) || (copias >> K & 1u)) origen[centro + desplazamiento] = pixel;
+    }
+};
 
-//! The eight-way copies of a walk step, each clipped to the band.
+//! The eight copies of a walk step, each clipped to the band on its own.
 struct OchoRecortados {
     Banda& banda;
     i64 cx, cy;
@@ -122,46 +164,57 @@ struct OchoRecortados {
     }
 };
 
-//! A circle much larger than the part of it in the band: the steps whose copies can land in the
-//! band form at most eight runs (u and v are both monotone along the walk); only those are
-//! walked, each from the state the walk would have reached there.
+//! A circle that crosses the band's edge. Along the walk u grows and v never grows, so each copy
+//! lands in the band during one run of steps, found in closed form. The walk is cut where any
+//! copy starts or stops landing; each piece is walked, from the state the walk would have
+//! reached there, setting only the copies that land, unclipped.
 void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint32_t pixel) {
-    const Octante octante(R);
+    const Octante octante(R, pasos);
     const i64 x0 = 0, x1 = banda.Ancho() - 1, y0 = banda.Fila0(), y1 = banda.Fila1() - 1;
     const i64 vFinal = octante.VTras(pasos);
-    std::array<Tramo, 8> tramos{};
-    std::size_t n = 0;
-    // A copy puts u on one axis and v on the other, each with its own sign.
-    const auto anadir = [&](Tramo us, Tramo vs) {
-        us.desde = std::max<i64>(us.desde, 1);
-        us.hasta = std::min(us.hasta, pasos);
+
+    // The steps whose v lies in a range, for the four ranges that copies can ask for.
+    const auto pasosConV = [&](Tramo vs) {
         vs.desde = std::max(vs.desde, vFinal);
         vs.hasta = std::min<i64>(vs.hasta, R);
-        if (us.desde > us.hasta || vs.desde > vs.hasta) return;
-        // v falls along the walk: the steps with v <= vs.hasta, then those with v >= vs.desde.
-        const i64 primero =
-            Primero(us.desde, us.hasta, [&](i64 u) { return octante.VTras(u) <= vs.hasta; });
-        const i64 ultimo =
-            Primero(primero, us.hasta, [&](i64 u) { return octante.VTras(u) < vs.desde; }) - 1;
-        if (primero <= ultimo) tramos[n++] = Tramo{primero, ultimo};
+        if (vs.desde > vs.hasta) return Tramo{1, 0};
+        return Tramo{vs.hasta >= R ? 1 : octante.PrimeroConVHasta(vs.hasta),
+                     vs.desde <= vFinal ? pasos : octante.PrimeroConVHasta(vs.desde - 1) - 1};
     };
-    for (const i64 su : {1, -1}) {
-        for (const i64 sv : {1, -1}) {
-            anadir(Alcance(cx, su, x0, x1), Alcance(cy, sv, y0, y1));
-            anadir(Alcance(cy, su, y0, y1), Alcance(cx, sv, x0, x1));
-        }
+    const Tramo uEnX[2] = {Alcance(cx, 1, x0, x1), Alcance(cx, -1, x0, x1)};
+    const Tramo uEnY[2] = {Alcance(cy, 1, y0, y1), Alcance(cy, -1, y0, y1)};
+    const Tramo vEnY[2] = {pasosConV(uEnY[0]), pasosConV(uEnY[1])};
+    const Tramo vEnX[2] = {pasosConV(uEnX[0]), pasosConV(uEnX[1])};
+    const auto corte = [](Tramo a, Tramo b) {
+        return Tramo{std::max<i64>({a.desde, b.desde, 1}), std::min(a.hasta, b.hasta)};
+    };
+    // In the order of the copies: u on x with v on y, then v on x with u on y.
+    const Tramo tramos[8] = {corte(uEnX[0], vEnY[0]), corte(uEnX[0], vEnY[1]),
+                             corte(uEnX[1], vEnY[0]), corte(uEnX[1], vEnY[1]),
+                             corte(vEnX[0], uEnY[0]), corte(vEnX[0], uEnY[1]),
+                             corte(vEnX[1], uEnY[0]), corte(vEnX[1], uEnY[1])};
+
+    std::array<i64, 16> cortes{};
+    std::size_t n = 0;
+    for (const Tramo& t : tramos) {
+        if (t.desde > t.hasta) continue;
+        cortes[n++] = t.desde;
+        cortes[n++] = t.hasta + 1;
     }
-    // At most eight runs: an insertion sort by their first step.
+    // At most sixteen cuts: an insertion sort.
     for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = i; j > 0 && tramos[j].desde < tramos[j - 1].desde; --j)
-            std::swap(tramos[j], tramos[j - 1]);
-    const OchoRecortados poner{banda, cx, cy, pixel};
-    i64 hecho = 0; // steps up to here are drawn
-    for (std::size_t i = 0; i < n; ++i) {
-        const i64 desde = std::max(tramos[i].desde, hecho + 1);
-        if (desde > tramos[i].hasta) continue;
-        Recorrer(octante.R2(), desde, tramos[i].hasta, octante.VTras(desde - 1), poner);
-        hecho = tramos[i].hasta;
+        for (std::size_t j = i; j > 0 && cortes[j] < cortes[j - 1]; --j)
+            std::swap(cortes[j], cortes[j - 1]);
+
+    Copias<0> poner{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel};
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const i64 desde = cortes[i], hasta = cortes[i + 1] - 1;
+        if (desde > hasta) continue;
+        poner.copias = 0;
+        for (unsigned k = 0; k < 8; ++k)
+            if (tramos[k].desde <= desde && hasta <= tramos[k].hasta) poner.copias |= 1u << k;
+        if (poner.copias != 0)
+            Recorrer(octante.R2(), desde, hasta, octante.VTras(desde - 1), poner);
     }
 }
 
@@ -178,22 +231,12 @@ void DibujarCirculo(Banda& banda, i64 cx, i64 cy, int R, std::uint32_t pixel) {
     if (cx + R < x0 || cx - R > x1 || cy + R < y0 || cy - R > y1) return;
     const i64 R2 = static_cast<i64>(R) * R;
     if (cx - R >= x0 && cx + R <= x1 && cy - R >= y0 && cy + R <= y1) {
-        std::uint32_t* const c = banda.Direccion(cx, cy);
-        const std::ptrdiff_t fila = banda.Ancho();
-        Recorrer(R2, 1, pasos, R, [c, fila, pixel](i64 u, i64 v, i64) {
-            const std::ptrdiff_t uf = u * fila, vf = v * fila;
-            c[vf + u] = pixel;
-            c[-vf + u] = pixel;
-            c[vf - u] = pixel;
-            c[-vf - u] = pixel;
-            c[uf + v] = pixel;
-            c[-uf + v] = pixel;
-            c[uf - v] = pixel;
-            c[-uf - v] = pixel;
-        });
+        Recorrer(
+            R2, 1, pasos, R,
+            Copias<0xFFu>{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel});
         return;
     }
-    if (pasos <= PasosSinBusqueda) {
+    if (pasos <= PasosSinTramos) {
         Recorrer(R2, 1, pasos, R, OchoRecortados{banda, cx, cy, pixel});
         return;
     }

@@ -300,6 +300,55 @@ TEST_F(Diferencial, CirculosGrandesQueCruzanElLienzo) {
     }
 }
 
+TEST_F(Diferencial, ArcosJuntoALaDiagonal) {
+    // The end of the walk, near 45 degrees: the canvas sits on the circle there, in any of the
+    // eight directions. For the listed radii the last step is the one where the walk, which
+    // moves at most one row per step, falls behind the ideal circle.
+    const int rezagados[] = {23, 64, 781, 2174, 26531};
+    for (int i = 0; i < 3000; ++i) {
+        const int R = Uniforme(0, 1) == 0   ? rezagados[Uniforme(0, 4)]
+                      : Uniforme(0, 3) == 0 ? Uniforme(30, 400)
+                                            : Uniforme(400, 32767);
+        Entrada e = Lienzo(Forma("c", 0, 0, 0, 0, R));
+        const double angulo = (45.0 + 90.0 * Uniforme(0, 3)) * 3.14159265358979 / 180.0 +
+                              Uniforme(-1000, 1000) * 1e-6 * 40.0 / R;
+        const double px = Uniforme(0, std::max(e.ancho - 1, 0));
+        const double py = Uniforme(0, std::max(e.alto - 1, 0));
+        const long cx = std::lround(px - R * std::cos(angulo));
+        const long cy = std::lround(py - R * std::sin(angulo));
+        e.figura.FiguraPosXi = static_cast<std::int16_t>(std::clamp(cx - e.oX, -32768L, 32767L));
+        e.figura.FiguraPosYi = static_cast<std::int16_t>(std::clamp(e.oY - cy, -32768L, 32767L));
+        const std::string diferencia = Comparar(e);
+        ASSERT_EQ(diferencia, "") << Describir(e);
+    }
+}
+
+TEST(DiferencialFijo, UltimoPasoDeLosRadiosRezagados) {
+    // A 6 x 6 canvas put at every position around each copy of the last step of the radii whose
+    // walk falls behind the ideal circle there, with band edges at every row.
+    for (const int R : {23, 64, 781, 2174, 26531}) {
+        const PasoCirculo ultimo = RecorridoCirculo(0, R).back();
+        for (int copia = 0; copia < 8; ++copia) {
+            const bool cambiada = copia >= 4;
+            const int sx = copia & 2 ? -1 : 1, sy = copia & 1 ? -1 : 1;
+            const auto a = static_cast<int>(cambiada ? ultimo.v : ultimo.u);
+            const auto b = static_cast<int>(cambiada ? ultimo.u : ultimo.v);
+            for (int ax = -1; ax <= 6; ++ax)
+                for (int ay = -1; ay <= 6; ++ay) {
+                    Entrada e{6,
+                              6,
+                              std::clamp(ay, 0, 6),
+                              6,
+                              Forma("c", ax - sx * a, -(ay - sy * b), 0, 0, R),
+                              0,
+                              0};
+                    const std::string diferencia = Comparar(e);
+                    ASSERT_EQ(diferencia, "") << Describir(e) << " copy " << copia;
+                }
+        }
+    }
+}
+
 TEST_F(Diferencial, RadiosCuyoFinalCaeCercaDeUnEntero) {
     // R / 1.4142 is a whole number for these radii: the strict end test decides on the rounding
     // of cx + R / 1.4142, which depends on the column.
