@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build folder and ends with the summary table.
+# Usage: bench/ejecutar.sh BUILD_FOLDER [benchmark options...]
+set -euo pipefail
+
+build=${1:-build-bench}
+shift || true
+bin="$build/bin"
+for programa in trazalia_bench trazalia_memoria; do
+    if [ ! -x "$bin/$programa" ]; then
+        echo "ejecutar.sh: $bin/$programa is missing; configure with -DTRAZALIA_BENCH=ON and build" >&2
+        exit 2
+    fi
+done
+
+carpeta=$(mktemp -d "${TMPDIR:-/tmp}/trazalia-bench.XXXXXX")
+trap 'rm -rf "$carpeta"' EXIT
+
+# The large drawing file, written once; its loading measured in a fresh process.
+archivo="$carpeta/grande.tzl"
+"$bin/trazalia_memoria" crear "$archivo"
+read -r figuras kib < <("$bin/trazalia_memoria" cargar "$archivo")
+echo "Loaded $figuras shapes from a $(du -h "$archivo" | cut -f1) file in a separate process: peak RSS $kib KiB"
+
+export TRAZALIA_BENCH_TZL="$archivo" TRAZALIA_BENCH_DIR="$carpeta" TRAZALIA_MEMORIA_KIB="$kib"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+"$bin/trazalia_bench" "$@"

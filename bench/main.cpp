@@ -1,0 +1,151 @@
+// Runs the workloads and ends with a summary: each workload's median and its ratios against
+// the peers and the targets.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+//! The console report, keeping each benchmark's median (in seconds) and its counters.
+class Resumen : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& corridas) override {
+        ConsoleReporter::ReportRuns(corridas);
+        for (const Run& r : corridas) {
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            const bool unica = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+            if (r.error_occurred || !(mediana || unica)) continue;
+            const std::string& nombre = r.run_name.function_name;
+            medianas[nombre] =
+                r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            for (const auto& [clave, contador] : r.counters)
+                contadores[nombre][clave] = contador;
+        }
+    }
+
+    [[nodiscard]] bool Hay(const std::string& n) const { return medianas.count(n) != 0; }
+    [[nodiscard]] double S(const std::string& n) const { return medianas.at(n); }
+    [[nodiscard]] double C(const std::string& n, const std::string& c) const {
+        const auto b = contadores.find(n);
+        if (b == contadores.end()) return 0;
+        const auto v = b->second.find(c);
+        return v == b->second.end() ? 0 : v->second.value;
+    }
+
+    std::map<std::string, double> medianas;
+    std::map<std::string, std::map<std::string, benchmark::Counter>> contadores;
+};
+
+std::string Tiempo(double s) {
+    char t[32];
+    if (s >= 1)
+        std::snprintf(t, sizeof t, "%.2f s", s);
+    else
+        std::snprintf(t, sizeof t, "%.2f ms", s * 1e3);
+    return t;
+}
+
+std::string Veces(double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.2fx", v);
+    return t;
+}
+
+void Fila(const std::string& carga, const std::string& mediana, const std::string& comparada,
+          const std::string& razon, const std::string& objetivo) {
+    std::printf("%-40s %11s   %-34s %9s   %s\n", carga.c_str(), mediana.c_str(), comparada.c_str(),
+                razon.c_str(), objetivo.c_str());
+}
+
+const char* Cumple(bool si) {
+    return si ? "met" : "MISSED";
+}
+
+void Imprimir(const Resumen& r) {
+    std::printf("\nSummary (medians of 5 repetitions, wall-clock time)\n");
+    Fila("Workload", "median", "compared with", "ratio", "target");
+    Fila(std::string(40, '-'), std::string(11, '-'), std::string(34, '-'), std::string(9, '-'),
+         std::string(24, '-'));
+    if (r.Hay("W1_Redibujar")) {
+        const double w1 = r.S("W1_Redibujar");
+        const std::string objetivo = std::string("<= 16.7 ms: ") + Cumple(w1 <= 0.0167);
+        if (r.Hay("W1_QPainter"))
+            Fila("W1 redraw, 100k shapes, 1920x1080", Tiempo(w1),
+                 "QPainter peer " + Tiempo(r.S("W1_QPainter")), Veces(r.S("W1_QPainter") / w1),
+                 objetivo + "; peer/W1 >= 20x: " + Cumple(r.S("W1_QPainter") / w1 >= 20));
+        else
+            Fila("W1 redraw, 100k shapes, 1920x1080", Tiempo(w1), "(no QPainter peer built)", "",
+                 objetivo);
+        if (r.Hay("W1_RedibujarUnaBanda"))
+            Fila("  W1 on one thread (one band)", Tiempo(r.S("W1_RedibujarUnaBanda")),
+                 "speed-up of " + std::to_string(static_cast<int>(r.C("W1_Redibujar", "bandas"))) +
+                     " bands",
+                 Veces(r.S("W1_RedibujarUnaBanda") / w1), "");
+        if (r.Hay("W2_RedibujarLejos")) {
+            const double w2 = r.S("W2_RedibujarLejos");
+            Fila("W2 redraw, shapes over 16-bit range", Tiempo(w2), "W1 " + Tiempo(w1),
+                 Veces(w2 / w1), std::string("W2/W1 <= 1: ") + Cumple(w2 <= w1));
+        }
+    }
+    if (r.Hay("W3_Cargar")) {
+        const double c = r.S("W3_Cargar");
+        if (r.Hay("W3_LeerBytes"))
+            Fila("W3 Cargar, 1M shapes", Tiempo(c),
+                 "reading the bytes " + Tiempo(r.S("W3_LeerBytes")), Veces(c / r.S("W3_LeerBytes")),
+                 "Cargar / raw read");
+        if (r.Hay("W3_LectorGetline"))
+            Fila("", "", "getline+stod peer " + Tiempo(r.S("W3_LectorGetline")),
+                 Veces(r.S("W3_LectorGetline") / c), "peer / Cargar");
+    }
+    if (r.Hay("W3_Guardar")) {
+        const double g = r.S("W3_Guardar");
+        if (r.Hay("W3_EscribirBytes"))
+            Fila("W3 Guardar, 1M shapes", Tiempo(g),
+                 "writing the bytes " + Tiempo(r.S("W3_EscribirBytes")),
+                 Veces(g / r.S("W3_EscribirBytes")), "Guardar / raw write");
+        if (r.Hay("W3_EscritorOfstream"))
+            Fila("", "", "ofstream peer " + Tiempo(r.S("W3_EscritorOfstream")),
+                 Veces(r.S("W3_EscritorOfstream") / g), "peer / Guardar");
+    }
+    if (r.Hay("W4_SeleccionYTraslacion")) {
+        const auto n = static_cast<long>(r.C("W4_SeleccionYTraslacion", "seleccionadas"));
+        const bool terminada = r.C("W4_SeleccionYTraslacion", "terminada") > 0.5;
+        Fila("W4 window selection + typed translation", Tiempo(r.S("W4_SeleccionYTraslacion")),
+             std::to_string(n) + " selected of " +
+                 std::to_string(static_cast<long>(r.C("W4_SeleccionYTraslacion", "dentro"))) +
+                 " inside",
+             "", terminada ? "command completed" : "command did NOT complete");
+    }
+    if (r.Hay("W5_Teclear")) {
+        const double t = r.S("W5_Teclear");
+        const double lineas = r.C("W5_Teclear", "lineas");
+        char porSegundo[48];
+        std::snprintf(porSegundo, sizeof porSegundo, "%.0f lines/s", lineas / t);
+        Fila("W5 typing, 100k Enter events", Tiempo(t), porSegundo, "",
+             std::string(">= 1,000,000 lines/s: ") + Cumple(lineas / t >= 1e6));
+    }
+    if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
+        const double mb = std::atof(kib) / 1024.0;
+        char t[32];
+        std::snprintf(t, sizeof t, "%.1f MiB", mb);
+        Fila("Memory: peak RSS loading the W3 file", t, "separate process, getrusage", "",
+             std::string("< 150 MB: ") + Cumple(std::atof(kib) * 1024.0 < 150e6));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Resumen resumen;
+    benchmark::RunSpecifiedBenchmarks(&resumen);
+    Imprimir(resumen);
+    benchmark::Shutdown();
+    return 0;
+}

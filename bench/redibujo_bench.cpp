@@ -1,0 +1,41 @@
+// W1 and W2: Redibujar of a 100,000-shape drawing on a 1920 x 1080 canvas.
+
+#include "comun.h"
+#include "dibujos.h"
+
+#include "canvas/vista.h"
+
+namespace trazalia::banco {
+namespace {
+
+void Redibujo(benchmark::State& state, const figuras& dibujo, int bandas) {
+    Lienzo lienzo;
+    lienzo.Redimensionar(AnchoLienzo, AltoLienzo);
+    std::int16_t oX = 0, oY = 0;
+    for (auto _ : state) {
+        if (bandas > 0)
+            RedibujarEnBandas(lienzo, dibujo, oX, oY, bandas);
+        else
+            Redibujar(lienzo, dibujo, oX, oY);
+        benchmark::DoNotOptimize(lienzo.Pixeles().data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bandas"] = bandas > 0 ? bandas : BandasRedibujo(lienzo, dibujo);
+}
+
+void W1_Redibujar(benchmark::State& state) {
+    Redibujo(state, DibujoW1(), 0);
+}
+void W1_RedibujarUnaBanda(benchmark::State& state) {
+    Redibujo(state, DibujoW1(), 1);
+}
+void W2_RedibujarLejos(benchmark::State& state) {
+    Redibujo(state, DibujoW2(), 0);
+}
+
+TRAZALIA_BANCO(W1_Redibujar)->MinTime(1.0);
+TRAZALIA_BANCO(W1_RedibujarUnaBanda)->MinTime(0.5);
+TRAZALIA_BANCO(W2_RedibujarLejos)->MinTime(0.5);
+
+} // namespace
+} // namespace trazalia::banco
