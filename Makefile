@@ -16,7 +16,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -24,7 +24,7 @@ deps:
 
 test-sanitize:
 	@scripts/dependencias.sh build sanitize
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAZALIA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAZALIA_SANITIZE=ON -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
