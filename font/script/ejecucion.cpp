@@ -10,6 +10,8 @@ namespace {
 template <class... F> struct Casos : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... F> Casos(F...) -> Casos<F...>;
 } // namespace
 
 Sesion::Sesion(int ancho, int alto) { motor.Redimensionar(ancho, alto); }
