@@ -7,12 +7,15 @@
 namespace trazalia {
 namespace {
 
-TEST(Escenarios, TheCreationStatesAreReachable) {
+TEST(Escenarios, EveryWaitingStateIsReachable) {
     for (const Escenario& e : TodosLosEscenarios()) {
-        if (Numero(e.estado) >= 40) continue; // reached once selection windows exist
         PuertoNulo puerto;
         Motor m(puerto);
         EXPECT_TRUE(LlevarA(m, e)) << Numero(e.estado);
+        if (e.seleccion != TipoFigura::Otro) {
+            ASSERT_EQ(m.Seleccion.Count(), 1);
+            EXPECT_EQ(m.Seleccion.Item(1)->Tipo(), e.seleccion);
+        }
         EXPECT_EQ(ComprobarInvariantes(m), "");
     }
 }
