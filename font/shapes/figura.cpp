@@ -32,12 +32,13 @@ i64 PasosCirculo(i64 cx, int R) {
 //! centre row before the first of them. The decision value is the sum of the signed errors of
 //! the two candidate pixels, recomputed from the squares at every step (64-bit: 2·R² of a 16-bit
 //! radius needs 32 bits).
-template <class Poner> void Recorrer(i64 R2, i64 desde, i64 hasta, i64 v, Poner&& poner) {
+template <class Poner> i64 Recorrer(i64 R2, i64 desde, i64 hasta, i64 v, Poner&& poner) {
     for (i64 u = desde; u <= hasta; ++u) {
         const i64 d = 2 * u * u + (v - 1) * (v - 1) + v * v - 2 * R2;
         if (d > 0) --v;
         poner(u, v, d);
     }
+    return v;
 }
 
 //! The smallest u >= 1 with 2u² > D.
@@ -132,18 +133,23 @@ template <unsigned Todas> struct Copias {
     std::uint32_t pixel;
     unsigned copias = Todas;
     void operator()(i64 u, i64 v, i64) const {
+        // Locals: the stores below could otherwise alias the members and force reloads.
+        std::uint32_t* const o = origen + centro;
+        const std::uint32_t p = pixel;
+        const unsigned activas = Todas | copias;
         const i64 uf = u * fila, vf = v * fila;
-        Poner<0>(vf + u);
-        Poner<1>(-vf + u);
-        Poner<2>(vf - u);
-        Poner<3>(-vf - u);
-        Poner<4>(uf + v);
-        Poner<5>(-uf + v);
-        Poner<6>(uf - v);
-        Poner<7>(-uf - v);
+        Poner<0>(o, activas, vf + u, p);
+        Poner<1>(o, activas, -vf + u, p);
+        Poner<2>(o, activas, vf - u, p);
+        Poner<3>(o, activas, -vf - u, p);
+        Poner<4>(o, activas, uf + v, p);
+        Poner<5>(o, activas, -uf + v, p);
+        Poner<6>(o, activas, uf - v, p);
+        Poner<7>(o, activas, -uf - v, p);
     }
-    template <unsigned K> void Poner(i64 desplazamiento) const {
-        if ((Todas >> K & 1u) || (copias >> K & 1u)) origen[centro + desplazamiento] = pixel;
+    template <unsigned K>
+    static void Poner(std::uint32_t* o, unsigned activas, i64 desplazamiento, std::uint32_t p) {
+        if ((Todas >> K & 1u) || (activas >> K & 1u)) o[desplazamiento] = p;
     }
 };
 
@@ -194,27 +200,38 @@ void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint3
                              corte(vEnX[0], uEnY[0]), corte(vEnX[0], uEnY[1]),
                              corte(vEnX[1], uEnY[0]), corte(vEnX[1], uEnY[1])};
 
-    std::array<i64, 16> cortes{};
-    std::size_t n = 0;
+    Copias<0> algunas{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel};
+    const Copias<0xFFu> todas{algunas.origen, algunas.centro, algunas.fila, pixel};
+    i64 u = pasos + 1, fin = 0;
     for (const Tramo& t : tramos) {
         if (t.desde > t.hasta) continue;
-        cortes[n++] = t.desde;
-        cortes[n++] = t.hasta + 1;
+        u = std::min(u, t.desde);
+        fin = std::max(fin, t.hasta);
     }
-    // At most sixteen cuts: an insertion sort.
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = i; j > 0 && cortes[j] < cortes[j - 1]; --j)
-            std::swap(cortes[j], cortes[j - 1]);
-
-    Copias<0> poner{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel};
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const i64 desde = cortes[i], hasta = cortes[i + 1] - 1;
-        if (desde > hasta) continue;
-        poner.copias = 0;
-        for (unsigned k = 0; k < 8; ++k)
-            if (tramos[k].desde <= desde && hasta <= tramos[k].hasta) poner.copias |= 1u << k;
-        if (poner.copias != 0)
-            Recorrer(octante.R2(), desde, hasta, octante.VTras(desde - 1), poner);
+    i64 hecho = -1, vHecho = 0; // the walk stands at v = vHecho after step hecho
+    while (u <= fin) {
+        // The copies that land from step u on, and the step where that set changes next.
+        unsigned copias = 0;
+        i64 cambio = fin + 1;
+        for (unsigned k = 0; k < 8; ++k) {
+            const Tramo& t = tramos[k];
+            if (t.desde > t.hasta) continue;
+            if (t.desde > u) {
+                cambio = std::min(cambio, t.desde);
+            } else if (t.hasta >= u) {
+                copias |= 1u << k;
+                cambio = std::min(cambio, t.hasta + 1);
+            }
+        }
+        if (copias != 0) {
+            // A piece that follows the one just walked goes on from where that one stopped.
+            const i64 v = u - 1 == hecho ? vHecho : octante.VTras(u - 1);
+            algunas.copias = copias;
+            vHecho = copias == 0xFFu ? Recorrer(octante.R2(), u, cambio - 1, v, todas)
+                                     : Recorrer(octante.R2(), u, cambio - 1, v, algunas);
+            hecho = cambio - 1;
+        }
+        u = cambio;
     }
 }
 
