@@ -81,11 +81,11 @@ void Imprimir(const Resumen& r) {
         else
             Fila("W1 redraw, 100k shapes, 1920x1080", Tiempo(w1), "(no QPainter peer built)", "",
                  objetivo);
-        if (r.Hay("W1_RedibujarUnaBanda"))
-            Fila("  W1 on one thread (one band)", Tiempo(r.S("W1_RedibujarUnaBanda")),
-                 "speed-up of " + std::to_string(static_cast<int>(r.C("W1_Redibujar", "bandas"))) +
-                     " bands",
-                 Veces(r.S("W1_RedibujarUnaBanda") / w1), "");
+        if (r.Hay("W1_RedibujarUnHilo"))
+            Fila("  W1 on one thread", Tiempo(r.S("W1_RedibujarUnHilo")),
+                 "speed-up on " + std::to_string(static_cast<int>(r.C("W1_Redibujar", "hilos"))) +
+                     " threads",
+                 Veces(r.S("W1_RedibujarUnHilo") / w1), "");
         if (r.Hay("W2_RedibujarLejos")) {
             const double w2 = r.S("W2_RedibujarLejos");
             Fila("W2 redraw, shapes over 16-bit range", Tiempo(w2), "W1 " + Tiempo(w1),

@@ -8,25 +8,25 @@
 namespace trazalia::banco {
 namespace {
 
-void Redibujo(benchmark::State& state, const figuras& dibujo, int bandas) {
+void Redibujo(benchmark::State& state, const figuras& dibujo, int partes) {
     Lienzo lienzo;
     lienzo.Redimensionar(AnchoLienzo, AltoLienzo);
     std::int16_t oX = 0, oY = 0;
     for (auto _ : state) {
-        if (bandas > 0)
-            RedibujarEnBandas(lienzo, dibujo, oX, oY, bandas);
+        if (partes > 0)
+            RedibujarEnPartes(lienzo, dibujo, oX, oY, partes);
         else
             Redibujar(lienzo, dibujo, oX, oY);
         benchmark::DoNotOptimize(lienzo.Pixeles().data());
         benchmark::ClobberMemory();
     }
-    state.counters["bandas"] = bandas > 0 ? bandas : BandasRedibujo(lienzo, dibujo);
+    state.counters["hilos"] = partes > 0 ? partes : PartesRedibujo(lienzo, dibujo);
 }
 
 void W1_Redibujar(benchmark::State& state) {
     Redibujo(state, DibujoW1(), 0);
 }
-void W1_RedibujarUnaBanda(benchmark::State& state) {
+void W1_RedibujarUnHilo(benchmark::State& state) {
     Redibujo(state, DibujoW1(), 1);
 }
 void W2_RedibujarLejos(benchmark::State& state) {
@@ -34,7 +34,7 @@ void W2_RedibujarLejos(benchmark::State& state) {
 }
 
 TRAZALIA_BANCO(W1_Redibujar)->MinTime(1.0);
-TRAZALIA_BANCO(W1_RedibujarUnaBanda)->MinTime(0.5);
+TRAZALIA_BANCO(W1_RedibujarUnHilo)->MinTime(0.5);
 TRAZALIA_BANCO(W2_RedibujarLejos)->MinTime(0.5);
 
 } // namespace

@@ -20,6 +20,12 @@ Banda Lienzo::Filas(int fila0, int fila1) {
     return Banda(pixeles_.data(), ancho_, fila0, fila1);
 }
 
+std::span<std::uint32_t> Lienzo::Borrador(std::size_t i) {
+    if (borradores_.size() <= i) borradores_.resize(i + 1);
+    borradores_[i].resize(pixeles_.size());
+    return borradores_[i];
+}
+
 void Lienzo::PonerPixel(int x, int y, std::int32_t color) {
     Entera().PonerPixel(x, y, PixelDeColor(color));
 }

@@ -31,6 +31,10 @@ public:
     [[nodiscard]] Banda Entera() { return Filas(0, alto_); }
     [[nodiscard]] Banda Filas(int fila0, int fila1);
 
+    //! Spare pixel buffer number i of the canvas's size, kept from one use to the next with
+    //! whatever was left in it; a redraw draws parts of a big drawing into them on other threads.
+    [[nodiscard]] std::span<std::uint32_t> Borrador(std::size_t i);
+
     //! Rows top to bottom, each pixel 0xFFRRGGBB (what the screen shows).
     [[nodiscard]] std::span<const std::uint32_t> Pixeles() const { return pixeles_; }
     [[nodiscard]] std::uint32_t Pixel(int x, int y) const {
@@ -46,6 +50,7 @@ private:
     int ancho_ = 0;
     int alto_ = 0;
     std::vector<std::uint32_t> pixeles_;
+    std::vector<std::vector<std::uint32_t>> borradores_;
 };
 
 } // namespace trazalia

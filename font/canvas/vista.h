@@ -13,13 +13,14 @@ namespace trazalia {
 //! then every shape of the drawing in list order.
 void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY);
 
-//! Redibujar with the canvas split into `bandas` bands of whole rows, drawn on as many threads.
-//! Each band takes every shape in list order, so the picture is the same for any count.
-void RedibujarEnBandas(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY,
-                       int bandas);
+//! Redibujar with the drawing split into `partes` runs of consecutive shapes drawn on as many
+//! threads, each on a buffer of its own, then laid over each other in list order. The picture
+//! is the same for any count.
+void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY,
+                       int partes);
 
-//! The bands Redibujar uses: one for small drawings, one per core for big ones.
-[[nodiscard]] int BandasRedibujo(const Lienzo& lienzo, const figuras& dibujo);
+//! The parts Redibujar uses: one for small drawings, one per core (at most four) for big ones.
+[[nodiscard]] int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo);
 
 //! Clears and draws the axes at the given origin; no shape.
 void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);

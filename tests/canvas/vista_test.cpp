@@ -136,7 +136,7 @@ TEST(Redibujar, LienzosDegeneradosNoFallan) {
         l.Redimensionar(ancho, alto);
         std::int16_t oX = 0, oY = 0;
         Redibujar(l, dibujo, oX, oY);
-        RedibujarEnBandas(l, dibujo, oX, oY, 4);
+        RedibujarEnPartes(l, dibujo, oX, oY, 4);
         LimpiarLienzo(l, oX, oY);
     }
     Lienzo uno;
@@ -222,10 +222,10 @@ TEST(Dorada, DibujoMixtoPequeno) {
     EXPECT_EQ(DiferenciaTexto(ComoTexto(l), esperado), "");
 }
 
-// ---- Banded redraw against the serial one.
+// ---- The redraw split over threads against the one-pass redraw.
 
-TEST(Bandas, CualquierNumeroDeBandasDaElMismoDibujo) {
-    std::mt19937 azar(424242);
+figuras DibujoAlAzar(unsigned semilla, int cantidad) {
+    std::mt19937 azar(semilla);
     const auto uniforme = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b)(azar);
     };
@@ -233,36 +233,70 @@ TEST(Bandas, CualquierNumeroDeBandasDaElMismoDibujo) {
         return uniforme(0, 3) == 0 ? uniforme(-32768, 32767) : uniforme(-200, 200);
     };
     const char* tipos[] = {"p", "l", "c", "c", "P", ""};
+    // Few colours, so that later shapes often cover earlier ones in another colour.
+    const std::int32_t colores[] = {ColorBlanco, ColorSeleccion, 0x00FF00, ColorEjes};
     figuras dibujo;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < cantidad; ++i) {
         const char* tipo = tipos[uniforme(0, 5)];
         const int radio = uniforme(0, 20) == 0 ? uniforme(-32768, 32767) : uniforme(-5, 150);
         dibujo.Add(Nueva(tipo, coordenada(), coordenada(), coordenada(), coordenada(), radio,
-                         uniforme(0, 0xFFFFFF)));
+                         colores[uniforme(0, 3)]));
     }
+    return dibujo;
+}
+
+TEST(Partes, CualquierNumeroDePartesDaElMismoDibujo) {
+    const figuras dibujo = DibujoAlAzar(424242, 3000);
     for (const auto& [ancho, alto] :
-         std::vector<std::pair<int, int>>{{401, 303}, {256, 256}, {37, 700}}) {
-        Lienzo serie, bandas;
+         std::vector<std::pair<int, int>>{{401, 303}, {256, 256}, {37, 700}, {1, 1}}) {
+        Lienzo serie, partes;
         serie.Redimensionar(ancho, alto);
-        bandas.Redimensionar(ancho, alto);
+        partes.Redimensionar(ancho, alto);
         std::int16_t oX = 0, oY = 0;
-        RedibujarEnBandas(serie, dibujo, oX, oY, 1);
-        for (const int n : {2, 3, 7, 64}) {
-            std::int16_t bX = 0, bY = 0;
-            RedibujarEnBandas(bandas, dibujo, bX, bY, n);
-            EXPECT_EQ(bX, oX);
-            EXPECT_EQ(bY, oY);
-            ASSERT_EQ(prueba::DiferenciaPixeles(bandas.Pixeles(), serie.Pixeles(), ancho), "")
-                << ancho << "x" << alto << " in " << n << " bands";
+        RedibujarEnPartes(serie, dibujo, oX, oY, 1);
+        for (const int n : {2, 3, 4, 7}) {
+            std::int16_t pX = 0, pY = 0;
+            RedibujarEnPartes(partes, dibujo, pX, pY, n);
+            EXPECT_EQ(pX, oX);
+            EXPECT_EQ(pY, oY);
+            ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "")
+                << ancho << "x" << alto << " in " << n << " parts";
         }
         std::int16_t rX = 0, rY = 0;
-        Redibujar(bandas, dibujo, rX, rY);
-        ASSERT_EQ(prueba::DiferenciaPixeles(bandas.Pixeles(), serie.Pixeles(), ancho), "");
+        Redibujar(partes, dibujo, rX, rY);
+        ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "");
     }
 }
 
-TEST(Bandas, RedibujarIgualAlDibujoPlano) {
-    // The whole redraw, banded, against the plain rasteriser shape by shape.
+TEST(Partes, MenosFigurasQuePartes) {
+    const figuras dibujo = DibujoAlAzar(9, 2);
+    Lienzo serie, partes;
+    serie.Redimensionar(90, 60);
+    partes.Redimensionar(90, 60);
+    std::int16_t oX = 0, oY = 0;
+    RedibujarEnPartes(serie, dibujo, oX, oY, 1);
+    RedibujarEnPartes(partes, dibujo, oX, oY, 4);
+    EXPECT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), 90), "");
+}
+
+TEST(Partes, LosBorradoresSiguenAlLienzoAlCambiarDeTamano) {
+    // The spare buffers keep whatever the last redraw left; a new size must not show it.
+    const figuras dibujo = DibujoAlAzar(31337, 2500);
+    Lienzo partes, serie;
+    std::int16_t oX = 0, oY = 0;
+    for (const auto& [ancho, alto] :
+         std::vector<std::pair<int, int>>{{300, 200}, {301, 150}, {120, 400}, {300, 200}}) {
+        partes.Redimensionar(ancho, alto);
+        serie.Redimensionar(ancho, alto);
+        RedibujarEnPartes(partes, dibujo, oX, oY, 3);
+        RedibujarEnPartes(serie, dibujo, oX, oY, 1);
+        ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "")
+            << ancho << "x" << alto;
+    }
+}
+
+TEST(Partes, RedibujarIgualAlDibujoPlano) {
+    // The whole redraw, split over threads, against the plain rasteriser shape by shape.
     std::mt19937 azar(77);
     const auto uniforme = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b)(azar);
@@ -284,7 +318,7 @@ TEST(Bandas, RedibujarIgualAlDibujoPlano) {
         prueba::FiguraPlana(plano, *f, oX, oY);
     EXPECT_EQ(prueba::DiferenciaPixeles(l.Pixeles(), plano.pixeles, 1280), "");
     if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_GT(BandasRedibujo(l, dibujo), 1) << "this drawing is big enough for threads";
+        EXPECT_GT(PartesRedibujo(l, dibujo), 1) << "this drawing is big enough for threads";
     }
 }
 
