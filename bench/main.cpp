@@ -79,7 +79,7 @@ void Imprimir(const Resumen& r) {
                  "QPainter peer " + Tiempo(r.S("W1_QPainter")), Veces(r.S("W1_QPainter") / w1),
                  objetivo + "; peer/W1 >= 20x: " + Cumple(r.S("W1_QPainter") / w1 >= 20));
         else
-            Fila("W1 redraw, 100k shapes, 1920x1080", Tiempo(w1), "(no QPainter peer built)", "",
+            Fila("W1 redraw, 100k shapes, 1920x1080", Tiempo(w1), "(QPainter peer not run)", "",
                  objetivo);
         if (r.Hay("W1_RedibujarUnHilo"))
             Fila("  W1 on one thread", Tiempo(r.S("W1_RedibujarUnHilo")),

@@ -4,6 +4,7 @@
 #include "shapes/numeros.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <system_error>
 #include <thread>
@@ -13,10 +14,14 @@ namespace trazalia {
 
 namespace {
 
-//! Below this many shapes, or this many pixels, a second thread costs more than it saves.
+//! Below this many shapes, a canvas of this many pixels, or drawings that set fewer pixels than
+//! this, a second thread (with its own buffer to clear and lay over) costs more than it saves.
 constexpr std::int32_t FigurasParaHilos = 2000;
 constexpr std::int64_t PixelesParaHilos = 256 * 256;
+constexpr double TrabajoParaHilos = 4e6;
 constexpr int PartesMaximas = 4;
+//! Shapes looked at to estimate the work of a drawing.
+constexpr std::size_t MuestrasTrabajo = 2048;
 
 //! The mark of a pixel that no shape of a part drew: every screen pixel has an opaque alpha byte,
 //! so none is 0.
@@ -64,6 +69,61 @@ void EnHilos(int n, const std::function<void(int)>& tarea) {
         hilo.join();
 }
 
+//! The pixels of the part of a segment inside the canvas, about: the segment is cut to the
+//! canvas (Liang-Barsky) and measured along its longer axis.
+double LargoVisible(double x1, double y1, double x2, double y2, int ancho, int alto) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const auto cortar = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!cortar(-dx, x1) || !cortar(dx, ancho - x1) || !cortar(-dy, y1) || !cortar(dy, alto - y1))
+        return 0;
+    return (t1 - t0) * std::max(std::abs(dx), std::abs(dy)) + 1;
+}
+
+//! About how many pixels the drawing sets on the canvas, from an even sample of its shapes:
+//! shapes far outside cost next to nothing, long lines and large circles the most.
+double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int oY) {
+    const auto cantidad = static_cast<std::size_t>(dibujo.Count());
+    const std::size_t muestras = std::min(cantidad, MuestrasTrabajo);
+    const double techo = 2.0 * (ancho + alto);
+    double pixeles = 0;
+    for (std::size_t k = 0; k < muestras; ++k) {
+        // Spread over the list with a fractional step, so that a drawing that repeats its kinds
+        // in a short cycle is not sampled on one kind only.
+        const std::size_t i = k * cantidad / muestras;
+        const Figura& f = *dibujo.Item(static_cast<std::int32_t>(i + 1));
+        const double x1 = oX + f.FiguraPosXi, y1 = oY - f.FiguraPosYi;
+        const auto fuera = [&](double xa, double ya, double xb, double yb) {
+            return std::max(xa, xb) < 0 || std::min(xa, xb) >= ancho || std::max(ya, yb) < 0 ||
+                   std::min(ya, yb) >= alto;
+        };
+        switch (f.Tipo()) {
+        case TipoFigura::Punto:
+            if (!fuera(x1 - 1, y1 - 1, x1 + 1, y1 + 1)) pixeles += 5;
+            break;
+        case TipoFigura::Linia:
+            pixeles += LargoVisible(x1, y1, oX + f.FiguraPosXf, oY - f.FiguraPosYf, ancho, alto);
+            break;
+        case TipoFigura::Circulo: {
+            const double r = std::abs(f.FiguraRadio);
+            if (!fuera(x1 - r, y1 - r, x1 + r, y1 + r)) pixeles += std::min(5.66 * r + 4, techo);
+            break;
+        }
+        case TipoFigura::Otro:
+            break;
+        }
+    }
+    return muestras == 0 ? 0 : pixeles * static_cast<double>(cantidad) / muestras;
+}
+
 } // namespace
 
 void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY) {
@@ -75,6 +135,9 @@ void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY) {
 int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
     const auto pixeles = static_cast<std::int64_t>(lienzo.Ancho()) * lienzo.Alto();
     if (dibujo.Count() < FigurasParaHilos || pixeles < PixelesParaHilos) return 1;
+    std::int16_t oX = 0, oY = 0;
+    CalcularOrigen(lienzo, oX, oY);
+    if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), oX, oY) < TrabajoParaHilos) return 1;
     const int nucleos = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(nucleos, 1, PartesMaximas);
 }

@@ -19,7 +19,8 @@ void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int
 void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY,
                        int partes);
 
-//! The parts Redibujar uses: one for small drawings, one per core (at most four) for big ones.
+//! The parts Redibujar uses: one for drawings that set few pixels on this canvas, one per core
+//! (at most four) for big ones.
 [[nodiscard]] int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo);
 
 //! Clears and draws the axes at the given origin; no shape.

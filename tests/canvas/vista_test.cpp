@@ -310,15 +310,39 @@ TEST(Partes, RedibujarIgualAlDibujoPlano) {
     Lienzo l;
     l.Redimensionar(1280, 720);
     std::int16_t oX = 0, oY = 0;
-    Redibujar(l, dibujo, oX, oY);
+    RedibujarEnPartes(l, dibujo, oX, oY, 2);
     prueba::LienzoPlano plano(1280, 720);
     prueba::LineaPlana(plano, oX, 0, oX, 720, ColorEjes);
     prueba::LineaPlana(plano, 0, oY, 1280, oY, ColorEjes);
     for (const FiguraPtr& f : dibujo)
         prueba::FiguraPlana(plano, *f, oX, oY);
     EXPECT_EQ(prueba::DiferenciaPixeles(l.Pixeles(), plano.pixeles, 1280), "");
+}
+
+TEST(Partes, HilosSoloParaDibujosQuePintanMucho) {
+    Lienzo l;
+    l.Redimensionar(800, 600);
+    std::mt19937 azar(5);
+    const auto uniforme = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(azar);
+    };
+    figuras lejos, pocas, grande;
+    for (int i = 0; i < 5000; ++i) {
+        // Long lines and big circles, all far off the canvas, one line crossing it.
+        lejos.Add(i % 2 ? Nueva("l", 5000, uniforme(-30000, 30000), 30000, uniforme(-30000, 30000))
+                        : Nueva("c", uniforme(-30000, -5000), 0, 0, 0, 2000));
+    }
+    for (int i = 0; i < 20000; ++i)
+        grande.Add(Nueva("l", uniforme(-400, 399), uniforme(-299, 300), uniforme(-400, 399),
+                         uniforme(-299, 300)));
+    lejos.Add(Nueva("l", -32768, 0, 32767, 0));
+    for (int i = 0; i < 100; ++i)
+        pocas.Add(Nueva("c", 0, 0, 0, 0, 250));
+    EXPECT_EQ(PartesRedibujo(l, lejos), 1);
+    EXPECT_EQ(PartesRedibujo(l, pocas), 1);
+    EXPECT_EQ(PartesRedibujo(l, figuras{}), 1);
     if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_GT(PartesRedibujo(l, dibujo), 1) << "this drawing is big enough for threads";
+        EXPECT_GT(PartesRedibujo(l, grande), 1);
     }
 }
 
