@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 //! this, a second thread (with its own buffer to clear and lay over) costs more than it saves.
 constexpr std::int32_t FigurasParaHilos = 2000;
 constexpr std::int64_t PixelesParaHilos = 256 * 256;
+//! Above this many pixels (beyond a 4K screen) the spare buffers would cost too much memory.
+constexpr std::int64_t PixelesMaximosParaHilos = 4096 * 4096;
 constexpr double TrabajoParaHilos = 4e6;
 constexpr int PartesMaximas = 4;
 //! Shapes looked at to estimate the work of a drawing.
@@ -134,7 +137,9 @@ void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY) {
 
 int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
     const auto pixeles = static_cast<std::int64_t>(lienzo.Ancho()) * lienzo.Alto();
-    if (dibujo.Count() < FigurasParaHilos || pixeles < PixelesParaHilos) return 1;
+    if (dibujo.Count() < FigurasParaHilos || pixeles < PixelesParaHilos ||
+        pixeles > PixelesMaximosParaHilos)
+        return 1;
     std::int16_t oX = 0, oY = 0;
     CalcularOrigen(lienzo, oX, oY);
     if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), oX, oY) < TrabajoParaHilos) return 1;
@@ -148,19 +153,27 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
     const auto cantidad = static_cast<std::size_t>(dibujo.Count());
     const std::size_t pixeles = lienzo.Pixeles().size();
     partes = std::clamp(partes, 1, PartesMaximas);
-    if (partes == 1 || pixeles == 0 || cantidad < static_cast<std::size_t>(partes)) {
+    if (static_cast<std::int64_t>(pixeles) > PixelesMaximosParaHilos) partes = 1;
+
+    // Part 0 is the canvas itself: background, axes and the first shapes. Each later part draws
+    // the next shapes on a spare buffer of its own that starts unpainted; laid over the canvas
+    // in order wherever it painted, the parts give exactly the picture of one pass in list order.
+    std::vector<std::uint32_t*> capas;
+    if (partes > 1 && pixeles > 0 && cantidad >= static_cast<std::size_t>(partes)) {
+        try {
+            capas.push_back(lienzo.Entera().Direccion(0, 0));
+            for (int p = 1; p < partes; ++p)
+                capas.push_back(lienzo.Borrador(p - 1).data());
+        } catch (const std::bad_alloc&) {
+            capas.clear(); // no room for the spare buffers: one pass does the same
+        }
+    }
+    if (capas.size() < 2) {
         LimpiarLienzo(lienzo, oX, oY);
         Banda banda = lienzo.Entera();
         DibujarFiguras(banda, dibujo, 0, cantidad, oX, oY);
         return;
     }
-
-    // Part 0 is the canvas itself: background, axes and the first shapes. Each later part draws
-    // the next shapes on a spare buffer of its own that starts unpainted; laid over the canvas
-    // in order wherever it painted, the parts give exactly the picture of one pass in list order.
-    std::vector<std::uint32_t*> capas{lienzo.Entera().Direccion(0, 0)};
-    for (int p = 1; p < partes; ++p)
-        capas.push_back(lienzo.Borrador(p - 1).data());
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
     const int x = oX, y = oY;
     EnHilos(partes, [&](int p) {
