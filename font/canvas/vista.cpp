@@ -155,9 +155,9 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
     partes = std::clamp(partes, 1, PartesMaximas);
     if (static_cast<std::int64_t>(pixeles) > PixelesMaximosParaHilos) partes = 1;
 
-    // Part 0 is the canvas itself: background, axes and the first shapes. Each later part draws
-    // the next shapes on a spare buffer of its own that starts unpainted; laid over the canvas
-    // in order wherever it painted, the parts give exactly the picture of one pass in list order.
+    // The canvas itself takes the background, the axes and the first run of shapes. Each later
+    // run is drawn on a spare buffer of its own that starts unpainted; laid over the canvas in
+    // order wherever they painted, the runs give exactly the picture of one pass in list order.
     std::vector<std::uint32_t*> capas;
     if (partes > 1 && pixeles > 0 && cantidad >= static_cast<std::size_t>(partes)) {
         try {
