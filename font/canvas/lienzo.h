@@ -14,7 +14,7 @@ public:
     //! Largest side accepted; bigger requests are clamped, so the origin always fits 16 bits.
     static constexpr int LadoMaximo = 16384;
     //! The dark background (where the platform gives no desktop colour), as the screen shows it.
-    static constexpr std::uint32_t PixelFondo = 0xFF202830;
+    static constexpr std::uint32_t PixelFondo = 0xFF101418;
 
     //! New size; the content is lost and the canvas is cleared. Negative sides count as 0.
     void Redimensionar(int ancho, int alto);

@@ -108,6 +108,9 @@ std::string Png(int ancho, int alto, std::span<const std::uint32_t> pixeles) {
 TEST(EscribirPng, Lienzo3x2Dorado) {
     Lienzo lienzo;
     lienzo.Redimensionar(3, 2);
+    // Every pixel set, so the picture does not depend on the background colour.
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) lienzo.PonerPixel(x, y, 0x302820);
     lienzo.PonerPixel(0, 0, ColorEjes);
     lienzo.PonerPixel(2, 1, 0xFFFFFF);
     const unsigned char dorado[] = {
