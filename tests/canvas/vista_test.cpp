@@ -1,5 +1,6 @@
 // World coordinates on the canvas: origin, axes, redraw, readout, and the banded redraw.
 
+#include "apoyo/formas.h"
 #include "canvas/referencia.h"
 #include "canvas/vista.h"
 
@@ -14,18 +15,6 @@
 namespace trazalia {
 namespace {
 
-FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0,
-                std::int32_t color = ColorBlanco) {
-    auto f = std::make_shared<Figura>();
-    f->FiguraTipo = tipo;
-    f->FiguraPosXi = static_cast<std::int16_t>(xi);
-    f->FiguraPosYi = static_cast<std::int16_t>(yi);
-    f->FiguraPosXf = static_cast<std::int16_t>(xf);
-    f->FiguraPosYf = static_cast<std::int16_t>(yf);
-    f->FiguraRadio = static_cast<std::int16_t>(radio);
-    f->FiguraColor = color;
-    return f;
-}
 
 //! The picture as text: '.' background, 'r' red, '#' white, 'b' blue, '?' anything else.
 std::vector<std::string> ComoTexto(const Lienzo& l) {
@@ -102,7 +91,7 @@ TEST(Redibujar, MundoACanvas) {
     Lienzo l;
     l.Redimensionar(800, 600);
     figuras dibujo;
-    dibujo.Add(Nueva("p", 10, 20));
+    dibujo.Add(NuevaFigura("p", 10, 20));
     std::int16_t oX = 0, oY = 0;
     Redibujar(l, dibujo, oX, oY);
     EXPECT_EQ(l.Pixel(410, 280), 0xFFFFFFFFu);
@@ -114,8 +103,8 @@ TEST(Redibujar, LaUltimaFormaQuedaEncima) {
     Lienzo l;
     l.Redimensionar(40, 40);
     figuras dibujo;
-    dibujo.Add(Nueva("l", -10, 5, 10, 5, 0, ColorSeleccion));
-    dibujo.Add(Nueva("p", 0, 5));
+    dibujo.Add(NuevaFigura("l", -10, 5, 10, 5, 0, ColorSeleccion));
+    dibujo.Add(NuevaFigura("p", 0, 5));
     std::int16_t oX = 0, oY = 0;
     Redibujar(l, dibujo, oX, oY);
     EXPECT_EQ(l.Pixel(20, 15), 0xFFFFFFFFu);
@@ -126,10 +115,10 @@ TEST(Redibujar, LaUltimaFormaQuedaEncima) {
 
 TEST(Redibujar, LienzosDegeneradosNoFallan) {
     figuras dibujo;
-    dibujo.Add(Nueva("p", 0, 0));
-    dibujo.Add(Nueva("l", -32768, -32768, 32767, 32767));
-    dibujo.Add(Nueva("c", 0, 0, 0, 0, 32767));
-    dibujo.Add(Nueva("c", 3, 0, 0, 0, 3));
+    dibujo.Add(NuevaFigura("p", 0, 0));
+    dibujo.Add(NuevaFigura("l", -32768, -32768, 32767, 32767));
+    dibujo.Add(NuevaFigura("c", 0, 0, 0, 0, 32767));
+    dibujo.Add(NuevaFigura("c", 3, 0, 0, 0, 3));
     for (const auto& [ancho, alto] :
          std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {0, 5}, {5, 0}, {1, 300}}) {
         Lienzo l;
@@ -152,7 +141,7 @@ TEST(LimpiarLienzo, EjesEnElOrigenDadoYNingunaForma) {
     Lienzo l;
     l.Redimensionar(30, 20);
     figuras dibujo;
-    dibujo.Add(Nueva("c", 0, 0, 0, 0, 6));
+    dibujo.Add(NuevaFigura("c", 0, 0, 0, 0, 6));
     std::int16_t oX = 0, oY = 0;
     Redibujar(l, dibujo, oX, oY);
     l.Redimensionar(31, 21); // the origin of the last redraw stays (15, 10)
@@ -195,13 +184,13 @@ TEST(Dorada, DibujoMixtoPequeno) {
     // 33 x 21: the origin is (16, 10). A point, a circle, a selected line under a small circle,
     // a circle cut by the corner, a point in the corner, and a kind that draws nothing.
     figuras dibujo;
-    dibujo.Add(Nueva("p", -12, 6));
-    dibujo.Add(Nueva("c", 6, 2, 0, 0, 5));
-    dibujo.Add(Nueva("l", -14, -8, 10, -4, 0, ColorSeleccion));
-    dibujo.Add(Nueva("c", -9, -5, 0, 0, 1));
-    dibujo.Add(Nueva("c", 15, -9, 0, 0, 4));
-    dibujo.Add(Nueva("p", 16, 10));
-    dibujo.Add(Nueva("P", 0, 0));
+    dibujo.Add(NuevaFigura("p", -12, 6));
+    dibujo.Add(NuevaFigura("c", 6, 2, 0, 0, 5));
+    dibujo.Add(NuevaFigura("l", -14, -8, 10, -4, 0, ColorSeleccion));
+    dibujo.Add(NuevaFigura("c", -9, -5, 0, 0, 1));
+    dibujo.Add(NuevaFigura("c", 15, -9, 0, 0, 4));
+    dibujo.Add(NuevaFigura("p", 16, 10));
+    dibujo.Add(NuevaFigura("P", 0, 0));
     Lienzo l;
     l.Redimensionar(33, 21);
     std::int16_t oX = 0, oY = 0;
@@ -239,7 +228,7 @@ figuras DibujoAlAzar(unsigned semilla, int cantidad) {
     for (int i = 0; i < cantidad; ++i) {
         const char* tipo = tipos[uniforme(0, 5)];
         const int radio = uniforme(0, 20) == 0 ? uniforme(-32768, 32767) : uniforme(-5, 150);
-        dibujo.Add(Nueva(tipo, coordenada(), coordenada(), coordenada(), coordenada(), radio,
+        dibujo.Add(NuevaFigura(tipo, coordenada(), coordenada(), coordenada(), coordenada(), radio,
                          colores[uniforme(0, 3)]));
     }
     return dibujo;
@@ -304,7 +293,7 @@ TEST(Partes, RedibujarIgualAlDibujoPlano) {
     figuras dibujo;
     const char* tipos[] = {"p", "l", "c"};
     for (int i = 0; i < 2500; ++i)
-        dibujo.Add(Nueva(tipos[uniforme(0, 2)], uniforme(-700, 700), uniforme(-400, 400),
+        dibujo.Add(NuevaFigura(tipos[uniforme(0, 2)], uniforme(-700, 700), uniforme(-400, 400),
                          uniforme(-700, 700), uniforme(-400, 400), uniforme(1, 200),
                          uniforme(0, 1) ? ColorBlanco : ColorSeleccion));
     Lienzo l;
@@ -329,15 +318,15 @@ TEST(Partes, HilosSoloParaDibujosQuePintanMucho) {
     figuras lejos, pocas, grande;
     for (int i = 0; i < 5000; ++i) {
         // Long lines and big circles, all far off the canvas, one line crossing it.
-        lejos.Add(i % 2 ? Nueva("l", 5000, uniforme(-30000, 30000), 30000, uniforme(-30000, 30000))
-                        : Nueva("c", uniforme(-30000, -5000), 0, 0, 0, 2000));
+        lejos.Add(i % 2 ? NuevaFigura("l", 5000, uniforme(-30000, 30000), 30000, uniforme(-30000, 30000))
+                        : NuevaFigura("c", uniforme(-30000, -5000), 0, 0, 0, 2000));
     }
     for (int i = 0; i < 20000; ++i)
-        grande.Add(Nueva("l", uniforme(-400, 399), uniforme(-299, 300), uniforme(-400, 399),
+        grande.Add(NuevaFigura("l", uniforme(-400, 399), uniforme(-299, 300), uniforme(-400, 399),
                          uniforme(-299, 300)));
-    lejos.Add(Nueva("l", -32768, 0, 32767, 0));
+    lejos.Add(NuevaFigura("l", -32768, 0, 32767, 0));
     for (int i = 0; i < 100; ++i)
-        pocas.Add(Nueva("c", 0, 0, 0, 0, 250));
+        pocas.Add(NuevaFigura("c", 0, 0, 0, 0, 250));
     EXPECT_EQ(PartesRedibujo(l, lejos), 1);
     EXPECT_EQ(PartesRedibujo(l, pocas), 1);
     EXPECT_EQ(PartesRedibujo(l, figuras{}), 1);

@@ -1,6 +1,7 @@
 // The rasteriser of Figura::Draw: the exact pixels of points and circles, and the fast circle
 // against the plain step-by-step walk.
 
+#include "apoyo/formas.h"
 #include "canvas/lienzo.h"
 #include "canvas/referencia.h"
 #include "canvas/trazado.h"
@@ -31,25 +32,13 @@ Pixeles Puestos(const Lienzo& lienzo) {
     return puestos;
 }
 
-Figura Forma(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0,
-             std::int32_t color = ColorBlanco) {
-    Figura f;
-    f.FiguraTipo = tipo;
-    f.FiguraPosXi = static_cast<std::int16_t>(xi);
-    f.FiguraPosYi = static_cast<std::int16_t>(yi);
-    f.FiguraPosXf = static_cast<std::int16_t>(xf);
-    f.FiguraPosYf = static_cast<std::int16_t>(yf);
-    f.FiguraRadio = static_cast<std::int16_t>(radio);
-    f.FiguraColor = color;
-    return f;
-}
 
 //! The pixels of a circle of radius R drawn at world (0, 0) of a 200 x 200 canvas, as offsets
 //! from the centre in canvas directions.
 Pixeles OffsetsCirculo(int R) {
     Lienzo lienzo;
     lienzo.Redimensionar(200, 200);
-    Forma("c", 0, 0, 0, 0, R).Draw(lienzo, 100, 100);
+    FiguraDePrueba("c", 0, 0, 0, 0, R).Draw(lienzo, 100, 100);
     Pixeles offsets;
     for (const auto& [x, y] : Puestos(lienzo))
         offsets.insert({x - 100, y - 100});
@@ -59,7 +48,7 @@ Pixeles OffsetsCirculo(int R) {
 TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    Forma("p", 0, 0).Draw(lienzo, 400, 300);
+    FiguraDePrueba("p", 0, 0).Draw(lienzo, 400, 300);
     EXPECT_EQ(Puestos(lienzo),
               (Pixeles{{400, 300}, {401, 300}, {399, 300}, {400, 299}, {400, 301}}));
     EXPECT_EQ(lienzo.Pixel(400, 300), 0xFFFFFFFFu);
@@ -68,7 +57,7 @@ TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
 TEST(Punto, WorldYUpIsCanvasRowUp) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    Forma("p", 10, 20).Draw(lienzo, 400, 300);
+    FiguraDePrueba("p", 10, 20).Draw(lienzo, 400, 300);
     EXPECT_EQ(lienzo.Pixel(410, 280), 0xFFFFFFFFu);
     EXPECT_EQ(Puestos(lienzo).size(), 5u);
 }
@@ -76,7 +65,7 @@ TEST(Punto, WorldYUpIsCanvasRowUp) {
 TEST(Punto, EnLaEsquinaSoloLoVisible) {
     Lienzo lienzo;
     lienzo.Redimensionar(10, 10);
-    Forma("p", 0, 0).Draw(lienzo, 0, 0);
+    FiguraDePrueba("p", 0, 0).Draw(lienzo, 0, 0);
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{0, 0}, {1, 0}, {0, 1}}));
 }
 
@@ -176,28 +165,28 @@ TEST(Circulo, RadioMaximoAlrededorDelLienzoNoPoneNada) {
     // The circle passes far outside a small canvas at its centre.
     Lienzo lienzo;
     lienzo.Redimensionar(64, 48);
-    Forma("c", 0, 0, 0, 0, 32767).Draw(lienzo, 32, 24);
+    FiguraDePrueba("c", 0, 0, 0, 0, 32767).Draw(lienzo, 32, 24);
     EXPECT_TRUE(Puestos(lienzo).empty());
 }
 
 TEST(Circulo, SeleccionadoSaleAzul) {
     Lienzo lienzo;
     lienzo.Redimensionar(50, 50);
-    Forma("c", 0, 0, 0, 0, 5, ColorSeleccion).Draw(lienzo, 25, 25);
+    FiguraDePrueba("c", 0, 0, 0, 0, 5, ColorSeleccion).Draw(lienzo, 25, 25);
     EXPECT_EQ(lienzo.Pixel(30, 25), 0xFF0000FFu);
 }
 
 TEST(Linia, ExtremosIgualesEsUnPixel) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    Forma("l", 3, 4, 3, 4).Draw(lienzo, 10, 10);
+    FiguraDePrueba("l", 3, 4, 3, 4).Draw(lienzo, 10, 10);
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{13, 6}}));
 }
 
 TEST(Linia, AmbosExtremosPuestos) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    Forma("l", -5, 2, 6, -3).Draw(lienzo, 10, 10);
+    FiguraDePrueba("l", -5, 2, 6, -3).Draw(lienzo, 10, 10);
     const Pixeles puestos = Puestos(lienzo);
     EXPECT_TRUE(puestos.count({5, 8}));
     EXPECT_TRUE(puestos.count({16, 13}));
@@ -209,7 +198,7 @@ class OtrosTipos : public ::testing::TestWithParam<const char*> {};
 TEST_P(OtrosTipos, NoDibujanNada) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    Forma(GetParam(), 1, 1, 5, 5, 5).Draw(lienzo, 20, 20);
+    FiguraDePrueba(GetParam(), 1, 1, 5, 5, 5).Draw(lienzo, 20, 20);
     EXPECT_TRUE(Puestos(lienzo).empty()) << '"' << GetParam() << '"';
 }
 
@@ -219,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Tipos, OtrosTipos,
 TEST(Draw, SoloAnadePixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    Forma("c", 0, 0, 0, 0, 8).Draw(lienzo, 20, 20);
-    Figura movida = Forma("c", 1, 0, 0, 0, 8);
+    FiguraDePrueba("c", 0, 0, 0, 0, 8).Draw(lienzo, 20, 20);
+    Figura movida = FiguraDePrueba("c", 1, 0, 0, 0, 8);
     movida.Draw(lienzo, 20, 20);
     // The old image stays where the new one does not cover it.
     EXPECT_EQ(lienzo.Pixel(12, 20), 0xFFFFFFFFu);
@@ -277,7 +266,7 @@ protected:
 
 TEST_F(Diferencial, CirculosPequenosYMedianos) {
     for (int i = 0; i < 20000; ++i) {
-        Entrada e = Lienzo(Forma("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
+        Entrada e = Lienzo(FiguraDePrueba("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
         e.figura.FiguraPosXi = static_cast<std::int16_t>(Uniforme(-500, 500) - e.oX / 2);
         e.figura.FiguraPosYi = static_cast<std::int16_t>(Uniforme(-500, 500));
         const std::string diferencia = Comparar(e);
@@ -289,7 +278,7 @@ TEST_F(Diferencial, CirculosGrandesQueCruzanElLienzo) {
     // The centre far away and the radius chosen so that the circle passes near a random
     // pixel of the canvas: only a short arc is visible.
     for (int i = 0; i < 1500; ++i) {
-        Entrada e = Lienzo(Forma("c", Uniforme(-32768, 32767), Uniforme(-32768, 32767)));
+        Entrada e = Lienzo(FiguraDePrueba("c", Uniforme(-32768, 32767), Uniforme(-32768, 32767)));
         const double cx = e.oX + e.figura.FiguraPosXi, cy = e.oY - e.figura.FiguraPosYi;
         const double px = Uniforme(-3, e.ancho + 3), py = Uniforme(-3, e.alto + 3);
         const long r = std::lround(std::hypot(px - cx, py - cy)) + Uniforme(-2, 2);
@@ -309,7 +298,7 @@ TEST_F(Diferencial, ArcosJuntoALaDiagonal) {
         const int R = Uniforme(0, 1) == 0   ? rezagados[Uniforme(0, 4)]
                       : Uniforme(0, 3) == 0 ? Uniforme(30, 400)
                                             : Uniforme(400, 32767);
-        Entrada e = Lienzo(Forma("c", 0, 0, 0, 0, R));
+        Entrada e = Lienzo(FiguraDePrueba("c", 0, 0, 0, 0, R));
         const double angulo = (45.0 + 90.0 * Uniforme(0, 3)) * 3.14159265358979 / 180.0 +
                               Uniforme(-1000, 1000) * 1e-6 * 40.0 / R;
         const double px = Uniforme(0, std::max(e.ancho - 1, 0));
@@ -339,7 +328,7 @@ TEST(DiferencialFijo, UltimoPasoDeLosRadiosRezagados) {
                               6,
                               std::clamp(ay, 0, 6),
                               6,
-                              Forma("c", ax - sx * a, -(ay - sy * b), 0, 0, R),
+                              FiguraDePrueba("c", ax - sx * a, -(ay - sy * b), 0, 0, R),
                               0,
                               0};
                     const std::string diferencia = Comparar(e);
@@ -354,7 +343,7 @@ TEST_F(Diferencial, RadiosCuyoFinalCaeCercaDeUnEntero) {
     // of cx + R / 1.4142, which depends on the column.
     for (const int R : {7071, 14142, 21213, 28284}) {
         for (int i = 0; i < 60; ++i) {
-            Entrada e = Lienzo(Forma("c", 0, Uniforme(-300, 300), 0, 0, R));
+            Entrada e = Lienzo(FiguraDePrueba("c", 0, Uniforme(-300, 300), 0, 0, R));
             e.oX = Uniforme(-70000, 70000);
             e.figura.FiguraPosXi = static_cast<std::int16_t>(
                 std::clamp(Uniforme(0, e.ancho) - e.oX - R * Uniforme(-1, 1), -32768, 32767));
@@ -367,7 +356,7 @@ TEST_F(Diferencial, RadiosCuyoFinalCaeCercaDeUnEntero) {
 TEST_F(Diferencial, PuntosYLineasCortas) {
     for (int i = 0; i < 5000; ++i) {
         const char* tipo = Uniforme(0, 1) ? "p" : "l";
-        Entrada e = Lienzo(Forma(tipo, Uniforme(-150, 150), Uniforme(-150, 150),
+        Entrada e = Lienzo(FiguraDePrueba(tipo, Uniforme(-150, 150), Uniforme(-150, 150),
                                  Uniforme(-150, 150), Uniforme(-150, 150)));
         const std::string diferencia = Comparar(e);
         ASSERT_EQ(diferencia, "") << Describir(e);

@@ -1,6 +1,7 @@
 // Selection windows: the inside test, corner order, what each outcome prints and redraws, and
 // deletion.
 
+#include "apoyo/formas.h"
 #include "banco.h"
 
 #include "commands/seleccion.h"
@@ -22,16 +23,6 @@ struct CasoDentro {
     bool dentro;
 };
 
-Figura F(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int r = 0) {
-    Figura f;
-    f.FiguraTipo = tipo;
-    f.FiguraPosXi = static_cast<std::int16_t>(xi);
-    f.FiguraPosYi = static_cast<std::int16_t>(yi);
-    f.FiguraPosXf = static_cast<std::int16_t>(xf);
-    f.FiguraPosYf = static_cast<std::int16_t>(yf);
-    f.FiguraRadio = static_cast<std::int16_t>(r);
-    return f;
-}
 
 class Dentro : public ::testing::TestWithParam<CasoDentro> {};
 
@@ -44,33 +35,33 @@ TEST_P(Dentro, SegunElTipo) {
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Dentro,
     ::testing::Values(
-        CasoDentro{"punto_en_borde_izquierdo", F("p", 0, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"punto_en_borde_derecho", F("p", 10, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"punto_en_borde_inferior", F("p", 5, 0), {0, 0, 10, 10}, false},
-        CasoDentro{"punto_en_borde_superior", F("p", 5, 10), {0, 0, 10, 10}, false},
-        CasoDentro{"punto_dentro", F("p", 1, 5), {0, 0, 10, 10}, true},
-        CasoDentro{"punto_junto_a_borde_fraccionario", F("p", 1, 5), {0.5, 0, 1.5, 10}, true},
-        CasoDentro{"punto_sobre_borde_fraccionario", F("p", 1, 5), {1.0, 0, 1.5, 10}, false},
-        CasoDentro{"linia_dentro", F("l", 2, 2, 8, 8), {0, 0, 10, 10}, true},
-        CasoDentro{"linia_invertida_dentro", F("l", 8, 8, 2, 2), {0, 0, 10, 10}, true},
-        CasoDentro{"linia_con_inicio_a_la_derecha", F("l", 20, 5, -20, 5), {0, 0, 10, 10}, true},
-        CasoDentro{"linia_con_inicio_a_la_izquierda", F("l", -5, 5, 5, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"linia_con_fin_arriba", F("l", 5, 5, 5, 10), {0, 0, 10, 10}, false},
-        CasoDentro{"linia_con_inicio_arriba_y_fin_abajo", F("l", 5, 50, 5, -50), {0, 0, 10, 10},
+        CasoDentro{"punto_en_borde_izquierdo", FiguraDePrueba("p", 0, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"punto_en_borde_derecho", FiguraDePrueba("p", 10, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"punto_en_borde_inferior", FiguraDePrueba("p", 5, 0), {0, 0, 10, 10}, false},
+        CasoDentro{"punto_en_borde_superior", FiguraDePrueba("p", 5, 10), {0, 0, 10, 10}, false},
+        CasoDentro{"punto_dentro", FiguraDePrueba("p", 1, 5), {0, 0, 10, 10}, true},
+        CasoDentro{"punto_junto_a_borde_fraccionario", FiguraDePrueba("p", 1, 5), {0.5, 0, 1.5, 10}, true},
+        CasoDentro{"punto_sobre_borde_fraccionario", FiguraDePrueba("p", 1, 5), {1.0, 0, 1.5, 10}, false},
+        CasoDentro{"linia_dentro", FiguraDePrueba("l", 2, 2, 8, 8), {0, 0, 10, 10}, true},
+        CasoDentro{"linia_invertida_dentro", FiguraDePrueba("l", 8, 8, 2, 2), {0, 0, 10, 10}, true},
+        CasoDentro{"linia_con_inicio_a_la_derecha", FiguraDePrueba("l", 20, 5, -20, 5), {0, 0, 10, 10}, true},
+        CasoDentro{"linia_con_inicio_a_la_izquierda", FiguraDePrueba("l", -5, 5, 5, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"linia_con_fin_arriba", FiguraDePrueba("l", 5, 5, 5, 10), {0, 0, 10, 10}, false},
+        CasoDentro{"linia_con_inicio_arriba_y_fin_abajo", FiguraDePrueba("l", 5, 50, 5, -50), {0, 0, 10, 10},
                    true},
-        CasoDentro{"circulo_en_ventana_de_11", F("c", 0, 0, 0, 0, 10), {-11, -11, 11, 11}, true},
-        CasoDentro{"circulo_en_ventana_de_10", F("c", 0, 0, 0, 0, 10), {-10, -10, 10, 10}, false},
+        CasoDentro{"circulo_en_ventana_de_11", FiguraDePrueba("c", 0, 0, 0, 0, 10), {-11, -11, 11, 11}, true},
+        CasoDentro{"circulo_en_ventana_de_10", FiguraDePrueba("c", 0, 0, 0, 0, 10), {-10, -10, 10, 10}, false},
         // Centre plus radius beyond 32767 must not wrap round to a small number.
-        CasoDentro{"circulo_que_pasa_de_32767", F("c", 32767, 0, 0, 0, 10), {0, -20, 32770, 20},
+        CasoDentro{"circulo_que_pasa_de_32767", FiguraDePrueba("c", 32767, 0, 0, 0, 10), {0, -20, 32770, 20},
                    false},
-        CasoDentro{"circulo_que_pasa_de_menos_32768", F("c", -32768, 0, 0, 0, 10),
+        CasoDentro{"circulo_que_pasa_de_menos_32768", FiguraDePrueba("c", -32768, 0, 0, 0, 10),
                    {-32770, -20, 0, 20}, false},
-        CasoDentro{"circulo_grande_cerca_del_limite", F("c", 32767, 0, 0, 0, 10),
+        CasoDentro{"circulo_grande_cerca_del_limite", FiguraDePrueba("c", 32767, 0, 0, 0, 10),
                    {32750, -20, 32790, 20}, true},
-        CasoDentro{"tipo_en_mayuscula", F("P", 5, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"tipo_desconocido", F("x", 5, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"tipo_vacio", F("", 5, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"tipo_de_dos_letras", F("pl", 5, 5), {0, 0, 10, 10}, false}),
+        CasoDentro{"tipo_en_mayuscula", FiguraDePrueba("P", 5, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"tipo_desconocido", FiguraDePrueba("x", 5, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"tipo_vacio", FiguraDePrueba("", 5, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"tipo_de_dos_letras", FiguraDePrueba("pl", 5, 5), {0, 0, 10, 10}, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---- Corner order: every drag direction gives the same window, left so ordered.
