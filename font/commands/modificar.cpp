@@ -117,13 +117,7 @@ void ModificarPress(Motor& m, double px, double py) {
     case E::ModSegundo:
         // The mouse moves the whole shape, as a translation by two points would, and ends
         // through the translation's last step.
-        m.Xf = x;
-        m.Yf = y;
-        if (!TrasladarSeleccion(m, m.Xf - m.Xi, m.Yf - m.Yi)) return;
-        m.TextoEstado("");
-        m.EcoConsola(" -> Pf(" + TextoPar(x, y) + ")");
-        m.Estado = E::TrasFin;
-        PasoTraslacion(m);
+        TrasladarHasta(m, x, y);
         break;
     default: break;
     }

@@ -23,6 +23,12 @@ void Trasladar(Motor& m, double dx, double dy, const std::string& eco) {
 
 } // namespace
 
+void TrasladarHasta(Motor& m, double x, double y) {
+    m.Xf = x;
+    m.Yf = y;
+    Trasladar(m, m.Xf - m.Xi, m.Yf - m.Yi, " -> Pf(" + TextoPar(x, y) + ")");
+}
+
 bool TrasladarSeleccion(Motor& m, double dx, double dy) {
     const MapaPunto desplazar = [dx, dy](std::int16_t x, std::int16_t y) {
         return std::optional<PuntoMundo>(PuntoMundo{x + dx, y + dy});
@@ -54,11 +60,7 @@ void TraslacionPress(Motor& m, double px, double py) {
         m.Estado = E::TrasSegundo;
         PasoTraslacion(m);
         break;
-    case E::TrasSegundo:
-        m.Xf = x;
-        m.Yf = y;
-        Trasladar(m, m.Xf - m.Xi, m.Yf - m.Yi, " -> Pf(" + TextoPar(x, y) + ")");
-        break;
+    case E::TrasSegundo: TrasladarHasta(m, x, y); break;
     default: break;
     }
 }
@@ -80,9 +82,7 @@ bool TraslacionEntrada(Motor& m, const EntradaConsola& e) {
     }
     case E::TrasSegundo:
         if (t != TipoDeEntrada::Coo) return false;
-        m.Xf = e.ValorX;
-        m.Yf = e.ValorY;
-        Trasladar(m, m.Xf - m.Xi, m.Yf - m.Yi, " -> Pf(" + TextoPar(e.ValorX, e.ValorY) + ")");
+        TrasladarHasta(m, e.ValorX, e.ValorY);
         return true;
     default: return false;
     }

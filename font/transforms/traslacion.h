@@ -18,4 +18,9 @@ void TraslacionPress(Motor& m, double px, double py);
 //! the console says so; false then.
 [[nodiscard]] bool TrasladarSeleccion(Motor& m, double dx, double dy);
 
+//! The second point of a two-point move, picked or typed: Xf, Yf := (x, y), the selection moves
+//! by the vector from (Xi, Yi), " -> Pf(x,y)" is echoed and the command ends through state 74.
+//! A refused move keeps the command waiting where it is.
+void TrasladarHasta(Motor& m, double x, double y);
+
 } // namespace trazalia

@@ -1,5 +1,7 @@
 #include "apoyo_archivos.h"
 
+#include "apoyo/formas.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +14,7 @@
 namespace trazalia::prueba {
 
 FiguraPtr Fig(const Campos& c) {
-    auto f = std::make_shared<Figura>();
-    f->FiguraTipo = c.tipo;
-    f->FiguraPosXi = c.xi;
-    f->FiguraPosYi = c.yi;
-    f->FiguraPosXf = c.xf;
-    f->FiguraPosYf = c.yf;
-    f->FiguraRadio = c.radio;
-    f->FiguraColor = c.color;
-    return f;
+    return NuevaFigura(c.tipo, c.xi, c.yi, c.xf, c.yf, c.radio, c.color);
 }
 
 figuras Lista(std::initializer_list<Campos> campos) {
