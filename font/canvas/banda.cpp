@@ -1,8 +1,6 @@
 #include "canvas/banda.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 namespace trazalia {
 
@@ -29,24 +27,6 @@ void Recortar(Entero c, int s, Entero lo, Entero hi, Entero largo, Entero& w0, E
     }
     w0 = std::max<Entero>(w0, 0);
     w1 = std::min(w1, largo);
-}
-
-//! Pixels x + s·i of one row for i in [desde, hasta] (s is 1 or -1), a run written in blocks of
-//! four; blocks may overlap, never pass the run.
-inline void PonerTramo(std::uint32_t* fila, std::int64_t x, int s, std::int64_t desde,
-                       std::int64_t hasta, std::uint32_t pixel) {
-    std::uint32_t* p = fila + (s > 0 ? x + desde : x - hasta);
-    const std::int64_t n = hasta - desde + 1;
-    if (n >= 4) {
-        const std::array<std::uint32_t, 4> cuatro{pixel, pixel, pixel, pixel};
-        for (std::int64_t k = 0; k < n - 4; k += 4)
-            std::memcpy(p + k, cuatro.data(), 16);
-        std::memcpy(p + n - 4, cuatro.data(), 16);
-    } else {
-        p[0] = pixel;
-        p[n / 2] = pixel;
-        p[n - 1] = pixel;
-    }
 }
 
 //! The line walk in closed form. Along the major axis (the longer one, x on a tie) the walk moves
@@ -85,58 +65,38 @@ void LineaRecortada(const Banda& banda, Entero x1, Entero y1, Entero x2, Entero 
         if (i0 > i1) return;
     }
 
-    const Entero numerador = 2 * menor * i0 + mayor;
-    const Entero j = numerador / (2 * mayor);
-    const std::ptrdiff_t fila = banda.Ancho();
-    if (xMayor) {
-        // A shallow line is one run of pixels per row: row j holds the steps from
-        // I(j) = ceil((2·mayor·j − mayor) / (2·menor)) up to I(j + 1) − 1. Runs are written whole,
-        // with no per-pixel decision to mispredict.
-        std::uint32_t* filaActual = banda.Direccion(0, static_cast<std::int64_t>(y1 + sy * j));
-        const auto x = static_cast<std::int64_t>(x1);
-        auto desde = static_cast<std::int64_t>(i0);
-        const auto hasta = static_cast<std::int64_t>(i1);
-        if (menor == 0) {
-            PonerTramo(filaActual, x, sx, desde, hasta, pixel);
-            return;
-        }
-        const Entero n = 2 * mayor * (j + 1) - mayor;
-        const Entero siguienteFila = DivTecho<Entero>(n, 2 * menor);
-        auto siguiente = static_cast<std::int64_t>(siguienteFila); // I(j + 1)
-        // I(j + 1)·2·menor − (2·mayor·(j + 1) − mayor), in [0, 2·menor).
-        auto holgura = static_cast<std::int64_t>(siguienteFila * 2 * menor - n);
-        const auto dosMenor = static_cast<std::int64_t>(2 * menor);
-        const auto dosMayor = static_cast<std::int64_t>(2 * mayor);
-        const std::int64_t cociente = dosMayor / dosMenor, sobra = dosMayor % dosMenor;
-        for (;;) {
-            const std::int64_t fin = std::min(siguiente - 1, hasta);
-            PonerTramo(filaActual, x, sx, desde, fin, pixel);
-            if (fin == hasta) return;
-            desde = siguiente;
-            filaActual += sy * fila;
-            siguiente += cociente;
-            holgura -= sobra;
-            if (holgura < 0) {
-                holgura += dosMenor;
-                ++siguiente;
-            }
-        }
-    }
-
-    // A steep line: one pixel per row, each on its own cache line anyway.
-    std::int64_t resto = static_cast<std::int64_t>(numerador % (2 * mayor));
+    // One pixel per step. The visible steps are cut into two halves walked side by side: each
+    // step of a walk waits on the one before, and two independent walks keep the core busy.
+    // (Writing a run of pixels per row does not pay: most lines are too steep for long runs.)
     const auto dosMayor = static_cast<std::int64_t>(2 * mayor);
     const auto dosMenor = static_cast<std::int64_t>(2 * menor);
-    std::uint32_t* p = banda.Direccion(static_cast<std::int64_t>(x1 + sx * j),
-                                       static_cast<std::int64_t>(y1 + sy * i0));
-    for (auto quedan = static_cast<std::int64_t>(i1 - i0);; --quedan) {
-        *p = pixel;
-        if (quedan == 0) break;
-        resto += dosMenor;
-        const bool paso = resto >= dosMayor;
-        resto -= paso ? dosMayor : 0;
-        p += sy * fila + (paso ? sx : 0);
+    const std::ptrdiff_t fila = banda.Ancho();
+    const std::ptrdiff_t avance = xMayor ? sx : sy * fila, lado = xMayor ? sy * fila : sx;
+    //! The pixel of step i, and the remainder 2·menor·i + mayor mod 2·mayor that goes with it.
+    const auto pixelDelPaso = [&](Entero i, std::int64_t& resto) {
+        const Entero numerador = 2 * menor * i + mayor;
+        const Entero j = numerador / (2 * mayor);
+        resto = static_cast<std::int64_t>(numerador % (2 * mayor));
+        const Entero x = x1 + sx * (xMayor ? i : j), y = y1 + sy * (xMayor ? j : i);
+        return banda.Direccion(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
+    };
+    const auto pasos = static_cast<std::int64_t>(i1 - i0) + 1;
+    const std::int64_t mitad = pasos / 2;
+    std::int64_t restoA = 0, restoB = 0;
+    std::uint32_t* a = pixelDelPaso(i0, restoA);
+    std::uint32_t* b = pixelDelPaso(i0 + static_cast<Entero>(mitad), restoB);
+    for (std::int64_t k = 0; k < mitad; ++k) {
+        *a = pixel;
+        *b = pixel;
+        restoA += dosMenor;
+        restoB += dosMenor;
+        const bool pasoA = restoA >= dosMayor, pasoB = restoB >= dosMayor;
+        restoA -= pasoA ? dosMayor : 0;
+        restoB -= pasoB ? dosMayor : 0;
+        a += avance + (pasoA ? lado : 0);
+        b += avance + (pasoB ? lado : 0);
     }
+    if (pasos % 2 != 0) *b = pixel; // the last step, which the second half has one more of
 }
 
 } // namespace
