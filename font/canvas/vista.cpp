@@ -203,6 +203,63 @@ void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int
     RedibujarEnPartes(lienzo, dibujo, oX, oY, PartesRedibujo(lienzo, dibujo));
 }
 
+void FilasCambiadas::Anadir(const Figura& figura, int oY) {
+    const std::int64_t y1 = static_cast<std::int64_t>(oY) - figura.FiguraPosYi;
+    std::int64_t arriba = y1, abajo = y1;
+    switch (figura.Tipo()) {
+    case TipoFigura::Punto:
+        arriba = y1 - 1;
+        abajo = y1 + 1;
+        break;
+    case TipoFigura::Linia: {
+        const std::int64_t y2 = static_cast<std::int64_t>(oY) - figura.FiguraPosYf;
+        arriba = std::min(y1, y2);
+        abajo = std::max(y1, y2);
+        break;
+    }
+    case TipoFigura::Circulo: {
+        // A negative radius sets its four end pixels at the same distance.
+        const std::int64_t r = std::abs(static_cast<std::int64_t>(figura.FiguraRadio));
+        arriba = y1 - r;
+        abajo = y1 + r;
+        break;
+    }
+    case TipoFigura::Otro:
+        return;
+    }
+    desde_ = std::min(desde_, arriba);
+    hasta_ = std::max(hasta_, abajo);
+}
+
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX,
+                            std::int16_t oY, const FilasCambiadas& filas, int partes) {
+    if (filas.Vacias()) return;
+    const int alto = lienzo.Alto(), ancho = lienzo.Ancho();
+    const auto desde = static_cast<int>(std::clamp<std::int64_t>(filas.Desde(), 0, alto));
+    const auto hasta = static_cast<int>(std::clamp<std::int64_t>(filas.Hasta() + 1, desde, alto));
+    const auto cantidad = static_cast<std::size_t>(dibujo.Count());
+    partes = std::clamp(partes, 1, PartesMaximas);
+    // Each thread takes some of the rows and walks the whole list over them: the pixels are
+    // those of one pass, with no buffer to lay over.
+    const int x = oX, y = oY;
+    EnHilos(partes, [&](int p) {
+        Banda banda = lienzo.Filas(desde + (hasta - desde) * p / partes,
+                                   desde + (hasta - desde) * (p + 1) / partes);
+        banda.Limpiar(Lienzo::PixelFondo);
+        DibujarEjes(banda, ancho, alto, x, y);
+        DibujarFiguras(banda, dibujo, 0, cantidad, x, y);
+    });
+}
+
+void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+                    const FilasCambiadas& filas) {
+    if (filas.Vacias()) return;
+    const std::int64_t filasVisibles = std::min<std::int64_t>(filas.Hasta(), lienzo.Alto() - 1) -
+                                       std::max<std::int64_t>(filas.Desde(), 0) + 1;
+    const bool muchas = filasVisibles * lienzo.Ancho() >= PixelesParaHilos;
+    RedibujarFilasEnPartes(lienzo, dibujo, oX, oY, filas, muchas ? PartesRedibujo(lienzo, dibujo) : 1);
+}
+
 std::string TextoPosicion(double x, double y, int ancho, int alto) {
     const double X = RedondearPar(x - ancho / 2.0);
     const double Y = RedondearPar(alto / 2.0 - y);

@@ -23,6 +23,32 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
 //! (at most four) for big ones.
 [[nodiscard]] int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo);
 
+//! The rows of the canvas that a change to some shapes may have touched: every row where any of
+//! them, before or after the change, may set a pixel.
+class FilasCambiadas {
+public:
+    //! Adds the rows where `figura` may set pixels when drawn with origin row oY.
+    void Anadir(const Figura& figura, int oY);
+    [[nodiscard]] bool Vacias() const { return desde_ > hasta_; }
+    //! First and last row, possibly off the canvas; only when not empty.
+    [[nodiscard]] std::int64_t Desde() const { return desde_; }
+    [[nodiscard]] std::int64_t Hasta() const { return hasta_; }
+
+private:
+    std::int64_t desde_ = INT64_MAX;
+    std::int64_t hasta_ = INT64_MIN;
+};
+
+//! Repaints the rows in `filas` exactly as Redibujar would, given that the rest of the canvas
+//! already shows the drawing at origin (oX, oY), the origin of this canvas size. A change that
+//! touched few rows of a big drawing costs only those rows.
+void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+                    const FilasCambiadas& filas);
+//! RedibujarFilas with the rows split among `partes` threads; the pixels are the same for any
+//! count.
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX,
+                            std::int16_t oY, const FilasCambiadas& filas, int partes);
+
 //! Clears and draws the axes at the given origin; no shape.
 void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);
 

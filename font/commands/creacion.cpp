@@ -69,6 +69,7 @@ void InicioLinia(Motor& m, PuntoDado dado) {
     if (!p) return FueraDeRango(m);
     m.enConstruccion = NuevaFigura("l", *p);
     m.ListaFiguras.Add(m.enConstruccion);
+    m.lienzoAlDia = false; // a shape of the drawing that the canvas does not show yet
     m.EcoConsola(EcoPunto(dado.x, dado.y));
     m.Estado = E::LiniaFinal;
     PasoLinia(m);
@@ -135,6 +136,7 @@ void CentroCirculo(Motor& m, PuntoDado dado) {
     if (!p) return FueraDeRango(m);
     m.enConstruccion = NuevaFigura("c", *p);
     m.ListaFiguras.Add(m.enConstruccion);
+    m.lienzoAlDia = false; // a shape of the drawing that the canvas does not show yet
     m.EcoConsola(EcoPunto(dado.x, dado.y));
     m.Estado = E::CircRadio;
     PasoCircunferencia(m);

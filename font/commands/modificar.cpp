@@ -38,6 +38,7 @@ bool PrimerValor(Motor& m, const EntradaConsola& e) {
     if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
     Figura* f = Modificada(m);
     if (!f) return true;
+    m.lienzoAlDia = false; // the shape changes now; the canvas shows it when the command ends
     switch (f->Tipo()) {
     case TipoFigura::Punto:
         f->FiguraPosXi = e.ValorX;

@@ -170,9 +170,24 @@ void Motor::Anular() {
     Redibujar();
 }
 
-void Motor::Redibujar() { trazalia::Redibujar(lienzo, ListaFiguras, oX, oY); }
+void Motor::Redibujar() {
+    trazalia::Redibujar(lienzo, ListaFiguras, oX, oY);
+    lienzoAlDia = true;
+    cambios = {};
+}
 
-void Motor::LimpiarLienzo() { trazalia::LimpiarLienzo(lienzo, oX, oY); }
+void Motor::RedibujarCambios() {
+    // Past half the canvas the full redraw, which splits the list over threads, is faster.
+    const bool pocas = cambios.Vacias() || (cambios.Hasta() - cambios.Desde() + 1) * 2 <= lienzo.Alto();
+    if (!lienzoAlDia || !pocas) return Redibujar();
+    RedibujarFilas(lienzo, ListaFiguras, oX, oY, cambios);
+    cambios = {};
+}
+
+void Motor::LimpiarLienzo() {
+    trazalia::LimpiarLienzo(lienzo, oX, oY);
+    lienzoAlDia = false;
+}
 
 void Motor::VaciarSeleccion() {
     for (const FiguraPtr& f : Seleccion) f->FiguraColor = ColorBlanco;

@@ -2,6 +2,7 @@
 //! The engine: all the state of the program and the entry points that both front ends call.
 
 #include "canvas/lienzo.h"
+#include "canvas/vista.h"
 #include "commands/consola.h"
 #include "commands/entrada.h"
 #include "commands/estado.h"
@@ -53,6 +54,9 @@ public:
     void Anular();
     //! Clear, origin, axes and every shape.
     void Redibujar();
+    //! Redibujar after a change that noted its rows in `cambios`: only those rows are repainted
+    //! when the rest of the canvas is known to show the drawing (`lienzoAlDia`).
+    void RedibujarCambios();
     //! Clear and axes at the present origin.
     void LimpiarLienzo();
     //! Every selected shape white again, the selection empty.
@@ -90,6 +94,11 @@ public:
     std::string status1; //!< status panel 1
     std::string status2; //!< status panel 2, the pointer readout
     Lienzo lienzo;
+    //! True while the canvas shows exactly what Redibujar would paint: set by Redibujar, cleared
+    //! by whatever changes the canvas or the drawing without repainting the rows it touched.
+    bool lienzoAlDia = false;
+    //! The rows touched by changes since the last repaint.
+    FilasCambiadas cambios;
     bool terminado = false;
 
     Puerto& puerto;

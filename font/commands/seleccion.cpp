@@ -96,6 +96,7 @@ void SeleccionarEnVentana(Motor& m) {
     for (const FiguraPtr& f : m.ListaFiguras) {
         if (!Dentro(m, *f)) continue;
         f->FiguraColor = ColorSeleccion;
+        m.cambios.Anadir(*f, m.oY);
         m.Seleccion.Add(f);
         if (soloLaPrimera) break;
     }
@@ -103,7 +104,7 @@ void SeleccionarEnVentana(Motor& m) {
         m.EscribirConsola(texto::Seleccionadas);
         m.Estado = salida->conFiguras;
         salida->paso(m);
-        m.Redibujar();
+        m.RedibujarCambios();
     } else {
         m.EscribirConsola(texto::NingunaSeleccion);
         m.Estado = salida->sinFiguras;

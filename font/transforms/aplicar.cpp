@@ -22,7 +22,11 @@ bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
             return false;
         }
     }
-    for (auto& [figura, copia] : copias) *figura = std::move(copia);
+    for (auto& [figura, copia] : copias) {
+        m.cambios.Anadir(*figura, m.oY);
+        m.cambios.Anadir(copia, m.oY);
+        *figura = std::move(copia);
+    }
     m.VaciarSeleccion();
     return true;
 }

@@ -45,7 +45,7 @@ void PasoEscalar(Motor& m) {
     case E::EscEspera: m.EscribirConsola(texto::PromptFigura); break;
     case E::EscValores: m.EscribirConsola(texto::PromptEscalado); break;
     case E::EscFin:
-        m.Redibujar();
+        m.RedibujarCambios();
         m.Estado = E::Reposo;
         break;
     default: break;

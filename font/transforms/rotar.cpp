@@ -45,7 +45,7 @@ void PasoRotar(Motor& m) {
     case E::RotCentro: m.EscribirConsola(texto::PromptRotacion); break;
     case E::RotGrados: m.EscribirConsola(texto::PromptGradosRotacion); break;
     case E::RotFin:
-        m.Redibujar();
+        m.RedibujarCambios();
         m.Estado = E::Reposo;
         break;
     default: break;

@@ -35,7 +35,7 @@ void PasoSimetria(Motor& m) {
     case E::SimEspera: m.EscribirConsola(texto::PromptFigura); break;
     case E::SimCentro: m.EscribirConsola(texto::PromptSimetria); break;
     case E::SimFin:
-        m.Redibujar();
+        m.RedibujarCambios();
         m.Estado = E::Reposo;
         break;
     default: break;

@@ -42,7 +42,7 @@ void PasoTraslacion(Motor& m) {
     case E::TrasPrimero: m.EscribirConsola(texto::PromptDesplazamiento); break;
     case E::TrasSegundo: m.EscribirConsola(texto::PromptPuntoFinal); break;
     case E::TrasFin:
-        m.Redibujar();
+        m.RedibujarCambios();
         m.Estado = E::Reposo;
         break;
     default: break;

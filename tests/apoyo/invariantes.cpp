@@ -3,7 +3,10 @@
 #include "commands/motor.h"
 #include "commands/textos.h"
 
+#include "canvas/vista.h"
 #include "shapes/numeros.h"
+
+#include <algorithm>
 
 namespace trazalia {
 
@@ -60,6 +63,15 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (m.lienzo.Pixeles().size() !=
         static_cast<std::size_t>(m.lienzo.Ancho()) * static_cast<std::size_t>(m.lienzo.Alto()))
         return "canvas buffer does not match its size";
+    // However little was repainted, a canvas said to be up to date shows the whole drawing.
+    if (!m.lienzoAlDia) return {};
+    Lienzo entero;
+    entero.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(entero, m.ListaFiguras, oX, oY);
+    const auto visto = m.lienzo.Pixeles(), esperado = entero.Pixeles();
+    if (!std::equal(visto.begin(), visto.end(), esperado.begin(), esperado.end()))
+        return "the canvas differs from a redraw of the drawing";
     return {};
 }
 

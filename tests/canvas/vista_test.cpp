@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace trazalia {
@@ -333,6 +336,115 @@ TEST(Partes, HilosSoloParaDibujosQuePintanMucho) {
     if (std::thread::hardware_concurrency() > 1) {
         EXPECT_GT(PartesRedibujo(l, grande), 1);
     }
+}
+
+
+// ---- Repainting only the rows that a change touched.
+
+//! A change to some shapes of a drawing: their indices (1-based) and what happens to each.
+struct CasoFilas {
+    const char* nombre;
+    std::vector<int> figuras;
+    std::function<void(Figura&)> cambio;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoFilas& c) { return os << c.nombre; }
+
+class Filas : public ::testing::TestWithParam<CasoFilas> {};
+
+TEST_P(Filas, RepintarLasFilasTocadasIgualaAlRedibujoEntero) {
+    const CasoFilas& caso = GetParam();
+    // Odd sizes, one row, a bigger canvas; the rows on one thread or split among several.
+    for (const auto& [ancho, alto, cantidad, partes] : std::vector<std::tuple<int, int, int, int>>{
+             {401, 303, 600, 1}, {401, 303, 600, 3}, {64, 1, 50, 2}, {1280, 720, 3000, 2}}) {
+        figuras dibujo = DibujoAlAzar(1234, cantidad);
+        Lienzo visto, entero;
+        visto.Redimensionar(ancho, alto);
+        entero.Redimensionar(ancho, alto);
+        std::int16_t oX = 0, oY = 0;
+        Redibujar(visto, dibujo, oX, oY);
+        // One shape at a time, so that the rows of one change are all that is repainted.
+        for (const int i : caso.figuras) {
+            if (i > dibujo.Count()) continue;
+            Figura& f = *dibujo.Item(i);
+            FilasCambiadas filas;
+            filas.Anadir(f, oY);
+            caso.cambio(f);
+            filas.Anadir(f, oY);
+            RedibujarFilasEnPartes(visto, dibujo, oX, oY, filas, partes);
+            std::int16_t eX = 0, eY = 0;
+            Redibujar(entero, dibujo, eX, eY);
+            ASSERT_EQ(prueba::DiferenciaPixeles(visto.Pixeles(), entero.Pixeles(), ancho), "")
+                << ancho << "x" << alto << " in " << partes << " parts, shape " << i;
+        }
+    }
+}
+
+std::vector<int> Algunas(int desde, int paso, int cuantas) {
+    std::vector<int> v;
+    for (int k = 0; k < cuantas; ++k)
+        v.push_back(desde + k * paso);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, Filas,
+    ::testing::Values(
+        CasoFilas{"selected_blue", Algunas(3, 7, 12),
+                  [](Figura& f) { f.FiguraColor = ColorSeleccion; }},
+        CasoFilas{"moved_a_little", Algunas(1, 5, 12),
+                  [](Figura& f) {
+                      f.FiguraPosXi = static_cast<std::int16_t>(f.FiguraPosXi / 2 + 5);
+                      f.FiguraPosYi = static_cast<std::int16_t>(f.FiguraPosYi / 2 + 5);
+                      f.FiguraPosXf = static_cast<std::int16_t>(f.FiguraPosXf / 2 + 5);
+                      f.FiguraPosYf = static_cast<std::int16_t>(f.FiguraPosYf / 2 + 5);
+                  }},
+        CasoFilas{"moved_far_away", {2, 9, 17},
+                  [](Figura& f) {
+                      f.FiguraPosXi = 30000;
+                      f.FiguraPosYi = -30000;
+                  }},
+        CasoFilas{"radius_turned_negative", Algunas(4, 3, 12),
+                  [](Figura& f) { f.FiguraRadio = static_cast<std::int16_t>(-f.FiguraRadio / 2); }},
+        CasoFilas{"kind_that_draws_nothing", {5, 6, 7},
+                  [](Figura& f) { f.FiguraTipo = "P"; }},
+        CasoFilas{"the_last_one", {600}, [](Figura& f) { f.FiguraColor = 0x00FF00; }}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Filas, UnCirculoDeRadioNegativoQueSeMueve) {
+    // Its four pixels lie |R| away from the centre, above and below.
+    figuras dibujo;
+    dibujo.Add(NuevaFigura("l", -50, -40, 50, 40));
+    FiguraPtr c = NuevaFigura("c", 0, 0, 0, 0, -9);
+    dibujo.Add(c);
+    Lienzo visto, entero;
+    visto.Redimensionar(120, 160);
+    entero.Redimensionar(120, 160);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(visto, dibujo, oX, oY);
+    FilasCambiadas filas;
+    filas.Anadir(*c, oY);
+    c->FiguraPosYi = 60;
+    filas.Anadir(*c, oY);
+    RedibujarFilas(visto, dibujo, oX, oY, filas);
+    Redibujar(entero, dibujo, oX, oY);
+    EXPECT_EQ(prueba::DiferenciaPixeles(visto.Pixeles(), entero.Pixeles(), 120), "");
+}
+
+TEST(Filas, FilasDeCadaTipo) {
+    // Canvas rows where each kind may set pixels, with the origin row at 50.
+    const auto filas = [](const FiguraPtr& f) {
+        FilasCambiadas c;
+        c.Anadir(*f, 50);
+        return c.Vacias() ? std::pair<std::int64_t, std::int64_t>{1, 0}
+                          : std::pair{c.Desde(), c.Hasta()};
+    };
+    EXPECT_EQ(filas(NuevaFigura("p", 0, 10)), (std::pair<std::int64_t, std::int64_t>{39, 41}));
+    EXPECT_EQ(filas(NuevaFigura("l", 0, -10, 0, 30)), (std::pair<std::int64_t, std::int64_t>{20, 60}));
+    EXPECT_EQ(filas(NuevaFigura("c", 0, 0, 0, 0, -7)), (std::pair<std::int64_t, std::int64_t>{43, 57}));
+    EXPECT_EQ(filas(NuevaFigura("c", 0, 32767, 0, 0, 32767)),
+              (std::pair<std::int64_t, std::int64_t>{50 - 32767 - 32767, 50 - 32767 + 32767}));
+    EXPECT_EQ(filas(NuevaFigura("P", 0, 0)), (std::pair<std::int64_t, std::int64_t>{1, 0}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TEST(Escenarios, EveryWaitingStateIsReachable) {
             ASSERT_EQ(m.Seleccion.Count(), 1);
             EXPECT_EQ(m.Seleccion.Item(1)->Tipo(), e.seleccion);
         }
-        EXPECT_EQ(ComprobarInvariantes(m), "");
+        EXPECT_EQ(ComprobarInvariantes(m), "") << Numero(e.estado);
     }
 }
 

@@ -26,6 +26,7 @@ protected:
     FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0) {
         FiguraPtr f = NuevaFigura(tipo, xi, yi, xf, yf, radio);
         m.ListaFiguras.Add(f);
+        m.Redibujar(); // as a loaded drawing is shown
         return f;
     }
     FiguraPtr Punto(int x, int y) { return Nueva("p", x, y); }
@@ -101,9 +102,14 @@ protected:
         return n;
     }
 
-    // ---- Redraw detection: a mark that only a redraw (which clears the canvas) takes away.
+    // ---- Redraw detection: a mark that only a redraw (which clears the canvas) takes away. The
+    // canvas then no longer shows just the drawing, which the engine is told, so that it
+    // repaints all of it rather than the rows a change touched.
     static constexpr std::int32_t ColorMarca = 0x123456;
-    void Marcar() { m.lienzo.PonerPixel(1, 1, ColorMarca); }
+    void Marcar() {
+        m.lienzo.PonerPixel(1, 1, ColorMarca);
+        m.lienzoAlDia = false;
+    }
     bool Redibujado() const { return m.lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca); }
     //! The colour shown at world point (x, y).
     std::uint32_t PixelEn(int x, int y) const { return m.lienzo.Pixel(m.oX + x, m.oY - y); }

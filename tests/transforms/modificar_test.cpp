@@ -209,6 +209,7 @@ TEST_F(Modificar, MovimientoFueraDeRangoSeRechaza) {
     auto p = Punto(5, 5);
     Elegirla(5, 5);
     p->FiguraPosXi = 32760; // moved far outside the canvas since it was selected
+    m.Redibujar();
     Pulsar(0, 0);
     Marcar();
     Pulsar(20, 0);

@@ -1,0 +1,94 @@
+// After a selection or a transformation the engine repaints only the rows the change touched,
+// and only while the canvas is known to show the drawing; anything else repaints it all.
+
+#include "motor_fixture.h"
+
+#include "apoyo/formas.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace trazalia {
+namespace {
+
+class Repintado : public MotorTest {
+protected:
+    void SetUp() override {
+        // A circle near the top, a line across the middle.
+        m.ListaFiguras.Add(NuevaFigura("c", -300, 250, 0, 0, 20));
+        m.ListaFiguras.Add(NuevaFigura("l", -100, 0, 100, 10));
+        m.Redibujar();
+    }
+    //! A pixel that no redraw would leave: it stays only where nothing was repainted.
+    void Marcar() { m.lienzo.PonerPixel(5, 595, Marca); }
+    bool Marcado() const { return m.lienzo.Pixel(5, 595) == Lienzo::PixelDeColor(Marca); }
+    //! Selects the circle with a window around it (canvas pixels; the origin is (400, 300)).
+    void SeleccionarCirculo(ItemMenu comando) {
+        m.Menu(comando);
+        m.Press(60, 10);
+        m.Release(150, 90);
+    }
+    static constexpr std::int32_t Marca = 0x123456;
+};
+
+TEST_F(Repintado, LaSeleccionRepintaSoloLasFilasDeLoSeleccionado) {
+    Marcar();
+    SeleccionarCirculo(ItemMenu::MNTraslacion);
+    ASSERT_EQ(m.Seleccion.Count(), 1);
+    EXPECT_TRUE(Marcado());
+    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 50), Lienzo::PixelDeColor(ColorSeleccion));
+    // The translation repaints the rows the circle left and the ones it reached.
+    m.Enter("$0,$-40");
+    EXPECT_TRUE(Marcado());
+    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 90), 0xFFFFFFFFu);
+    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 50), Lienzo::PixelFondo);
+    // Cancelling repaints everything.
+    m.Menu(ItemMenu::MNTraslacion);
+    m.Esc();
+    EXPECT_FALSE(Marcado());
+    Invariantes();
+}
+
+struct Antes {
+    const char* nombre;
+    std::function<void(Motor&)> hacer;
+    friend std::ostream& operator<<(std::ostream& os, const Antes& a) { return os << a.nombre; }
+};
+
+class RepintadoEntero : public Repintado, public ::testing::WithParamInterface<Antes> {};
+
+TEST_P(RepintadoEntero, CuandoElLienzoNoMuestraElDibujo) {
+    // Each leaves a shape of the drawing that the canvas does not show yet; a menu pick then
+    // starts the next command without cancelling.
+    GetParam().hacer(m);
+    Marcar();
+    SeleccionarCirculo(ItemMenu::MNTraslacion);
+    ASSERT_GE(m.Seleccion.Count(), 1);
+    EXPECT_FALSE(Marcado());
+    Invariantes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, RepintadoEntero,
+    ::testing::Values(Antes{"line_waiting_for_its_end",
+                            [](Motor& m) {
+                                m.Menu(ItemMenu::MNLinia);
+                                m.Enter("200,-200");
+                            }},
+                      Antes{"circle_waiting_for_its_radius",
+                            [](Motor& m) {
+                                m.Menu(ItemMenu::MNCircumferencia);
+                                m.Enter("200,-200");
+                            }},
+                      Antes{"modified_line_waiting_for_its_end",
+                            [](Motor& m) {
+                                m.Menu(ItemMenu::MNModificar);
+                                m.Press(280, 280); // around the line
+                                m.Release(520, 330);
+                                m.Enter("150,-250");
+                            }}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
+} // namespace trazalia
