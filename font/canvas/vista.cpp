@@ -231,8 +231,8 @@ void FilasCambiadas::Anadir(const Figura& figura, int oY) {
     hasta_ = std::max(hasta_, abajo);
 }
 
-void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX,
-                            std::int16_t oY, const FilasCambiadas& filas, int partes) {
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+                            const FilasCambiadas& filas, int partes) {
     if (filas.Vacias()) return;
     const int alto = lienzo.Alto(), ancho = lienzo.Ancho();
     const auto desde = static_cast<int>(std::clamp<std::int64_t>(filas.Desde(), 0, alto));
@@ -253,11 +253,9 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t 
 
 void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
                     const FilasCambiadas& filas) {
-    if (filas.Vacias()) return;
-    const std::int64_t filasVisibles = std::min<std::int64_t>(filas.Hasta(), lienzo.Alto() - 1) -
-                                       std::max<std::int64_t>(filas.Desde(), 0) + 1;
-    const bool muchas = filasVisibles * lienzo.Ancho() >= PixelesParaHilos;
-    RedibujarFilasEnPartes(lienzo, dibujo, oX, oY, filas, muchas ? PartesRedibujo(lienzo, dibujo) : 1);
+    const bool muchas = filas.Visibles(lienzo.Alto()) * lienzo.Ancho() >= PixelesParaHilos;
+    RedibujarFilasEnPartes(lienzo, dibujo, oX, oY, filas,
+                           muchas ? PartesRedibujo(lienzo, dibujo) : 1);
 }
 
 std::string TextoPosicion(double x, double y, int ancho, int alto) {

@@ -4,6 +4,7 @@
 #include "canvas/lienzo.h"
 #include "shapes/figuras.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     //! First and last row, possibly off the canvas; only when not empty.
     [[nodiscard]] std::int64_t Desde() const { return desde_; }
     [[nodiscard]] std::int64_t Hasta() const { return hasta_; }
+    //! How many of the rows lie on a canvas `alto` rows high.
+    [[nodiscard]] std::int64_t Visibles(int alto) const {
+        return Vacias() ? 0
+                        : std::max<std::int64_t>(0, std::min<std::int64_t>(hasta_, alto - 1) -
+                                                        std::max<std::int64_t>(desde_, 0) + 1);
+    }
 
 private:
     std::int64_t desde_ = INT64_MAX;
@@ -46,8 +53,8 @@ void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std:
                     const FilasCambiadas& filas);
 //! RedibujarFilas with the rows split among `partes` threads; the pixels are the same for any
 //! count.
-void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX,
-                            std::int16_t oY, const FilasCambiadas& filas, int partes);
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+                            const FilasCambiadas& filas, int partes);
 
 //! Clears and draws the axes at the given origin; no shape.
 void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);

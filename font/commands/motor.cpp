@@ -178,8 +178,7 @@ void Motor::Redibujar() {
 
 void Motor::RedibujarCambios() {
     // Past half the canvas the full redraw, which splits the list over threads, is faster.
-    const bool pocas = cambios.Vacias() || (cambios.Hasta() - cambios.Desde() + 1) * 2 <= lienzo.Alto();
-    if (!lienzoAlDia || !pocas) return Redibujar();
+    if (!lienzoAlDia || cambios.Visibles(lienzo.Alto()) * 2 > lienzo.Alto()) return Redibujar();
     RedibujarFilas(lienzo, ListaFiguras, oX, oY, cambios);
     cambios = {};
 }

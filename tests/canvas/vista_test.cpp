@@ -447,5 +447,18 @@ TEST(Filas, FilasDeCadaTipo) {
     EXPECT_EQ(filas(NuevaFigura("P", 0, 0)), (std::pair<std::int64_t, std::int64_t>{1, 0}));
 }
 
+TEST(Filas, FilasVisibles) {
+    FilasCambiadas c;
+    EXPECT_EQ(c.Visibles(100), 0);
+    c.Anadir(*NuevaFigura("p", 0, 0), 50); // rows 49 to 51
+    EXPECT_EQ(c.Visibles(100), 3);
+    EXPECT_EQ(c.Visibles(50), 1);
+    c.Anadir(*NuevaFigura("p", 0, 30000), 50); // far above: rows from -29951 on
+    EXPECT_EQ(c.Visibles(100), 52);
+    FilasCambiadas debajo;
+    debajo.Anadir(*NuevaFigura("l", 0, -500, 0, -600), 50);
+    EXPECT_EQ(debajo.Visibles(100), 0);
+}
+
 } // namespace
 } // namespace trazalia

@@ -69,26 +69,25 @@ TEST_P(RepintadoEntero, CuandoElLienzoNoMuestraElDibujo) {
     Invariantes();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, RepintadoEntero,
-    ::testing::Values(Antes{"line_waiting_for_its_end",
-                            [](Motor& m) {
-                                m.Menu(ItemMenu::MNLinia);
-                                m.Enter("200,-200");
-                            }},
-                      Antes{"circle_waiting_for_its_radius",
-                            [](Motor& m) {
-                                m.Menu(ItemMenu::MNCircumferencia);
-                                m.Enter("200,-200");
-                            }},
-                      Antes{"modified_line_waiting_for_its_end",
-                            [](Motor& m) {
-                                m.Menu(ItemMenu::MNModificar);
-                                m.Press(280, 280); // around the line
-                                m.Release(520, 330);
-                                m.Enter("150,-250");
-                            }}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Tabla, RepintadoEntero,
+                         ::testing::Values(Antes{"line_waiting_for_its_end",
+                                                 [](Motor& m) {
+                                                     m.Menu(ItemMenu::MNLinia);
+                                                     m.Enter("200,-200");
+                                                 }},
+                                           Antes{"circle_waiting_for_its_radius",
+                                                 [](Motor& m) {
+                                                     m.Menu(ItemMenu::MNCircumferencia);
+                                                     m.Enter("200,-200");
+                                                 }},
+                                           Antes{"modified_line_waiting_for_its_end",
+                                                 [](Motor& m) {
+                                                     m.Menu(ItemMenu::MNModificar);
+                                                     m.Press(280, 280); // around the line
+                                                     m.Release(520, 330);
+                                                     m.Enter("150,-250");
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace
 } // namespace trazalia
