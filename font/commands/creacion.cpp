@@ -95,6 +95,8 @@ Punto16 InicioDeLaLinia(const Motor& m) {
 //! Sets the end of the line (a new chained one when the run has begun) and finishes it.
 void FinLinia(Motor& m, Punto16 inicio, Punto16 fin, const std::string& eco) {
     if (m.Encadenado == -1) m.ListaFiguras.Add(NuevaFigura("l", inicio));
+    // A redraw since the first point showed the line with the end it had then.
+    m.lienzoAlDia = false;
     Figura& f = *m.ListaFiguras.Item(m.ListaFiguras.Count());
     f.FiguraPosXf = fin.x;
     f.FiguraPosYf = fin.y;
@@ -153,6 +155,7 @@ void RadioCirculo(Motor& m, double radio) {
     const auto R = trazalia::A16(radio);
     if (!R) return FueraDeRango(m);
     m.ListaFiguras.Item(m.ListaFiguras.Count())->FiguraRadio = *R;
+    m.lienzoAlDia = false; // a redraw since the centre showed the circle with no radius
     m.EcoConsola(" -> " + TextoEntero(*R));
     m.Estado = E::CircCreada;
     PasoCircunferencia(m);

@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Tabla, RepintadoEntero,
                                                      m.Menu(ItemMenu::MNCircumferencia);
                                                      m.Enter("200,-200");
                                                  }},
+                                           Antes{"line_ended_after_a_redraw",
+                                                 [](Motor& m) {
+                                                     m.Menu(ItemMenu::MNLinia);
+                                                     m.Enter("200,-200");
+                                                     m.Redimensionar(800, 600);
+                                                     m.Enter("250,-250");
+                                                 }},
+                                           Antes{"circle_given_its_radius_after_a_redraw",
+                                                 [](Motor& m) {
+                                                     m.Menu(ItemMenu::MNCircumferencia);
+                                                     m.Enter("200,-200");
+                                                     m.Redimensionar(800, 600);
+                                                     m.Enter("30");
+                                                 }},
                                            Antes{"modified_line_waiting_for_its_end",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNModificar);
