@@ -45,6 +45,14 @@ void DibujarFiguras(Banda& banda, const figuras& dibujo, std::size_t desde, std:
         DibujarFigura(**f, banda, oX, oY);
 }
 
+//! The band's rows from the start: background, axes, then shapes [0, hasta) in list order.
+void PintarBanda(Banda& banda, const figuras& dibujo, std::size_t hasta, int ancho, int alto,
+                 int oX, int oY) {
+    banda.Limpiar(Lienzo::PixelFondo);
+    DibujarEjes(banda, ancho, alto, oX, oY);
+    DibujarFiguras(banda, dibujo, 0, hasta, oX, oY);
+}
+
 void CalcularOrigen(const Lienzo& lienzo, std::int16_t& oX, std::int16_t& oY) {
     // The canvas side is at most Lienzo::LadoMaximo, so half of it always fits.
     oX = static_cast<std::int16_t>(RedondearPar(lienzo.Ancho() / 2.0));
@@ -168,22 +176,20 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
             capas.clear(); // no room for the spare buffers: one pass does the same
         }
     }
-    if (capas.size() < 2) {
-        LimpiarLienzo(lienzo, oX, oY);
-        Banda banda = lienzo.Entera();
-        DibujarFiguras(banda, dibujo, 0, cantidad, oX, oY);
-        return;
-    }
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
     const int x = oX, y = oY;
+    if (capas.size() < 2) {
+        Banda banda = lienzo.Entera();
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, x, y);
+        return;
+    }
     EnHilos(partes, [&](int p) {
         Banda banda(capas[static_cast<std::size_t>(p)], ancho, 0, alto);
         if (p == 0) {
-            banda.Limpiar(Lienzo::PixelFondo);
-            DibujarEjes(banda, ancho, alto, x, y);
-        } else {
-            banda.Limpiar(SinPintar);
+            PintarBanda(banda, dibujo, cantidad / partes, ancho, alto, x, y);
+            return;
         }
+        banda.Limpiar(SinPintar);
         DibujarFiguras(banda, dibujo, cantidad * p / partes, cantidad * (p + 1) / partes, x, y);
     });
     EnHilos(partes, [&](int p) {
@@ -245,9 +251,7 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t 
     EnHilos(partes, [&](int p) {
         Banda banda = lienzo.Filas(desde + (hasta - desde) * p / partes,
                                    desde + (hasta - desde) * (p + 1) / partes);
-        banda.Limpiar(Lienzo::PixelFondo);
-        DibujarEjes(banda, ancho, alto, x, y);
-        DibujarFiguras(banda, dibujo, 0, cantidad, x, y);
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, x, y);
     });
 }
 
