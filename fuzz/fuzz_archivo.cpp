@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     }
     if (!esperado) std::abort(); // a bad file taken
     const std::vector<Figura> cargadas = Copia(m.ListaFiguras);
-    if (cargadas != Copia(esperado.dibujo)) std::abort();
+    if (cargadas != Copia(esperado.dibujo.Figuras())) std::abort();
     if (m.Estado != EstadoComando::Reposo) std::abort();
 
     const std::string guardado = EscribirDibujo(m.ListaFiguras);
     const LecturaDibujo releido = LeerDibujo(guardado);
-    if (!releido || Copia(releido.dibujo) != cargadas) std::abort();
-    if (EscribirDibujo(releido.dibujo) != guardado) std::abort();
+    if (!releido || Copia(releido.dibujo.Figuras()) != cargadas) std::abort();
+    if (EscribirDibujo(releido.dibujo.Figuras()) != guardado) std::abort();
     return 0;
 }

@@ -9,7 +9,7 @@ void FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; Conf is 1 afterwards when the user answered Cancel.
+//! The exit question; the program ends unless the user answers Cancel.
 void Cexit(Motor& m);
 
 } // namespace trazalia

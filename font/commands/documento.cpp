@@ -1,9 +1,11 @@
-#include "files/documento.h"
+#include "commands/documento.h"
 
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace trazalia {
@@ -22,43 +24,36 @@ void FlujoGuardar(Motor& m) {
 }
 
 void FlujoCargar(Motor& m) {
-    const std::string ruta = m.puerto.DialogoAbrir();
-    if (ruta == "Cancelado") {
+    const std::optional<std::string> ruta = m.puerto.DialogoAbrir();
+    if (!ruta) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
     // The whole file is read and checked before the drawing is touched.
-    LecturaCompacta leido = CargarCompacto(ruta);
+    LecturaDibujo leido = Cargar(*ruta);
     if (!leido) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
-    m.LimpiarLienzo();
-    // The old shapes go before the new ones are made, so the two never fill memory together.
-    m.ListaFiguras.Vaciar();
-    leido.dibujo.AnadirA(m.ListaFiguras);
+    m.ReemplazarDibujo([&leido](figuras& lista) { leido.dibujo.AnadirA(lista); });
     leido = {};
     m.TextoEstado(texto::ArchivoRecuperado);
-    if (m.Estado == EstadoComando::Reposo) m.Redibujar();
     // A command in progress ends here; a circle waiting for its radius lost its shape with the
     // old drawing, so the cancel takes none of the loaded ones.
     m.Anular();
 }
 
 void NuevoDibujo(Motor& m) {
-    m.LimpiarLienzo();
-    m.ListaFiguras.Vaciar();
+    m.ReemplazarDibujo();
     m.Anular();
 }
 
 void LimpiarTodo(Motor& m) {
     // The command in progress goes on; shapes it selected stay in Seleccion, out of the drawing.
-    m.LimpiarLienzo();
-    m.ListaFiguras.Vaciar();
+    m.ReemplazarDibujo();
 }
 
 void Cexit(Motor& m) {
-    m.Conf = 0;
     switch (m.puerto.PreguntarGuardar()) {
     case Respuesta::Si:
         // The program ends whatever the save did, also when nothing was saved.
@@ -69,7 +64,6 @@ void Cexit(Motor& m) {
         m.Terminar();
         break;
     case Respuesta::Cancelar:
-        m.Conf = 1;
         break;
     }
 }
