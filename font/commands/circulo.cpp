@@ -38,7 +38,8 @@ public:
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -91,6 +92,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearCirculo() { return std::make_unique<ComandoCirculo>(); }
+std::unique_ptr<Comando> CrearCirculo() {
+    return std::make_unique<ComandoCirculo>();
+}
 
 } // namespace trazalia

@@ -4,12 +4,16 @@
 
 namespace trazalia {
 
-bool Comando::Entrada(Motor&, const EntradaConsola&) { return false; }
+bool Comando::Entrada(Motor&, const EntradaConsola&) {
+    return false;
+}
 void Comando::Press(Motor&, double, double) {}
 void Comando::Release(Motor&, double, double) {}
 void Comando::Move(Motor&, double, double) {}
 void Comando::Cancelar(Motor&) {}
-bool Comando::Encadenado() const { return false; }
+bool Comando::Encadenado() const {
+    return false;
+}
 
 namespace {
 
@@ -30,6 +34,8 @@ const FilaComando Tabla[] = {
 
 } // namespace
 
-std::span<const FilaComando> TablaComandos() { return Tabla; }
+std::span<const FilaComando> TablaComandos() {
+    return Tabla;
+}
 
 } // namespace trazalia

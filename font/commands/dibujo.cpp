@@ -112,7 +112,9 @@ void Motor::Redibujar() {
     cambios_ = {};
 }
 
-void Motor::Pedir(Repintado repintado) { pendiente_ = std::max(pendiente_, repintado); }
+void Motor::Pedir(Repintado repintado) {
+    pendiente_ = std::max(pendiente_, repintado);
+}
 
 void Motor::Repintar() {
     if (pendiente_ == Repintado::Ninguno) return;

@@ -47,6 +47,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearEliminar() { return std::make_unique<ComandoEliminar>(); }
+std::unique_ptr<Comando> CrearEliminar() {
+    return std::make_unique<ComandoEliminar>();
+}
 
 } // namespace trazalia

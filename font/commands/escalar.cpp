@@ -1,10 +1,10 @@
 // The scaling command (states 80 to 82): the selection is scaled by two typed percentages.
 
+#include "transforms/escalar.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "commands/ventana.h"
 #include "shapes/numeros.h"
-#include "transforms/escalar.h"
 
 namespace trazalia {
 
@@ -31,6 +31,8 @@ protected:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearEscalar() { return std::make_unique<ComandoEscalar>(); }
+std::unique_ptr<Comando> CrearEscalar() {
+    return std::make_unique<ComandoEscalar>();
+}
 
 } // namespace trazalia

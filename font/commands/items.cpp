@@ -60,9 +60,13 @@ constexpr std::array<BotonBarra, BotonesBarra> TablaBotones{{
 
 } // namespace
 
-std::span<const MenuBarra> Menus() { return TablaMenus; }
+std::span<const MenuBarra> Menus() {
+    return TablaMenus;
+}
 
-std::span<const BotonBarra> Botones() { return TablaBotones; }
+std::span<const BotonBarra> Botones() {
+    return TablaBotones;
+}
 
 const FilaMenu& FilaDe(ItemMenu item) {
     for (const MenuBarra& menu : TablaMenus)

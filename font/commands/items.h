@@ -13,10 +13,23 @@ namespace trazalia {
 
 //! The menu items, by their names.
 enum class ItemMenu : std::uint8_t {
-    MNnuevo, MNcargar, MNguardar, MNcerrar,
-    MNPunto, MNLinia, MNCircumferencia, MNModificar, MNEliminar,
-    MNTraslacion, MNEscalar, MNSimetria, MNRotar, MNAnular, MNnetejar,
-    MNayuda2, MNAcerca,
+    MNnuevo,
+    MNcargar,
+    MNguardar,
+    MNcerrar,
+    MNPunto,
+    MNLinia,
+    MNCircumferencia,
+    MNModificar,
+    MNEliminar,
+    MNTraslacion,
+    MNEscalar,
+    MNSimetria,
+    MNRotar,
+    MNAnular,
+    MNnetejar,
+    MNayuda2,
+    MNAcerca,
 };
 //! How many items there are: one more than the last of the enumeration.
 inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNAcerca) + 1;

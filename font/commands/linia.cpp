@@ -47,14 +47,17 @@ public:
             if (t != TipoDeEntrada::Gra) return false;
             if (!Perdida(m)) FinPorAngulo(m, *e.graAux);
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
 
     void Press(Motor& m, double px, double py) override {
         const PuntoDado dado{m.MundoX(px), m.MundoY(py)};
-        if (m.Estado == E::LiniaInicio) Inicio(m, dado);
-        else if (m.Estado == E::LiniaFinal && !Perdida(m)) FinEnPunto(m, dado);
+        if (m.Estado == E::LiniaInicio)
+            Inicio(m, dado);
+        else if (m.Estado == E::LiniaFinal && !Perdida(m))
+            FinEnPunto(m, dado);
     }
 
     void Cancelar(Motor&) override {
@@ -147,6 +150,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearLinia() { return std::make_unique<ComandoLinia>(); }
+std::unique_ptr<Comando> CrearLinia() {
+    return std::make_unique<ComandoLinia>();
+}
 
 } // namespace trazalia

@@ -26,24 +26,33 @@ TipoFigura TipoModificada(const Motor& m) {
 }
 
 //! The typed texts themselves, as the user wrote them.
-std::string Tecleado(const EntradaConsola& e) { return e.TextoX + "," + e.TextoY + ")"; }
+std::string Tecleado(const EntradaConsola& e) {
+    return e.TextoX + "," + e.TextoY + ")";
+}
 
 std::string_view PromptPrimero(TipoFigura tipo) {
     switch (tipo) {
-    case TipoFigura::Punto: return texto::PromptNuevoPunto;
-    case TipoFigura::Linia: return texto::PromptNuevoInicial;
-    case TipoFigura::Circulo: return texto::PromptNuevoCentro;
-    case TipoFigura::Otro: break;
+    case TipoFigura::Punto:
+        return texto::PromptNuevoPunto;
+    case TipoFigura::Linia:
+        return texto::PromptNuevoInicial;
+    case TipoFigura::Circulo:
+        return texto::PromptNuevoCentro;
+    case TipoFigura::Otro:
+        break;
     }
     return {};
 }
 
 std::string_view PromptSegundo(TipoFigura tipo) {
     switch (tipo) {
-    case TipoFigura::Linia: return texto::PromptNuevoFinal;
-    case TipoFigura::Circulo: return texto::PromptNuevoRadio;
+    case TipoFigura::Linia:
+        return texto::PromptNuevoFinal;
+    case TipoFigura::Circulo:
+        return texto::PromptNuevoRadio;
     case TipoFigura::Punto:
-    case TipoFigura::Otro: break;
+    case TipoFigura::Otro:
+        break;
     }
     return {};
 }
@@ -54,9 +63,12 @@ public:
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         switch (m.Estado) {
-        case E::ModPrimero: return PrimerValor(m, e);
-        case E::ModSegundo: return SegundoValor(m, e);
-        default: return false;
+        case E::ModPrimero:
+            return PrimerValor(m, e);
+        case E::ModSegundo:
+            return SegundoValor(m, e);
+        default:
+            return false;
         }
     }
 
@@ -79,7 +91,8 @@ protected:
             // The mouse moves the whole shape, as a translation by two points would.
             TrasladarHasta(m, desde_, x, y);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -110,7 +123,8 @@ private:
                          Tecleado(e));
             m.Paso(E::ModSegundo, PromptSegundo(f->Tipo()));
             break;
-        case TipoFigura::Otro: break;
+        case TipoFigura::Otro:
+            break;
         }
         return true;
     }
@@ -137,7 +151,8 @@ private:
                 Terminar(m, " -> Radio(" + TextoEntero(*e.Num) + ")");
             }
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -147,6 +162,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearModificar() { return std::make_unique<ComandoModificar>(); }
+std::unique_ptr<Comando> CrearModificar() {
+    return std::make_unique<ComandoModificar>();
+}
 
 } // namespace trazalia

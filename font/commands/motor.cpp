@@ -48,15 +48,32 @@ void Motor::Menu(ItemMenu item) {
         Iniciar(static_cast<std::size_t>(fila - tabla.begin()));
     } else {
         switch (item) {
-        case ItemMenu::MNnuevo: NuevoDibujo(*this); break;
-        case ItemMenu::MNcargar: FlujoCargar(*this); break;
-        case ItemMenu::MNguardar: FlujoGuardar(*this); break;
-        case ItemMenu::MNcerrar: Cexit(*this); break;
-        case ItemMenu::MNAnular: Anular(); break;
-        case ItemMenu::MNnetejar: LimpiarTodo(*this); break;
-        case ItemMenu::MNayuda2: puerto.MostrarAyuda(); break;
-        case ItemMenu::MNAcerca: puerto.MostrarAcerca(); break;
-        default: break; // the commands, started above
+        case ItemMenu::MNnuevo:
+            NuevoDibujo(*this);
+            break;
+        case ItemMenu::MNcargar:
+            FlujoCargar(*this);
+            break;
+        case ItemMenu::MNguardar:
+            FlujoGuardar(*this);
+            break;
+        case ItemMenu::MNcerrar:
+            Cexit(*this);
+            break;
+        case ItemMenu::MNAnular:
+            Anular();
+            break;
+        case ItemMenu::MNnetejar:
+            LimpiarTodo(*this);
+            break;
+        case ItemMenu::MNayuda2:
+            puerto.MostrarAyuda();
+            break;
+        case ItemMenu::MNAcerca:
+            puerto.MostrarAcerca();
+            break;
+        default:
+            break; // the commands, started above
         }
     }
     Repintar();
@@ -138,7 +155,9 @@ void Motor::Terminar() {
     puerto.Terminar();
 }
 
-void Motor::ValorIncorrecto() { EscribirConsola(texto::ValorIncorrecto); }
+void Motor::ValorIncorrecto() {
+    EscribirConsola(texto::ValorIncorrecto);
+}
 
 bool Motor::EsUltima(const FiguraPtr& f) const {
     return f && dibujo_.Count() > 0 && dibujo_.Item(dibujo_.Count()) == f;

@@ -37,6 +37,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearPunto() { return std::make_unique<ComandoPunto>(); }
+std::unique_ptr<Comando> CrearPunto() {
+    return std::make_unique<ComandoPunto>();
+}
 
 } // namespace trazalia

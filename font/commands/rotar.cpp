@@ -1,10 +1,10 @@
 // The rotation command (states 100 to 103): the selection turns about a centre by whole degrees.
 
+#include "transforms/rotar.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "commands/ventana.h"
 #include "shapes/numeros.h"
-#include "transforms/rotar.h"
 
 namespace trazalia {
 
@@ -31,7 +31,8 @@ public:
                 FinTransformacion(m, " -> " + TextoEntero(grados % 360) + " grados");
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -54,6 +55,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearRotar() { return std::make_unique<ComandoRotar>(); }
+std::unique_ptr<Comando> CrearRotar() {
+    return std::make_unique<ComandoRotar>();
+}
 
 } // namespace trazalia

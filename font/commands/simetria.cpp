@@ -1,10 +1,10 @@
 // The symmetry command (states 90 to 92): the selection is mirrored about a point or an axis.
 
+#include "transforms/simetria.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "commands/ventana.h"
 #include "shapes/numeros.h"
-#include "transforms/simetria.h"
 
 #include <string>
 
@@ -37,7 +37,8 @@ public:
             Reflejar(m, SimetriaEje(enX, enY), std::string(" -> Simetria en (") + nombre + ")");
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -52,6 +53,8 @@ protected:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearSimetria() { return std::make_unique<ComandoSimetria>(); }
+std::unique_ptr<Comando> CrearSimetria() {
+    return std::make_unique<ComandoSimetria>();
+}
 
 } // namespace trazalia

@@ -1,11 +1,11 @@
 // The translation command (states 70 to 73): the selection moves by a typed vector, to a typed
 // point, or by two points.
 
+#include "transforms/traslacion.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "commands/ventana.h"
 #include "shapes/numeros.h"
-#include "transforms/traslacion.h"
 
 namespace trazalia {
 
@@ -38,7 +38,8 @@ public:
             if (t != TipoDeEntrada::Coo) return false;
             TrasladarHasta(m, desde_, e.ValorX, e.ValorY);
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -52,8 +53,11 @@ protected:
             m.EcoConsola(" -> Pi(" + TextoPar(x, y) + ")");
             m.Paso(E::TrasSegundo, texto::PromptPuntoFinal);
             break;
-        case E::TrasSegundo: TrasladarHasta(m, desde_, x, y); break;
-        default: break;
+        case E::TrasSegundo:
+            TrasladarHasta(m, desde_, x, y);
+            break;
+        default:
+            break;
         }
     }
 
@@ -64,6 +68,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Comando> CrearTraslacion() { return std::make_unique<ComandoTraslacion>(); }
+std::unique_ptr<Comando> CrearTraslacion() {
+    return std::make_unique<ComandoTraslacion>();
+}
 
 } // namespace trazalia

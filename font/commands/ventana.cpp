@@ -15,7 +15,8 @@ bool DentroDeVentana(const Figura& f, const Rectangulo& r) {
     // Fields widen to int before the sums, so a circle near the 16-bit limits is judged exactly.
     const int x1 = f.FiguraPosXi, y1 = f.FiguraPosYi;
     switch (f.Tipo()) {
-    case TipoFigura::Punto: return x1 > r.xi && x1 < r.xf && y1 > r.yi && y1 < r.yf;
+    case TipoFigura::Punto:
+        return x1 > r.xi && x1 < r.xf && y1 > r.yi && y1 < r.yf;
     case TipoFigura::Linia: {
         // The start is held only against the left and bottom edges, the end only against the
         // right and top ones.
@@ -26,7 +27,8 @@ bool DentroDeVentana(const Figura& f, const Rectangulo& r) {
         const int radio = f.FiguraRadio;
         return x1 - radio > r.xi && x1 + radio < r.xf && y1 - radio > r.yi && y1 + radio < r.yf;
     }
-    case TipoFigura::Otro: break;
+    case TipoFigura::Otro:
+        break;
     }
     return false;
 }
@@ -43,7 +45,9 @@ Rectangulo VentanaSeleccion::Cerrar(const Motor& m, double px, double py) const 
     return r;
 }
 
-void ComandoSeleccion::Iniciar(Motor& m) { m.Paso(espera_, texto::PromptFigura); }
+void ComandoSeleccion::Iniciar(Motor& m) {
+    m.Paso(espera_, texto::PromptFigura);
+}
 
 void ComandoSeleccion::Press(Motor& m, double px, double py) {
     // The press that opens the window changes the state and does nothing else.

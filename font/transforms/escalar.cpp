@@ -24,7 +24,8 @@ bool EscalarFigura(Figura& f, double fx, double fy) {
         return true;
     }
     case TipoFigura::Punto:
-    case TipoFigura::Otro: break;
+    case TipoFigura::Otro:
+        break;
     }
     return true;
 }

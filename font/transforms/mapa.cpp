@@ -16,10 +16,12 @@ bool MapearFigura(Figura& f, const MapaPunto& mapa) {
     };
     switch (f.Tipo()) {
     case TipoFigura::Punto:
-    case TipoFigura::Circulo: return mover(f.FiguraPosXi, f.FiguraPosYi);
+    case TipoFigura::Circulo:
+        return mover(f.FiguraPosXi, f.FiguraPosYi);
     case TipoFigura::Linia:
         return mover(f.FiguraPosXi, f.FiguraPosYi) && mover(f.FiguraPosXf, f.FiguraPosYf);
-    case TipoFigura::Otro: break;
+    case TipoFigura::Otro:
+        break;
     }
     return true;
 }

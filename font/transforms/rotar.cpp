@@ -23,10 +23,14 @@ std::optional<PuntoMundo> RotarPunto(double cx, double cy, int grados, std::int1
     const double r = std::sqrt(dx * dx + dy * dy);
     const double b = dx == 0 ? 90.0 : std::fabs(std::atan(dy / dx)) * 180 / Pi;
     double theta;
-    if (dx < 0 && dy < 0) theta = 180 + b;
-    else if (dy < 0) theta = 270 + (90 - b);
-    else if (dx < 0) theta = 90 + (90 - b);
-    else theta = b;
+    if (dx < 0 && dy < 0)
+        theta = 180 + b;
+    else if (dy < 0)
+        theta = 270 + (90 - b);
+    else if (dx < 0)
+        theta = 90 + (90 - b);
+    else
+        theta = b;
     const double angulo = std::fmod(RedondearPar(theta + grados), 360.0);
     const double rad = angulo * Pi / 180;
     const auto ox = A16(r * std::cos(rad)), oy = A16(r * std::sin(rad));
