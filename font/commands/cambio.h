@@ -12,7 +12,10 @@ namespace trazalia {
 struct CambioDibujo {
     enum class Clase : std::uint8_t {
         Anadir,     //!< one shape appended: `posiciones` and `despues` hold it
+        Empezar,    //!< one shape appended that a later Terminar finishes, as Anadir
+        Terminar,   //!< a begun shape given its final value, as Cambiar
         Cambiar,    //!< shapes given new values: `objetos`, `antes` and `despues`
+        Editar,     //!< a shape given a new value while its command goes on, as Cambiar
         Quitar,     //!< shapes removed: their old `posiciones`, ascending, and `objetos`
         Reemplazar, //!< the whole drawing replaced: the old one moved into `anterior`
     };
@@ -24,6 +27,8 @@ struct CambioDibujo {
     std::vector<Figura> antes;
     std::vector<Figura> despues;
     figuras anterior;
+    //! The drawing that replaced `anterior`, kept while the replacement is undone.
+    figuras posterior;
 };
 
 } // namespace trazalia

@@ -3,19 +3,53 @@
 #include "commands/motor.h"
 
 #include "canvas/trazado.h"
+#include "commands/textos.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace trazalia {
 
 void Motor::Registrar(CambioDibujo&& cambio) {
-    // No history is kept yet: the description, and with it an old drawing, is let go here.
-    const CambioDibujo soltado = std::move(cambio);
+    std::optional<ItemMenu> origen = itemDocumento_;
+    if (!origen) {
+        if (const Activo actual = ComandoActual(); actual.fila) origen = actual.fila->item;
+    }
+    historial_.Registrar(std::move(cambio), origen);
+}
+
+void Motor::FinEvento() {
+    const Activo actual = ComandoActual();
+    historial_.FinEvento(actual.fila ? std::optional(actual.fila->item) : std::nullopt);
+    Repintar();
+}
+
+void Motor::Deshacer() {
+    Anular();
+    if (const auto nombre = historial_.Deshacer(dibujo_)) {
+        EscribirConsola(std::string(texto::Deshacer) + ": " + std::string(*nombre));
+        Pedir(Repintado::Todo);
+    } else {
+        EscribirConsola(texto::NadaQueDeshacer);
+    }
+    TextoEstado("");
+}
+
+void Motor::Rehacer() {
+    Anular();
+    if (const auto nombre = historial_.Rehacer(dibujo_)) {
+        EscribirConsola(std::string(texto::Rehacer) + ": " + std::string(*nombre));
+        Pedir(Repintado::Todo);
+    } else {
+        EscribirConsola(texto::NadaQueRehacer);
+    }
+    TextoEstado("");
 }
 
 void Motor::AnadirFigura(FiguraPtr f) {
-    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}};
+    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
     dibujo_.Add(f);
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
@@ -23,14 +57,14 @@ void Motor::AnadirFigura(FiguraPtr f) {
 }
 
 void Motor::EmpezarFigura(FiguraPtr f) {
-    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}};
+    CambioDibujo cambio{CambioDibujo::Clase::Empezar, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
     dibujo_.Add(std::move(f));
     Registrar(std::move(cambio));
     lienzoAlDia_ = false; // a shape of the drawing that the canvas does not show yet
 }
 
 void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
-    Registrar({CambioDibujo::Clase::Cambiar, {}, {f}, {*f}, {valor}, {}});
+    Registrar({CambioDibujo::Clase::Terminar, {}, {f}, {*f}, {valor}, {}, {}});
     *f = valor;
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
@@ -39,7 +73,7 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
 }
 
 void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
-    CambioDibujo cambio{CambioDibujo::Clase::Cambiar, {}, {}, {}, {}, {}};
+    CambioDibujo cambio{CambioDibujo::Clase::Cambiar, {}, {}, {}, {}, {}, {}};
     for (auto& [figura, valor] : nuevos) {
         cambios_.Anadir(*figura, oY);
         cambios_.Anadir(valor, oY);
@@ -53,7 +87,13 @@ void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
 }
 
 void Motor::EditarFigura(const FiguraPtr& f, const Figura& valor) {
-    Registrar({CambioDibujo::Clase::Cambiar, {}, {f}, {*f}, {valor}, {}});
+    CambioDibujo cambio{CambioDibujo::Clase::Editar, {}, {f}, {*f}, {valor}, {}, {}};
+    // The history keeps the shape as it reads unselected: undo and redo leave none selected.
+    if (std::ranges::find(seleccion_, f) != seleccion_.end()) {
+        cambio.antes.front().FiguraColor = ColorBlanco;
+        cambio.despues.front().FiguraColor = ColorBlanco;
+    }
+    Registrar(std::move(cambio));
     *f = valor;
     lienzoAlDia_ = false; // shown when the command ends
 }
@@ -62,7 +102,7 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
     // The whole canvas, even when nothing goes: a removed shape may have covered others.
     Pedir(Repintado::Todo);
     if (posiciones.empty()) return;
-    CambioDibujo cambio{CambioDibujo::Clase::Quitar, std::move(posiciones), {}, {}, {}, {}};
+    CambioDibujo cambio{CambioDibujo::Clase::Quitar, std::move(posiciones), {}, {}, {}, {}, {}};
     // One pass that keeps the other shapes in order, without the quadratic shifting.
     figuras quedan;
     quedan.Reservar(static_cast<std::size_t>(dibujo_.Count()) - cambio.posiciones.size());
@@ -82,7 +122,7 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
 }
 
 void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
-    CambioDibujo cambio{CambioDibujo::Clase::Reemplazar, {}, {}, {}, {}, std::move(dibujo_)};
+    CambioDibujo cambio{CambioDibujo::Clase::Reemplazar, {}, {}, {}, {}, std::move(dibujo_), {}};
     dibujo_ = {};
     Registrar(std::move(cambio));
     if (llenar) llenar(dibujo_);

@@ -21,6 +21,7 @@ void FlujoGuardar(Motor& m) {
     if (!std::string_view(ruta).ends_with("tzl")) return;
     const EscrituraDibujo escrito = Guardar(m.ListaFiguras, ruta);
     m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
+    if (escrito) m.MarcarGuardado();
 }
 
 void FlujoCargar(Motor& m) {
@@ -41,11 +42,13 @@ void FlujoCargar(Motor& m) {
     // A command in progress ends here; a circle waiting for its radius lost its shape with the
     // old drawing, so the cancel takes none of the loaded ones.
     m.Anular();
+    m.MarcarGuardado();
 }
 
 void NuevoDibujo(Motor& m) {
     m.ReemplazarDibujo();
     m.Anular();
+    m.MarcarGuardado();
 }
 
 void LimpiarTodo(Motor& m) {

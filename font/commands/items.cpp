@@ -15,6 +15,10 @@ constexpr FilaMenu FilasArchivo[] = {
     {std::nullopt, "separador", "-", ""},
     {I::MNcerrar, "MNcerrar", "&Cerrar", ""},
 };
+constexpr FilaMenu FilasEdicion[] = {
+    {I::MNDeshacer, "MNDeshacer", "&Deshacer", "Ctrl+Z"},
+    {I::MNRehacer, "MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z"},
+};
 constexpr FilaMenu FilasHerramientas[] = {
     {I::MNPunto, "MNPunto", "&Punto", ""},
     {I::MNLinia, "MNLinia", "&Linia", ""},
@@ -37,6 +41,7 @@ constexpr FilaMenu FilasAyuda[] = {
 };
 constexpr MenuBarra TablaMenus[] = {
     {"MNarchivo", "&Archivo", FilasArchivo},
+    {"MNedicion", "&Edición", FilasEdicion},
     {"MNherramientas", "&Herramientas", FilasHerramientas},
     {"MNayuda", "&Ayuda", FilasAyuda},
 };
@@ -56,6 +61,8 @@ constexpr std::array<BotonBarra, BotonesBarra> TablaBotones{{
     {9, "Rotar", I::MNRotar},                   // 12
     {0, "", std::nullopt},                      // 13
     {10, "Anular", std::nullopt},               // 14
+    {11, "Deshacer", I::MNDeshacer},            // 15
+    {12, "Rehacer", I::MNRehacer},              // 16
 }};
 
 } // namespace

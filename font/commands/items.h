@@ -30,16 +30,19 @@ enum class ItemMenu : std::uint8_t {
     MNnetejar,
     MNayuda2,
     MNAcerca,
+    MNDeshacer,
+    MNRehacer,
 };
 //! How many items there are: one more than the last of the enumeration.
-inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNAcerca) + 1;
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNRehacer) + 1;
 
 //! One row of a menu: an item, or a separator line when `item` is empty.
 struct FilaMenu {
     std::optional<ItemMenu> item;
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
-    std::string_view atajo;  //!< a key sequence in the portable form ("Ctrl++"), or empty
+    //! Key sequences in the portable form ("Ctrl++"), "; " between two, or empty.
+    std::string_view atajo;
 };
 
 //! One menu of the menu bar.
@@ -54,12 +57,13 @@ struct BotonBarra {
     int imagen;
     std::string_view texto; //!< the tooltip
     //! The item the entry picks after the cancel that every entry does first; none for the
-    //! separators and for "Anular", which only cancels.
+    //! separators and for "Anular", which only cancels. An entry that undoes or redoes names
+    //! its step in the tooltip: "Deshacer Rotación".
     std::optional<ItemMenu> item;
 };
 
-//! Toolbar entries are numbered 1 to 14.
-inline constexpr int BotonesBarra = 14;
+//! Toolbar entries are numbered 1 to 16.
+inline constexpr int BotonesBarra = 16;
 
 //! The menus of the menu bar, left to right.
 [[nodiscard]] std::span<const MenuBarra> Menus();

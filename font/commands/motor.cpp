@@ -44,6 +44,8 @@ void Motor::Menu(ItemMenu item) {
     if (terminado) return;
     const auto tabla = TablaComandos();
     const auto fila = std::ranges::find(tabla, item, &FilaComando::item);
+    if (item == ItemMenu::MNnuevo || item == ItemMenu::MNcargar || item == ItemMenu::MNnetejar)
+        itemDocumento_ = item;
     if (fila != tabla.end()) {
         Iniciar(static_cast<std::size_t>(fila - tabla.begin()));
     } else {
@@ -53,6 +55,12 @@ void Motor::Menu(ItemMenu item) {
             break;
         case ItemMenu::MNcargar:
             FlujoCargar(*this);
+            break;
+        case ItemMenu::MNDeshacer:
+            Deshacer();
+            break;
+        case ItemMenu::MNRehacer:
+            Rehacer();
             break;
         case ItemMenu::MNguardar:
             FlujoGuardar(*this);
@@ -76,7 +84,8 @@ void Motor::Menu(ItemMenu item) {
             break; // the commands, started above
         }
     }
-    Repintar();
+    itemDocumento_.reset();
+    FinEvento();
 }
 
 void Motor::Toolbar(int indice) {
@@ -86,7 +95,7 @@ void Motor::Toolbar(int indice) {
     if (indice >= 1 && indice <= static_cast<int>(botones.size())) {
         if (const auto item = botones[static_cast<std::size_t>(indice - 1)].item) Menu(*item);
     }
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Enter(std::string_view linea) {
@@ -98,32 +107,32 @@ void Motor::Enter(std::string_view linea) {
     }
     const Activo actual = ComandoActual();
     if (!actual.comando || !actual.comando->Entrada(*this, e)) ValorIncorrecto();
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Press(double x, double y) {
     if (terminado) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Release(double x, double y) {
     if (terminado) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
     status2 = TextoPosicion(x, y, lienzo.Ancho(), lienzo.Alto());
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Esc() {
     if (terminado) return;
     Anular();
-    Repintar();
+    FinEvento();
 }
 
 void Motor::Redimensionar(int ancho, int alto) {
@@ -148,6 +157,8 @@ void Motor::Anular() {
     TextoEstado("");
     // The whole canvas, so that it shows the drawing again, with a shape left half made.
     Pedir(Repintado::Todo);
+    // What the cancelled command changed is one step, and a shape it left half made with it.
+    historial_.Asentar();
 }
 
 void Motor::Terminar() {

@@ -8,6 +8,7 @@
 #include "commands/comando.h"
 #include "commands/consola.h"
 #include "commands/estado.h"
+#include "commands/historial.h"
 #include "commands/items.h"
 #include "commands/puerto.h"
 #include "shapes/figuras.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,6 +96,23 @@ public:
     //! Every selected shape white again, the selection empty.
     void VaciarSeleccion();
 
+    // ---- Undo and redo.
+    //! Cancels the command in progress as Esc does, then takes the last step back, or redoes
+    //! the last one undone; a log line says which.
+    void Deshacer();
+    void Rehacer();
+    [[nodiscard]] bool PuedeDeshacer() const { return historial_.PuedeDeshacer(); }
+    [[nodiscard]] bool PuedeRehacer() const { return historial_.PuedeRehacer(); }
+    //! The step that undo or redo would take ("Rotación"); empty when there is none.
+    [[nodiscard]] std::string_view NombreDeshacer() const { return historial_.NombreDeshacer(); }
+    [[nodiscard]] std::string_view NombreRehacer() const { return historial_.NombreRehacer(); }
+    //! The drawing as it is now is the one on disk (saved, loaded, or a new empty one).
+    void MarcarGuardado() { historial_.MarcarGuardado(); }
+    //! True when the drawing differs from the one last saved, loaded or begun new; an undo
+    //! back to that drawing makes it false again.
+    [[nodiscard]] bool Modificado() const { return historial_.Modificado(); }
+    [[nodiscard]] const Historial& HistorialDibujo() const { return historial_; }
+
     // ---- The canvas.
     //! Clear, origin, axes and every shape, now.
     void Redibujar();
@@ -131,8 +150,12 @@ private:
     //! The command whose states hold `Estado`; none at idle.
     [[nodiscard]] Activo ComandoActual() const;
     void Iniciar(std::size_t indice);
-    //! Where each change of the drawing ends up; the undo history will keep them here.
+    //! Where each change of the drawing ends up: the undo history, as a change of the command
+    //! in progress or of the document item being run.
     void Registrar(CambioDibujo&& cambio);
+    //! What every event ends with: the open step of the history closes unless its command
+    //! goes on, and the canvas is repainted.
+    void FinEvento();
     //! What the changes since the last repaint ask of the canvas, the larger request winning.
     enum class Repintado : std::uint8_t { Ninguno, Filas, Todo };
     void Pedir(Repintado repintado);
@@ -141,6 +164,10 @@ private:
     void Repintar();
 
     std::vector<std::unique_ptr<Comando>> comandos_; //!< in the order of TablaComandos()
+    Historial historial_;
+    //! The document item (new, load, clear all) being run: its changes are its own step,
+    //! whatever command goes on.
+    std::optional<ItemMenu> itemDocumento_;
     //! True while the canvas shows exactly what Redibujar would paint.
     bool lienzoAlDia_ = false;
     Repintado pendiente_ = Repintado::Ninguno;

@@ -35,6 +35,26 @@ inline constexpr std::string_view Seleccionadas = "Figura(s) seleccionada(s)";
 inline constexpr std::string_view NingunaSeleccion = "No has seleccionado ninguna figura";
 inline constexpr std::string_view Eliminadas = ") figura(s) eliminadas";
 
+// Undo and redo: "Deshacer: Rotación"
+inline constexpr std::string_view Deshacer = "Deshacer";
+inline constexpr std::string_view Rehacer = "Rehacer";
+inline constexpr std::string_view NadaQueDeshacer = "Nada que deshacer";
+inline constexpr std::string_view NadaQueRehacer = "Nada que rehacer";
+// The names of the steps, as the user knows the commands that made them.
+inline constexpr std::string_view PasoPunto = "Punto";
+inline constexpr std::string_view PasoLinia = "Linia";
+inline constexpr std::string_view PasoCirculo = "Circunferencia";
+inline constexpr std::string_view PasoModificar = "Modificación";
+inline constexpr std::string_view PasoEliminar = "Eliminación";
+inline constexpr std::string_view PasoTraslacion = "Translación";
+inline constexpr std::string_view PasoEscalar = "Escalado";
+inline constexpr std::string_view PasoSimetria = "Simetría";
+inline constexpr std::string_view PasoRotar = "Rotación";
+inline constexpr std::string_view PasoLimpiar = "Limpiar todo";
+inline constexpr std::string_view PasoNuevo = "Nuevo dibujo";
+inline constexpr std::string_view PasoCargar = "Carga de dibujo";
+inline constexpr std::string_view PasoCambio = "Cambio";
+
 // Status panel 1
 inline constexpr std::string_view EstadoPunto = "Creando punto...";
 inline constexpr std::string_view EstadoLinia = "Creando linia...";

@@ -6,8 +6,8 @@
 
 namespace trazalia::imagenes {
 
-//! The image list of the toolbar holds ten images, numbered from 1.
-inline constexpr int ImagenesBarra = 10;
+//! The image list of the toolbar holds twelve images, numbered from 1.
+inline constexpr int ImagenesBarra = 12;
 
 //! The program icon in its three sizes (16, 32 and 48 pixels).
 [[nodiscard]] QIcon Programa();

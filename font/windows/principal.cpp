@@ -78,8 +78,13 @@ void Main::createActions() {
             if (!fila.item) continue;
             auto* accion = new QAction(Texto(fila.texto), this);
             accion->setObjectName(Texto(fila.nombre));
-            if (!fila.atajo.empty()) accion->setShortcut(QKeySequence(Texto(fila.atajo)));
+            if (!fila.atajo.empty())
+                accion->setShortcuts(
+                    QKeySequence::listFromString(Texto(fila.atajo), QKeySequence::PortableText));
             const ItemMenu item = *fila.item;
+            // Undo and redo act wherever the focus is, over the console input's own text undo.
+            if (item == ItemMenu::MNDeshacer || item == ItemMenu::MNRehacer)
+                accion->setShortcutContext(Qt::ApplicationShortcut);
             connect(accion, &QAction::triggered, this, [this, item] { Menu(item); });
             acciones_[static_cast<std::size_t>(item)] = accion;
         }
@@ -117,6 +122,8 @@ void Main::createToolBar() {
         QAction* boton = tbarHerr_->addAction(imagenes::Barra(fila.imagen), Texto(fila.texto));
         boton->setToolTip(boton->text());
         boton->setData(indice);
+        if (fila.item == ItemMenu::MNDeshacer) botonDeshacer_ = boton;
+        if (fila.item == ItemMenu::MNRehacer) botonRehacer_ = boton;
         connect(boton, &QAction::triggered, this, [this, indice] { Barra(indice); });
     }
 }
@@ -205,7 +212,22 @@ void Main::Refrescar() {
     }
     panel1_->setText(Texto(motor_.status1));
     panel2_->setText(Texto(motor_.status2));
+    MostrarHistorial();
     lienzo_->update();
+}
+
+void Main::MostrarHistorial() {
+    const auto mostrar = [this](ItemMenu item, QAction* boton, bool puede, std::string_view paso) {
+        acciones_[static_cast<std::size_t>(item)]->setEnabled(puede);
+        if (!boton) return;
+        boton->setEnabled(puede);
+        // The tooltip names the step: "Deshacer Rotación".
+        QString consejo = Texto(FilaDe(item).texto).remove(QLatin1Char('&'));
+        if (puede) consejo += QLatin1Char(' ') + Texto(paso);
+        boton->setToolTip(consejo);
+    };
+    mostrar(ItemMenu::MNDeshacer, botonDeshacer_, motor_.PuedeDeshacer(), motor_.NombreDeshacer());
+    mostrar(ItemMenu::MNRehacer, botonRehacer_, motor_.PuedeRehacer(), motor_.NombreRehacer());
 }
 
 void Main::Menu(ItemMenu item) {
@@ -234,6 +256,17 @@ void Main::closeEvent(QCloseEvent* event) {
 }
 
 bool Main::eventFilter(QObject* objeto, QEvent* event) {
+    // The console input would take Ctrl+Z and the others for its own text; the drawing's
+    // undo and redo win. Left unaccepted, the override lets the shortcut through.
+    if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
+        const QKeySequence tecla(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const ItemMenu item : {ItemMenu::MNDeshacer, ItemMenu::MNRehacer}) {
+            if (acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(tecla)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         motor_.Esc();

@@ -60,6 +60,8 @@ private:
     void DisponerAntesDeMostrar();
     //! Shows what the engine holds: log, status panels, canvas.
     void Refrescar();
+    //! Undo and redo greyed when they have nothing to take; the buttons name the step.
+    void MostrarHistorial();
 
     void Menu(ItemMenu item);
     void Barra(int indice);
@@ -70,6 +72,8 @@ private:
 
     std::array<QAction*, CantidadItems> acciones_{};
     QToolBar* tbarHerr_ = nullptr;
+    QAction* botonDeshacer_ = nullptr;
+    QAction* botonRehacer_ = nullptr;
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;
     QLineEdit* txtConsola_ = nullptr;

@@ -59,7 +59,7 @@ TEST_F(MotorTest, ToolbarCancelsFirstMenuDoesNot) {
 }
 
 TEST_F(MotorTest, SeparatorsAndCancelButtonOnlyCancel) {
-    for (int indice : {4, 7, 8, 13, 14, 0, 15, -1}) {
+    for (int indice : {4, 7, 8, 13, 14, 0, BotonesBarra + 1, -1}) {
         SCOPED_TRACE(indice);
         m.Menu(ItemMenu::MNLinia);
         m.Toolbar(indice);

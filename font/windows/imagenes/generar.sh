@@ -1,5 +1,5 @@
 #!/bin/sh
-# Draws the program's pictures: the ten toolbar images, the program icon, the emblem and the
+# Draws the program's pictures: the twelve toolbar images, the program icon, the emblem and the
 # splash picture. Needs ImageMagick's `convert`; the PNGs are committed, so the build does not.
 # Run from anywhere: ./generar.sh
 set -eu
@@ -99,6 +99,20 @@ SVG
 azulejo anular.png <<SVG
 <circle cx="16" cy="16" r="10" fill="$ROJO" stroke="$BLANCO" stroke-width="1.5"/>
 <rect x="9" y="14" width="14" height="4" rx="1" fill="$BLANCO"/>
+SVG
+
+# 11: undo, an arrow that swings back to the left over a line of the drawing.
+azulejo deshacer.png <<SVG
+<line x1="6" y1="26" x2="26" y2="26" stroke="$AZUL" stroke-width="2" stroke-linecap="round"/>
+<path d="M10.5 14.5 C14 8 23 8 26 20" fill="none" stroke="$BLANCO" stroke-width="3" stroke-linecap="round"/>
+<path d="M6.5 21.5 L14.2 17.6 L5.8 12 Z" fill="$BLANCO"/>
+SVG
+
+# 12: redo, the same arrow swinging on to the right.
+azulejo rehacer.png <<SVG
+<line x1="6" y1="26" x2="26" y2="26" stroke="$AZUL" stroke-width="2" stroke-linecap="round"/>
+<path d="M21.5 14.5 C18 8 9 8 6 20" fill="none" stroke="$BLANCO" stroke-width="3" stroke-linecap="round"/>
+<path d="M25.5 21.5 L17.8 17.6 L26.2 12 Z" fill="$BLANCO"/>
 SVG
 
 # The program icon and the emblem: red axes, a white circle and a blue line on the tile.
