@@ -15,6 +15,8 @@ namespace {
 struct Fila {
     QString nombre;
     QString texto; // "-" for a separator line
+    QString atajos = {};
+    bool habilitada = true; // at the start
 };
 
 struct MenuEsperado {
@@ -31,6 +33,10 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNguardar", "&Guardar como..."},
       {"separador", "-"},
       {"MNcerrar", "&Cerrar"}}},
+    {"MNedicion",
+     "&Edición",
+     {{"MNDeshacer", "&Deshacer", "Ctrl+Z", false},
+      {"MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z", false}}},
     {"MNherramientas",
      "&Herramientas",
      {{"MNPunto", "&Punto"},
@@ -70,8 +76,9 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
             EXPECT_EQ(item->isSeparator(), fila.texto == "-");
             if (item->isSeparator()) continue;
             EXPECT_EQ(item->text(), fila.texto);
-            EXPECT_TRUE(item->isEnabled());
-            EXPECT_TRUE(item->shortcut().isEmpty());
+            EXPECT_EQ(item->isEnabled(), fila.habilitada);
+            EXPECT_EQ(QKeySequence::listToString(item->shortcuts(), QKeySequence::PortableText),
+                      fila.atajos);
         }
     }
 }
@@ -155,18 +162,20 @@ const Entrada BarraEsperada[] = {
     {9, "Rotar"},          // 12
     {0, ""},               // 13
     {10, "Anular"},        // 14
+    {11, "Deshacer"},      // 15
+    {12, "Rehacer"},       // 16
 };
 
 QImage Imagen(const QIcon& icono) {
     return icono.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(VentanaMain, ToolbarHoldsFourteenEntriesWithTheirImages) {
+TEST_F(VentanaMain, ToolbarHoldsSixteenEntriesWithTheirImages) {
     const QList<QAction*> entradas = Barra()->actions();
-    ASSERT_EQ(entradas.size(), 14);
+    ASSERT_EQ(entradas.size(), 16);
     EXPECT_EQ(Barra()->iconSize(), QSize(32, 32));
     EXPECT_EQ(Barra()->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    for (int indice = 1; indice <= 14; ++indice) {
+    for (int indice = 1; indice <= 16; ++indice) {
         const Entrada& e = BarraEsperada[indice - 1];
         QAction* accion = entradas[indice - 1];
         SCOPED_TRACE(indice);
