@@ -27,24 +27,24 @@ void Motor::FinEvento() {
 }
 
 void Motor::Deshacer() {
-    Anular();
-    if (const auto nombre = historial_.Deshacer(dibujo_)) {
-        EscribirConsola(std::string(texto::Deshacer) + ": " + std::string(*nombre));
-        Pedir(Repintado::Todo);
-    } else {
-        EscribirConsola(texto::NadaQueDeshacer);
-    }
-    TextoEstado("");
+    RecorrerHistorial(true);
 }
 
 void Motor::Rehacer() {
+    RecorrerHistorial(false);
+}
+
+void Motor::RecorrerHistorial(bool atras) {
     Anular();
-    if (const auto nombre = historial_.Rehacer(dibujo_)) {
-        EscribirConsola(std::string(texto::Rehacer) + ": " + std::string(*nombre));
+    const auto nombre = atras ? historial_.Deshacer(dibujo_) : historial_.Rehacer(dibujo_);
+    if (nombre) {
+        EscribirConsola(std::string(atras ? texto::Deshacer : texto::Rehacer) + ": " +
+                        std::string(*nombre));
         Pedir(Repintado::Todo);
     } else {
-        EscribirConsola(texto::NadaQueRehacer);
+        EscribirConsola(atras ? texto::NadaQueDeshacer : texto::NadaQueRehacer);
     }
+    // Nothing that the status panel said before still holds.
     TextoEstado("");
 }
 

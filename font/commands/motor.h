@@ -156,6 +156,8 @@ private:
     //! What every event ends with: the open step of the history closes unless its command
     //! goes on, and the canvas is repainted.
     void FinEvento();
+    //! Undo (`atras`) or redo, after the cancel, with its log line.
+    void RecorrerHistorial(bool atras);
     //! What the changes since the last repaint ask of the canvas, the larger request winning.
     enum class Repintado : std::uint8_t { Ninguno, Filas, Todo };
     void Pedir(Repintado repintado);
