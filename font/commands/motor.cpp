@@ -139,7 +139,7 @@ void Motor::Release(double x, double y) {
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
-    status2 = TextoPosicion(x, y, lienzo.Ancho(), lienzo.Alto());
+    status2 = TextoPosicion(x, y, oX, oY);
 }
 
 void Motor::Esc() {
