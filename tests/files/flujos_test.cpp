@@ -341,6 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                             return Bytes(
                                 c, " 1 \r\n 0 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
                         }},
+        CasoArchivoMalo{"CuentaNegativa",
+                        [](const CarpetaTemporal& c) {
+                            return Bytes(c, "-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                        }},
         CasoArchivoMalo{"NoEsUnDibujo",
                         [](const CarpetaTemporal& c) { return Bytes(c, "<html>hola</html>\n"); }}),
     [](const auto& info) { return std::string(info.param.nombre); });
