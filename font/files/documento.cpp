@@ -8,15 +8,26 @@
 
 namespace trazalia {
 
+namespace {
+
+//! True when the name ends in "tzl" in any letter case ("dibujo.TZL", "dibujotzl").
+bool TerminaEnTzl(std::string_view ruta) {
+    if (ruta.size() < 3) return false;
+    const std::string_view fin = ruta.substr(ruta.size() - 3);
+    const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return minuscula(fin[0]) == 't' && minuscula(fin[1]) == 'z' && minuscula(fin[2]) == 'l';
+}
+
+} // namespace
+
 void FlujoGuardar(Motor& m) {
-    const std::string ruta = m.puerto.DialogoGuardar();
+    std::string ruta = m.puerto.DialogoGuardar();
     if (ruta.empty()) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
-    // Only the last three characters count, letter case included: "dibujo.TZL" is no drawing
-    // name and is passed over without a word.
-    if (!std::string_view(ruta).ends_with("tzl")) return;
+    // A name typed without the extension still saves, as a drawing file.
+    if (!TerminaEnTzl(ruta)) ruta += ".tzl";
     const EscrituraDibujo escrito = Guardar(m.ListaFiguras, ruta);
     m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
 }

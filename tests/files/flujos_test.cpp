@@ -162,13 +162,13 @@ struct CasoGuardar {
     const char* nombre;
     std::optional<std::string> archivo;     //!< the name typed; none cancels the dialog
     std::optional<std::string_view> status; //!< none: the status text stays
-    bool escrito;
+    std::optional<std::string> escrito;     //!< the file written, if any
     friend void PrintTo(const CasoGuardar& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class GuardarComo : public Documento, public ::testing::WithParamInterface<CasoGuardar> {};
 
-TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
+TEST_P(GuardarComo, WritesADrawingFileAndSaysSo) {
     const CasoGuardar& caso = GetParam();
     m.Menu(ItemMenu::MNPunto); // a command in progress and a status text
     const std::string ruta = caso.archivo ? carpeta / *caso.archivo : std::string();
@@ -181,7 +181,8 @@ TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
     EsperarIgual(antes, Tomar(m));
     EXPECT_EQ(puerto.dialogosGuardar, 1);
     if (caso.escrito) {
-        EXPECT_EQ(prueba::LeerArchivo(ruta), EscribirDibujo(m.ListaFiguras));
+        EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.escrito), EscribirDibujo(m.ListaFiguras));
     } else {
         EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
     }
@@ -189,13 +190,19 @@ TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nombres, GuardarComo,
-    ::testing::Values(CasoGuardar{"dibujo", "dibujo", std::nullopt, false},
-                      CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", std::nullopt, false},
-                      CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, true},
-                      CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, true},
-                      CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, false},
-                      CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo,
-                                  false}),
+    ::testing::Values(
+        CasoGuardar{"dibujo", "dibujo", texto::PartidaGuardada, "dibujo.tzl"},
+        CasoGuardar{"casa", "casa", texto::PartidaGuardada, "casa.tzl"},
+        CasoGuardar{"dibujoPuntoTxt", "dibujo.txt", texto::PartidaGuardada, "dibujo.txt.tzl"},
+        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", texto::PartidaGuardada,
+                    "dibujo.TZL"},
+        CasoGuardar{"dibujoPuntoTzLMezcla", "dibujo.TzL", texto::PartidaGuardada, "dibujo.TzL"},
+        CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, "dibujotzl"},
+        CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, "dibujo.tzl"},
+        CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, std::nullopt},
+        CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo, std::nullopt},
+        CasoGuardar{"SinExtensionEnCarpetaQueNoExiste", "no/existe", texto::ArchivoErroneo,
+                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
@@ -465,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, true, 1},
                       CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false,
                                  1},
-                      CasoSalida{"SiConOtraExtension", Respuesta::Si, "fin.TZL", true, false, 1},
+                      CasoSalida{"SiConMayusculas", Respuesta::Si, "fin.TZL", true, true, 1},
                       CasoSalida{"No", Respuesta::No, std::nullopt, true, false, 0},
                       CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, false, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
