@@ -20,16 +20,17 @@ bool TerminaEnTzl(std::string_view ruta) {
 
 } // namespace
 
-void FlujoGuardar(Motor& m) {
+bool FlujoGuardar(Motor& m) {
     std::string ruta = m.puerto.DialogoGuardar();
     if (ruta.empty()) {
         m.TextoEstado(texto::ArchivoErroneo);
-        return;
+        return false;
     }
     // A name typed without the extension still saves, as a drawing file.
     if (!TerminaEnTzl(ruta)) ruta += ".tzl";
     const EscrituraDibujo escrito = Guardar(m.ListaFiguras, ruta);
     m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
+    return static_cast<bool>(escrito);
 }
 
 void FlujoCargar(Motor& m) {
@@ -72,9 +73,12 @@ void Cexit(Motor& m) {
     m.Conf = 0;
     switch (m.puerto.PreguntarGuardar()) {
     case Respuesta::Si:
-        // The program ends whatever the save did, also when nothing was saved.
-        FlujoGuardar(m);
-        m.Terminar();
+        // The program ends only once the drawing is safe; a save that did not happen returns
+        // to the drawing as Cancel does, with the status text of the failed save.
+        if (FlujoGuardar(m))
+            m.Terminar();
+        else
+            m.Conf = 1;
         break;
     case Respuesta::No:
         m.Terminar();

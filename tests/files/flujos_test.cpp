@@ -437,19 +437,20 @@ struct CasoSalida {
     Respuesta respuesta;
     std::optional<std::string> archivo; //!< typed in the save dialog; none cancels it
     bool termina;
-    bool escrito;
+    std::optional<std::string> escrito; //!< the file written, if any
     int dialogos;
     friend void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida> {};
 
-TEST_P(Salida, AnswersAsAsked) {
+TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
     const CasoSalida& caso = GetParam();
-    CirculoSinRadio();
+    m.Menu(ItemMenu::MNPunto);
+    m.Enter("7,7");
     puerto.respuestas.push_back(caso.respuesta);
     if (caso.archivo) puerto.guardar.push_back(carpeta / *caso.archivo);
-    const Foto antes = Tomar(m);
+    Foto antes = Tomar(m);
 
     m.Menu(ItemMenu::MNcerrar);
 
@@ -457,24 +458,31 @@ TEST_P(Salida, AnswersAsAsked) {
     EXPECT_EQ(puerto.dialogosGuardar, caso.dialogos);
     EXPECT_EQ(m.terminado, caso.termina);
     EXPECT_EQ(puerto.terminaciones, caso.termina ? 1 : 0);
-    EXPECT_EQ(m.Conf, caso.respuesta == Respuesta::Cancelar ? 1 : 0);
+    EXPECT_EQ(m.Conf, caso.termina ? 0 : 1);
     if (caso.escrito) {
-        ASSERT_TRUE(caso.archivo);
-        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.archivo), EscribirDibujo(m.ListaFiguras));
+        EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.escrito), EscribirDibujo(m.ListaFiguras));
     } else {
         EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
     }
-    if (caso.respuesta == Respuesta::Cancelar) EsperarIgual(antes, Tomar(m));
+    if (!caso.termina) {
+        // Back to the drawing as it was; a save that did not happen says so.
+        if (caso.respuesta == Respuesta::Si) antes.status1 = texto::ArchivoErroneo;
+        EsperarIgual(antes, Tomar(m));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, Salida,
-    ::testing::Values(CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, true, 1},
-                      CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false,
-                                 1},
-                      CasoSalida{"SiConMayusculas", Respuesta::Si, "fin.TZL", true, true, 1},
-                      CasoSalida{"No", Respuesta::No, std::nullopt, true, false, 0},
-                      CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, false, 0}),
+    ::testing::Values(
+        CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, "fin.tzl", 1},
+        CasoSalida{"SiConMayusculas", Respuesta::Si, "fin.TZL", true, "fin.TZL", 1},
+        CasoSalida{"SiSinExtension", Respuesta::Si, "fin", true, "fin.tzl", 1},
+        CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, false, std::nullopt, 1},
+        CasoSalida{"SiConGuardadoFallido", Respuesta::Si, "no/existe.tzl", false, std::nullopt,
+                   1},
+        CasoSalida{"No", Respuesta::No, std::nullopt, true, std::nullopt, 0},
+        CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
@@ -487,13 +495,17 @@ TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
     EXPECT_TRUE(m.terminado);
 }
 
-TEST_F(Documento, AfterYesWithACancelledSaveTheStatusSaysSoAndNothingMoreHappens) {
-    puerto.respuestas.push_back(Respuesta::Si);
-    m.Menu(ItemMenu::MNcerrar);
+TEST_F(Documento, CloseBoxWithYesAndACancelledSaveIsRefusedAndCanBeAskedAgain) {
+    puerto.respuestas = {Respuesta::Si, Respuesta::Si};
+    puerto.guardar = {"", carpeta / "fin"};
+    EXPECT_FALSE(m.SolicitudCierre());
     EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    ASSERT_TRUE(m.terminado);
-    m.Menu(ItemMenu::MNcerrar);
-    EXPECT_EQ(puerto.preguntas, 1);
+    EXPECT_FALSE(m.terminado);
+    EXPECT_TRUE(m.SolicitudCierre());
+    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_TRUE(m.terminado);
+    EXPECT_EQ(puerto.preguntas, 2);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "fin.tzl"), EscribirDibujo(m.ListaFiguras));
 }
 
 } // namespace
