@@ -18,6 +18,26 @@ bool TerminaEnTzl(std::string_view ruta) {
     return minuscula(fin[0]) == 't' && minuscula(fin[1]) == 'z' && minuscula(fin[2]) == 'l';
 }
 
+//! While it lives, the drawing reads as a save should write it: every selected shape has the
+//! colour it has when not selected, so that the selection of the moment is not stored as a
+//! colour that no command would take away again.
+class DibujoParaGuardar {
+public:
+    explicit DibujoParaGuardar(Motor& m) : m_(m) {
+        for (const FiguraPtr& f : m_.Seleccion) f->FiguraColor = ColorBlanco;
+    }
+    ~DibujoParaGuardar() {
+        for (const FiguraPtr& f : m_.Seleccion) f->FiguraColor = ColorSeleccion;
+    }
+    DibujoParaGuardar(const DibujoParaGuardar&) = delete;
+    DibujoParaGuardar& operator=(const DibujoParaGuardar&) = delete;
+
+    [[nodiscard]] const figuras& Dibujo() const { return m_.ListaFiguras; }
+
+private:
+    Motor& m_;
+};
+
 } // namespace
 
 bool FlujoGuardar(Motor& m) {
@@ -28,7 +48,10 @@ bool FlujoGuardar(Motor& m) {
     }
     // A name typed without the extension still saves, as a drawing file.
     if (!TerminaEnTzl(ruta)) ruta += ".tzl";
-    const EscrituraDibujo escrito = Guardar(m.ListaFiguras, ruta);
+    const EscrituraDibujo escrito = [&m, &ruta] {
+        const DibujoParaGuardar dibujo(m);
+        return Guardar(dibujo.Dibujo(), ruta);
+    }();
     m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
     return static_cast<bool>(escrito);
 }

@@ -254,20 +254,38 @@ TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
-TEST_F(Documento, SavedSelectionLoadsBlueButUnselected) {
+TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     TraslacionConSeleccion();
-    puerto.guardar.push_back(carpeta / "azul.tzl");
+    const figuras blancas = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
+                                     {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
+                                     {.tipo = "c", .radio = 25}});
+    puerto.guardar.push_back(carpeta / "seleccion.tzl");
+    const Foto antes = Tomar(m);
+
     m.Menu(ItemMenu::MNguardar);
+
     ASSERT_EQ(m.status1, texto::PartidaGuardada);
-    m.Esc();
-
-    puerto.abrir.push_back(carpeta / "azul.tzl");
-    m.Menu(ItemMenu::MNcargar);
-
-    ASSERT_EQ(m.ListaFiguras.Count(), 3);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "seleccion.tzl"), EscribirDibujo(blancas));
+    // The selection goes on, blue, as before the save.
+    Foto despues = Tomar(m);
+    despues.status1 = antes.status1;
+    EsperarIgual(antes, despues);
     EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
+}
+
+TEST_F(Documento, AFileHoldingBlueShapesLoadsThemAsTheyAre) {
+    const figuras azul = prueba::Lista({{.tipo = "p", .xi = 1, .yi = 1},
+                                        {.tipo = "l", .xf = 9, .yf = 9, .color = ColorSeleccion}});
+    puerto.abrir.push_back(Archivo(azul));
+    m.Menu(ItemMenu::MNcargar);
+    ASSERT_EQ(m.ListaFiguras.Count(), 2);
     EXPECT_EQ(m.ListaFiguras.Item(1)->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
     EXPECT_EQ(m.Seleccion.Count(), 0);
+    // Not selected, it is written with the colour it has.
+    puerto.guardar.push_back(carpeta / "otra.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "otra.tzl"), EscribirDibujo(azul));
 }
 
 TEST_F(Documento, LoadedKindPIsKeptButNotDrawn) {
