@@ -18,16 +18,19 @@ bool TerminaEnTzl(std::string_view ruta) {
     return minuscula(fin[0]) == 't' && minuscula(fin[1]) == 'z' && minuscula(fin[2]) == 'l';
 }
 
-//! While it lives, the drawing reads as a save should write it: every selected shape has the
-//! colour it has when not selected, so that the selection of the moment is not stored as a
-//! colour that no command would take away again.
+//! While it lives, the drawing reads as a save should write it: without the line or circle
+//! that a command has not finished, and with every selected shape in the colour it has when
+//! not selected, so that the selection of the moment is not stored as a colour that no
+//! command would take away again.
 class DibujoParaGuardar {
 public:
-    explicit DibujoParaGuardar(Motor& m) : m_(m) {
+    explicit DibujoParaGuardar(Motor& m) : m_(m), sinTerminar_(m.FiguraSinTerminar()) {
+        if (sinTerminar_) m_.ListaFiguras.Remove(m_.ListaFiguras.Count());
         for (const FiguraPtr& f : m_.Seleccion) f->FiguraColor = ColorBlanco;
     }
     ~DibujoParaGuardar() {
         for (const FiguraPtr& f : m_.Seleccion) f->FiguraColor = ColorSeleccion;
+        if (sinTerminar_) m_.ListaFiguras.Add(sinTerminar_);
     }
     DibujoParaGuardar(const DibujoParaGuardar&) = delete;
     DibujoParaGuardar& operator=(const DibujoParaGuardar&) = delete;
@@ -36,6 +39,7 @@ public:
 
 private:
     Motor& m_;
+    FiguraPtr sinTerminar_;
 };
 
 } // namespace

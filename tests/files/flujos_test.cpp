@@ -273,6 +273,41 @@ TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
 }
 
+TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
+    struct Caso {
+        ItemMenu item;
+        std::vector<std::string> antes;
+        int fuera; //!< shapes of the drawing not in the file
+        std::string despues;
+    };
+    const std::vector<Caso> casos = {
+        {ItemMenu::MNCircumferencia, {"5,5"}, 1, "9"},
+        {ItemMenu::MNLinia, {"5,5"}, 1, "9,9"},
+        {ItemMenu::MNLinia, {"5,5", "10"}, 1, "45\xC2\xBA"},
+        {ItemMenu::MNLinia, {"5,5", "9,9"}, 0, "1,1"}, // a chain: its lines are finished
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.despues);
+        SetUp();
+        m.Menu(c.item);
+        for (const auto& l : c.antes) m.Enter(l);
+        figuras guardadas;
+        for (int i = 1; i <= m.ListaFiguras.Count() - c.fuera; ++i)
+            guardadas.Add(m.ListaFiguras.Item(i));
+        const int formas = m.ListaFiguras.Count();
+        puerto.guardar.push_back(carpeta / "dibujo.tzl");
+
+        m.Menu(ItemMenu::MNguardar);
+
+        ASSERT_EQ(m.status1, texto::PartidaGuardada);
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / "dibujo.tzl"), EscribirDibujo(guardadas));
+        ASSERT_EQ(m.ListaFiguras.Count(), formas);
+        m.Enter(c.despues); // the shape is still there to finish
+        EXPECT_EQ(m.ListaFiguras.Count(), formas + 1 - c.fuera);
+        m.Esc();
+    }
+}
+
 TEST_F(Documento, AFileHoldingBlueShapesLoadsThemAsTheyAre) {
     const figuras azul = prueba::Lista({{.tipo = "p", .xi = 1, .yi = 1},
                                         {.tipo = "l", .xf = 9, .yf = 9, .color = ColorSeleccion}});
