@@ -209,8 +209,8 @@ TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
         std::vector<std::string> entradas;
     };
     const std::vector<Medio> medios = {
-        {ItemMenu::MNLinia, {"30,40"}},        // waits for the end
-        {ItemMenu::MNLinia, {"30,40", "10"}},  // waits for the angle
+        {ItemMenu::MNLinia, {"30,40"}},          // waits for the end
+        {ItemMenu::MNLinia, {"30,40", "10"}},    // waits for the angle
         {ItemMenu::MNCircumferencia, {"30,40"}}, // waits for the radius
     };
     for (const Salida& s : salidas) {

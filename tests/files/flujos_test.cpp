@@ -194,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuardar{"dibujo", "dibujo", texto::PartidaGuardada, "dibujo.tzl"},
         CasoGuardar{"casa", "casa", texto::PartidaGuardada, "casa.tzl"},
         CasoGuardar{"dibujoPuntoTxt", "dibujo.txt", texto::PartidaGuardada, "dibujo.txt.tzl"},
-        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", texto::PartidaGuardada,
-                    "dibujo.TZL"},
+        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", texto::PartidaGuardada, "dibujo.TZL"},
         CasoGuardar{"dibujoPuntoTzLMezcla", "dibujo.TzL", texto::PartidaGuardada, "dibujo.TzL"},
         CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, "dibujotzl"},
         CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, "dibujo.tzl"},
@@ -257,8 +256,8 @@ TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
 TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     TraslacionConSeleccion();
     const figuras blancas = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
-                                     {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
-                                     {.tipo = "c", .radio = 25}});
+                                           {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
+                                           {.tipo = "c", .radio = 25}});
     puerto.guardar.push_back(carpeta / "seleccion.tzl");
     const Foto antes = Tomar(m);
 
@@ -403,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                         }},
         CasoArchivoMalo{"CuentaNegativa",
                         [](const CarpetaTemporal& c) {
-                            return Bytes(c, "-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                            return Bytes(c,
+                                         "-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
                         }},
         CasoArchivoMalo{"NoEsUnDibujo",
                         [](const CarpetaTemporal& c) { return Bytes(c, "<html>hola</html>\n"); }}),
@@ -532,8 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalida{"SiConMayusculas", Respuesta::Si, "fin.TZL", true, "fin.TZL", 1},
         CasoSalida{"SiSinExtension", Respuesta::Si, "fin", true, "fin.tzl", 1},
         CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, false, std::nullopt, 1},
-        CasoSalida{"SiConGuardadoFallido", Respuesta::Si, "no/existe.tzl", false, std::nullopt,
-                   1},
+        CasoSalida{"SiConGuardadoFallido", Respuesta::Si, "no/existe.tzl", false, std::nullopt, 1},
         CasoSalida{"No", Respuesta::No, std::nullopt, true, std::nullopt, 0},
         CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
