@@ -13,7 +13,7 @@ struct CambioDibujo {
     enum class Clase : std::uint8_t {
         Anadir,     //!< one shape appended: `posiciones` and `despues` hold it
         Cambiar,    //!< shapes given new values: `objetos`, `antes` and `despues`
-        Quitar,     //!< shapes removed: their old `posiciones`, ascending, and `objetos`
+        Quitar,     //!< shapes removed: their old `posiciones`, ascending, `objetos`, `antes`
         Reemplazar, //!< the whole drawing replaced: the old one moved into `anterior`
     };
     Clase clase = Clase::Cambiar;

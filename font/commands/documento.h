@@ -5,11 +5,13 @@ namespace trazalia {
 
 class Motor;
 
-void FlujoGuardar(Motor& m);
+//! The save-as flow; true when the drawing was written.
+bool FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; the program ends unless the user answers Cancel.
+//! The exit question; the program goes on when the user answers Cancel, or Yes and the
+//! drawing was not saved.
 void Cexit(Motor& m);
 
 } // namespace trazalia
