@@ -393,14 +393,16 @@ TEST_F(Lupa, EverySquareShowsItsPixelAndTheGridComesFrom8x) {
         else
             Enfocar(m, Pixel(-12, 12), {40, 24});
         const QImage pantalla = Pantalla();
+        const Lente& lente = L();
+        const trazalia::Lienzo& lienzo = motor().lienzo;
         const bool rejilla = m >= 8;
         int bordes = 0, rayas = 0, distintos = 0;
-        for (int y = 0; y < L().AltoVista(); ++y) {
-            for (int x = 0; x < L().AnchoVista(); ++x) {
-                const int px = static_cast<int>(L().LienzoX(x));
-                const int py = static_cast<int>(L().LienzoY(y));
-                const QRgb pixel = motor().lienzo.Pixel(px, py);
-                const bool borde = (x + L().DesplX()) % m == 0 || (y + L().DesplY()) % m == 0;
+        for (int y = 0; y < lente.AltoVista(); ++y) {
+            for (int x = 0; x < lente.AnchoVista(); ++x) {
+                const int px = static_cast<int>(lente.LienzoX(x));
+                const int py = static_cast<int>(lente.LienzoY(y));
+                const QRgb pixel = lienzo.Pixel(px, py);
+                const bool borde = (x + lente.DesplX()) % m == 0 || (y + lente.DesplY()) % m == 0;
                 if (rejilla && borde) {
                     ++bordes;
                     rayas += pantalla.pixel(x, y) != pixel;
