@@ -299,8 +299,9 @@ void Main::Refrescar() {
 }
 
 void Main::Menu(ItemMenu item) {
-    motor_.Menu(item);
+    // The view items are the lens's; the engine does nothing for them.
     lienzo_->Orden(item, acciones_[static_cast<std::size_t>(item)]->isChecked());
+    motor_.Menu(item);
     Refrescar();
 }
 
