@@ -298,9 +298,10 @@ TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
         EXPECT_EQ(QPointF(L().LienzoX(puntero.x()), L().LienzoY(puntero.y())), antes);
     }
     EXPECT_EQ(vistos.join(QLatin1Char('|')), "200 %|400 %|800 %|1600 %|3200 %|6400 %");
-    EXPECT_EQ(Panel(2), QString::fromStdString(TextoPosicion(antes.x(), antes.y(),
-                                                             motor().lienzo.Ancho(),
-                                                             motor().lienzo.Alto())));
+    // The readout names the world point of that pixel.
+    EXPECT_EQ(Panel(2), QStringLiteral("( %1 , %2 )")
+                            .arg(antes.x() - motor().oX)
+                            .arg(motor().oY - antes.y()));
     // Half notches add up to one step.
     Rueda(puntero, {0, -60}, Qt::ControlModifier);
     EXPECT_EQ(Panel(3), "6400 %");
