@@ -9,7 +9,7 @@ namespace trazalia::guion {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ItemMenu>, 17> NombresMenu{{
+constexpr std::array<std::pair<std::string_view, ItemMenu>, 21> NombresMenu{{
     {"MNnuevo", ItemMenu::MNnuevo},
     {"MNcargar", ItemMenu::MNcargar},
     {"MNguardar", ItemMenu::MNguardar},
@@ -27,6 +27,10 @@ constexpr std::array<std::pair<std::string_view, ItemMenu>, 17> NombresMenu{{
     {"MNnetejar", ItemMenu::MNnetejar},
     {"MNayuda2", ItemMenu::MNayuda2},
     {"MNAcerca", ItemMenu::MNAcerca},
+    {"MNAcercar", ItemMenu::MNAcercar},
+    {"MNAlejar", ItemMenu::MNAlejar},
+    {"MNTamanoReal", ItemMenu::MNTamanoReal},
+    {"MNCuadricula", ItemMenu::MNCuadricula},
 }};
 
 LineaAnalizada Error(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
