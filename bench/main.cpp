@@ -129,6 +129,16 @@ void Imprimir(const Resumen& r) {
         Fila("W5 typing, 100k Enter events", Tiempo(t), porSegundo, "",
              std::string(">= 1,000,000 lines/s: ") + Cumple(lineas / t >= 1e6));
     }
+    for (const char* caso : {"1x", "8x", "64x"}) {
+        const std::string nombre = std::string("Lente_Pintar/") + caso;
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        char pixeles[48];
+        std::snprintf(pixeles, sizeof pixeles, "%.0f canvas pixels shown",
+                      r.C(nombre, "pixeles"));
+        Fila(std::string("Lens paint, 1920x1080 view, ") + caso, Tiempo(t), pixeles, "",
+             std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
+    }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;
         char t[32];

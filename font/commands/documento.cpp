@@ -68,8 +68,12 @@ void FlujoCargar(Motor& m) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
+    CargarRuta(m, *ruta);
+}
+
+void CargarRuta(Motor& m, const std::string& ruta) {
     // The whole file is read and checked before the drawing is touched.
-    LecturaDibujo leido = Cargar(*ruta);
+    LecturaDibujo leido = Cargar(ruta);
     if (!leido) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;

@@ -30,16 +30,24 @@ enum class ItemMenu : std::uint8_t {
     MNnetejar,
     MNayuda2,
     MNAcerca,
+    // The view: the front end's lens; the engine has nothing to do for them.
+    MNAcercar,
+    MNAlejar,
+    MNTamanoReal,
+    MNCuadricula,
 };
 //! How many items there are: one more than the last of the enumeration.
-inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNAcerca) + 1;
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNCuadricula) + 1;
 
 //! One row of a menu: an item, or a separator line when `item` is empty.
 struct FilaMenu {
     std::optional<ItemMenu> item;
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
-    std::string_view atajo;  //!< a key sequence in the portable form ("Ctrl++"), or empty
+    //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
+    std::string_view atajos = {};
+    //! The item can be ticked and starts ticked.
+    bool marcada = false;
 };
 
 //! One menu of the menu bar.

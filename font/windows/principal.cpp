@@ -32,6 +32,7 @@ namespace {
 constexpr QSize TamanyoNormal(935, 640);
 constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
+constexpr int AnchoPanel3 = 64;
 
 QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
@@ -78,7 +79,11 @@ void Main::createActions() {
             if (!fila.item) continue;
             auto* accion = new QAction(Texto(fila.texto), this);
             accion->setObjectName(Texto(fila.nombre));
-            if (!fila.atajo.empty()) accion->setShortcut(QKeySequence(Texto(fila.atajo)));
+            if (!fila.atajos.empty())
+                accion->setShortcuts(
+                    QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
+            accion->setCheckable(fila.marcada);
+            accion->setChecked(fila.marcada);
             const ItemMenu item = *fila.item;
             connect(accion, &QAction::triggered, this, [this, item] { Menu(item); });
             acciones_[static_cast<std::size_t>(item)] = accion;
@@ -127,7 +132,7 @@ void Main::createCentralWidget() {
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
 
-    lienzo_ = new PanelLienzo(motor_.lienzo, central);
+    lienzo_ = new PanelLienzo(motor_, central);
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
@@ -182,10 +187,17 @@ void Main::createStatusBar() {
     panel2_ = new QLabel(barra);
     panel2_->setObjectName(QStringLiteral("Panel2"));
     panel2_->setFixedWidth(AnchoPanel);
-    for (QLabel* panel : {panel1_, panel2_})
+    panel3_ = new QLabel(lienzo_->TextoAumento(), barra);
+    panel3_->setObjectName(QStringLiteral("Panel3"));
+    panel3_->setFixedWidth(AnchoPanel3);
+    panel3_->setAlignment(Qt::AlignCenter);
+    for (QLabel* panel : {panel1_, panel2_, panel3_})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     barra->addPermanentWidget(panel1_, 1);
     barra->addPermanentWidget(panel2_, 0);
+    barra->addPermanentWidget(panel3_, 0);
+    connect(lienzo_, &PanelLienzo::aumentoCambiado, panel3_,
+            [this] { panel3_->setText(lienzo_->TextoAumento()); });
 }
 
 void Main::DisponerAntesDeMostrar() {
@@ -209,6 +221,8 @@ void Main::Refrescar() {
 }
 
 void Main::Menu(ItemMenu item) {
+    // The view items are the lens's; the engine does nothing for them.
+    lienzo_->Orden(item, acciones_[static_cast<std::size_t>(item)]->isChecked());
     motor_.Menu(item);
     Refrescar();
 }

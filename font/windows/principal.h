@@ -75,6 +75,8 @@ private:
     QLineEdit* txtConsola_ = nullptr;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
+    //! The lens's magnification.
+    QLabel* panel3_ = nullptr;
     QPointer<Ayuda> ayuda_;
     QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.
