@@ -4,6 +4,7 @@
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
+#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -309,7 +310,7 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
 }
 
 QString Main::RutaAyuda() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/utilizacion.html");
+    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
 }
 
 std::string Main::DialogoGuardar() {

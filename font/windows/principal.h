@@ -33,7 +33,7 @@ public:
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
-    //! The help page beside the program.
+    //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
     // What the engine asks of the windows.
