@@ -3,7 +3,7 @@
 # Usage: scripts/dependencias.sh [build|test|bench|fuzz|gui-try]...
 set -euo pipefail
 
-paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
+paquetes=(cmake make g++ pkg-config zlib1g-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
 for grupo in "$@"; do
     case "$grupo" in
         build|test) ;;
