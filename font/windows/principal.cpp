@@ -1,5 +1,6 @@
 #include "windows/principal.h"
 
+#include "files/documento.h"
 #include "windows/ayuda.h"
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -311,6 +313,11 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
 
 QString Main::RutaAyuda() {
     return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
+}
+
+void Main::AbrirArchivo(const QString& ruta) {
+    CargarRuta(motor_, QFile::encodeName(ruta).toStdString());
+    Refrescar();
 }
 
 std::string Main::DialogoGuardar() {

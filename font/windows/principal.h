@@ -33,6 +33,8 @@ public:
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
+    //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
+    void AbrirArchivo(const QString& ruta);
     //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
