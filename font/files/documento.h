@@ -7,13 +7,15 @@ namespace trazalia {
 
 class Motor;
 
-void FlujoGuardar(Motor& m);
+//! The save-as flow; true when the drawing was written.
+bool FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
 //! The load flow after its dialog, for a file named some other way (the command line).
 void CargarRuta(Motor& m, const std::string& ruta);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; Conf is 1 afterwards when the user answered Cancel.
+//! The exit question; Conf is 1 afterwards when the program goes on: the user answered
+//! Cancel, or Yes and the drawing was not saved.
 void Cexit(Motor& m);
 
 } // namespace trazalia
