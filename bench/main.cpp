@@ -108,9 +108,24 @@ void Imprimir(const Resumen& r) {
             Fila("W3 Guardar, 1M shapes", Tiempo(g),
                  "writing the bytes " + Tiempo(r.S("W3_EscribirBytes")),
                  Veces(g / r.S("W3_EscribirBytes")), "Guardar / raw write");
+        if (r.Hay("W3_EscribirBytesDuradero"))
+            Fila("", "", "bytes + fsync + rename " + Tiempo(r.S("W3_EscribirBytesDuradero")),
+                 Veces(g / r.S("W3_EscribirBytesDuradero")), "Guardar / durable raw");
         if (r.Hay("W3_EscritorOfstream"))
             Fila("", "", "ofstream peer " + Tiempo(r.S("W3_EscritorOfstream")),
                  Veces(r.S("W3_EscritorOfstream") / g), "peer / Guardar");
+    }
+    for (const char* carga : {"Ligero", "Denso"}) {
+        const std::string nuestro = std::string("W6_Png") + carga, qt = std::string("W6_Qt") + carga;
+        if (!r.Hay(nuestro)) continue;
+        const double p = r.S(nuestro);
+        const auto kb = [&](const std::string& n) {
+            return std::to_string(static_cast<long>(r.C(n, "bytes") / 1024)) + " KiB";
+        };
+        Fila(std::string("W6 PNG 1920x1080, ") + (carga[0] == 'L' ? "30 shapes" : "100k shapes"),
+             Tiempo(p), r.Hay(qt) ? "QImageWriter " + Tiempo(r.S(qt)) : "no Qt peer",
+             r.Hay(qt) ? Veces(r.S(qt) / p) : "", "ours " + kb(nuestro) +
+                 (r.Hay(qt) ? ", Qt " + kb(qt) : ""));
     }
     if (r.Hay("W4_SeleccionYTraslacion")) {
         const auto n = static_cast<long>(r.C("W4_SeleccionYTraslacion", "seleccionadas"));

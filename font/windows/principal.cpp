@@ -1,13 +1,16 @@
 #include "windows/principal.h"
 
+#include "commands/documento.h"
 #include "windows/ayuda.h"
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
+#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -258,7 +261,12 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
 }
 
 QString Main::RutaAyuda() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/utilizacion.html");
+    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
+}
+
+void Main::AbrirArchivo(const QString& ruta) {
+    CargarRuta(motor_, QFile::encodeName(ruta).toStdString());
+    Refrescar();
 }
 
 std::string Main::DialogoGuardar() {
