@@ -85,11 +85,11 @@ void W4_SeleccionYTraslacion(benchmark::State& state) {
     Motor motor(puerto);
     motor.Redimensionar(AnchoLienzo, AltoLienzo);
     std::vector<Figura> originales;
+    for (const FiguraPtr& f : DibujoW1())
+        originales.push_back(*f);
     motor.ReemplazarDibujo([&originales](figuras& lista) {
-        for (const FiguraPtr& f : DibujoW1()) {
-            lista.Add(std::make_shared<Figura>(*f));
-            originales.push_back(*f);
-        }
+        for (const Figura& f : originales)
+            lista.Add(std::make_shared<Figura>(f));
     });
     motor.Redibujar();
     static const int b = MediaAlturaVentana(DibujoW1(), 1000);

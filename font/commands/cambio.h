@@ -16,7 +16,7 @@ struct CambioDibujo {
         Terminar,   //!< a begun shape given its final value, as Cambiar
         Cambiar,    //!< shapes given new values: `objetos`, `antes` and `despues`
         Editar,     //!< a shape given a new value while its command goes on, as Cambiar
-        Quitar,     //!< shapes removed: their old `posiciones`, ascending, and `objetos`
+        Quitar,     //!< shapes removed: their old `posiciones`, ascending, `objetos`, `antes`
         Reemplazar, //!< the whole drawing replaced: the old one moved into `anterior`
     };
     Clase clase = Clase::Cambiar;

@@ -51,11 +51,10 @@ public:
         Radio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
     }
 
-    void Cancelar(Motor& m) override {
-        // A circle waiting for its radius is taken away, unless the drawing lost it already.
-        if (m.Estado == E::CircRadio && m.EsUltima(empezado_))
-            m.QuitarFiguras({m.ListaFiguras.Count()});
-        empezado_.reset();
+    void Cancelar(Motor&) override { empezado_.reset(); }
+
+    FiguraPtr SinTerminar(const Motor& m) const override {
+        return m.Estado == E::CircRadio && m.EsUltima(empezado_) ? empezado_ : nullptr;
     }
 
 private:

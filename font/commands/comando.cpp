@@ -14,6 +14,7 @@ void Comando::Cancelar(Motor&) {}
 bool Comando::Encadenado() const {
     return false;
 }
+FiguraPtr Comando::SinTerminar(const Motor&) const { return nullptr; }
 
 namespace {
 

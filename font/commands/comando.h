@@ -5,6 +5,7 @@
 #include "commands/entrada.h"
 #include "commands/estado.h"
 #include "commands/items.h"
+#include "shapes/figura.h"
 
 #include <memory>
 #include <span>
@@ -32,6 +33,9 @@ public:
     virtual void Cancelar(Motor& m);
     //! True while the command chains each new shape to the last one (the line command).
     [[nodiscard]] virtual bool Encadenado() const;
+    //! The shape the command began and has not finished (a line without its end, a circle
+    //! without its radius) while it is still the last shape of the drawing; null otherwise.
+    [[nodiscard]] virtual FiguraPtr SinTerminar(const Motor& m) const;
 };
 
 //! One row of the table of commands.

@@ -103,6 +103,7 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
     Pedir(Repintado::Todo);
     if (posiciones.empty()) return;
     CambioDibujo cambio{CambioDibujo::Clase::Quitar, std::move(posiciones), {}, {}, {}, {}, {}};
+    cambio.antes.reserve(cambio.posiciones.size());
     // One pass that keeps the other shapes in order, without the quadratic shifting.
     figuras quedan;
     quedan.Reservar(static_cast<std::size_t>(dibujo_.Count()) - cambio.posiciones.size());
@@ -113,12 +114,23 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
         if (siguiente < cambio.posiciones.size() && cambio.posiciones[siguiente] == posicion) {
             ++siguiente;
             cambio.objetos.push_back(f);
+            cambio.antes.push_back(*f);
         } else {
             quedan.Add(f);
         }
     }
     dibujo_ = std::move(quedan);
     Registrar(std::move(cambio));
+}
+
+void Motor::DescartarFigura(const FiguraPtr& f) {
+    if (!EsUltima(f)) return;
+    dibujo_.Remove(dibujo_.Count());
+    Registrar({CambioDibujo::Clase::Quitar, {dibujo_.Count() + 1}, {f}, {*f}, {}, {}, {}});
+    // A canvas out of date has not been redrawn since the shape was begun, so never showed it.
+    if (!lienzoAlDia_) return;
+    cambios_.Anadir(*f, oY);
+    Pedir(Repintado::Filas);
 }
 
 void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {

@@ -4,24 +4,63 @@
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
 
+#include <memory>
 #include <optional>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
 namespace trazalia {
 
-void FlujoGuardar(Motor& m) {
-    const std::string ruta = m.puerto.DialogoGuardar();
+namespace {
+
+//! True when the name ends in "tzl" in any letter case ("dibujo.TZL", "dibujotzl").
+bool TerminaEnTzl(std::string_view ruta) {
+    if (ruta.size() < 3) return false;
+    const std::string_view fin = ruta.substr(ruta.size() - 3);
+    const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return minuscula(fin[0]) == 't' && minuscula(fin[1]) == 'z' && minuscula(fin[2]) == 'l';
+}
+
+//! The drawing as a save writes it: without the line or circle that a command has not
+//! finished, and with every selected shape in the colour it has when not selected, so that the
+//! selection of the moment is not stored as a colour that no command would take away again.
+//! The drawing itself is not touched; in the usual case it is written as it is.
+const figuras& ParaGuardar(const Motor& m, figuras& copia) {
+    const FiguraPtr sinTerminar = m.FiguraSinTerminar();
+    if (!sinTerminar && m.Seleccion.Count() == 0) return m.ListaFiguras;
+    std::unordered_set<const Figura*> seleccionadas;
+    for (const FiguraPtr& f : m.Seleccion)
+        seleccionadas.insert(f.get());
+    copia.Reservar(static_cast<std::size_t>(m.ListaFiguras.Count()));
+    for (const FiguraPtr& f : m.ListaFiguras) {
+        if (f == sinTerminar) continue;
+        if (!seleccionadas.contains(f.get())) {
+            copia.Add(f);
+            continue;
+        }
+        auto blanca = std::make_shared<Figura>(*f);
+        blanca->FiguraColor = ColorBlanco;
+        copia.Add(std::move(blanca));
+    }
+    return copia;
+}
+
+} // namespace
+
+bool FlujoGuardar(Motor& m) {
+    std::string ruta = m.puerto.DialogoGuardar();
     if (ruta.empty()) {
         m.TextoEstado(texto::ArchivoErroneo);
-        return;
+        return false;
     }
-    // Only the last three characters count, letter case included: "dibujo.TZL" is no drawing
-    // name and is passed over without a word.
-    if (!std::string_view(ruta).ends_with("tzl")) return;
-    const EscrituraDibujo escrito = Guardar(m.ListaFiguras, ruta);
+    // A name typed without the extension still saves, as a drawing file.
+    if (!TerminaEnTzl(ruta)) ruta += ".tzl";
+    figuras copia;
+    const EscrituraDibujo escrito = Guardar(ParaGuardar(m, copia), ruta);
     m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
     if (escrito) m.MarcarGuardado();
+    return static_cast<bool>(escrito);
 }
 
 void FlujoCargar(Motor& m) {
@@ -30,8 +69,12 @@ void FlujoCargar(Motor& m) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
+    CargarRuta(m, *ruta);
+}
+
+void CargarRuta(Motor& m, const std::string& ruta) {
     // The whole file is read and checked before the drawing is touched.
-    LecturaDibujo leido = Cargar(*ruta);
+    LecturaDibujo leido = Cargar(ruta);
     if (!leido) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
@@ -59,9 +102,9 @@ void LimpiarTodo(Motor& m) {
 void Cexit(Motor& m) {
     switch (m.puerto.PreguntarGuardar()) {
     case Respuesta::Si:
-        // The program ends whatever the save did, also when nothing was saved.
-        FlujoGuardar(m);
-        m.Terminar();
+        // The program ends only once the drawing is safe; a save that did not happen returns
+        // to the drawing as Cancel does, with the status text of the failed save.
+        if (FlujoGuardar(m)) m.Terminar();
         break;
     case Respuesta::No:
         m.Terminar();

@@ -1,15 +1,21 @@
 #pragma once
 //! The document commands of the menu Archivo and clear all: save as, load, new, exit.
 
+#include <string>
+
 namespace trazalia {
 
 class Motor;
 
-void FlujoGuardar(Motor& m);
+//! The save-as flow; true when the drawing was written.
+bool FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
+//! The load flow after its dialog, for a file named some other way (the command line).
+void CargarRuta(Motor& m, const std::string& ruta);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; the program ends unless the user answers Cancel.
+//! The exit question; the program goes on when the user answers Cancel, or Yes and the
+//! drawing was not saved.
 void Cexit(Motor& m);
 
 } // namespace trazalia

@@ -148,6 +148,8 @@ void Historial::Registrar(CambioDibujo&& cambio, std::optional<ItemMenu> origen)
                 const auto i = donde - cambio.objetos.begin();
                 cambio.objetos.erase(donde);
                 cambio.posiciones.erase(cambio.posiciones.begin() + i);
+                if (cambio.antes.size() > static_cast<std::size_t>(i))
+                    cambio.antes.erase(cambio.antes.begin() + i);
                 pendiente_.reset();
                 if (cambio.objetos.empty()) return;
             }

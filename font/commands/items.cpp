@@ -9,40 +9,48 @@ namespace {
 using I = ItemMenu;
 
 constexpr FilaMenu FilasArchivo[] = {
-    {I::MNnuevo, "MNnuevo", "&Nuevo", ""},
-    {I::MNcargar, "MNcargar", "&Cargar", ""},
-    {I::MNguardar, "MNguardar", "&Guardar como...", ""},
-    {std::nullopt, "separador", "-", ""},
-    {I::MNcerrar, "MNcerrar", "&Cerrar", ""},
+    {I::MNnuevo, "MNnuevo", "&Nuevo"},
+    {I::MNcargar, "MNcargar", "&Cargar"},
+    {I::MNguardar, "MNguardar", "&Guardar como..."},
+    {std::nullopt, "separador", "-"},
+    {I::MNcerrar, "MNcerrar", "&Cerrar"},
 };
 constexpr FilaMenu FilasEdicion[] = {
     {I::MNDeshacer, "MNDeshacer", "&Deshacer", "Ctrl+Z"},
     {I::MNRehacer, "MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z"},
 };
 constexpr FilaMenu FilasHerramientas[] = {
-    {I::MNPunto, "MNPunto", "&Punto", ""},
-    {I::MNLinia, "MNLinia", "&Linia", ""},
-    {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia", ""},
-    {std::nullopt, "separador2", "-", ""},
-    {I::MNModificar, "MNModificar", "&Modificar", ""},
-    {I::MNEliminar, "MNEliminar", "&Eliminar", ""},
-    {std::nullopt, "separador3", "-", ""},
-    {I::MNTraslacion, "MNTraslacion", "&Translación", ""},
-    {I::MNEscalar, "MNEscalar", "&Escalar", ""},
-    {I::MNSimetria, "MNSimetria", "&Simetria", ""},
-    {I::MNRotar, "MNRotar", "&Rotar", ""},
-    {std::nullopt, "separador4", "-", ""},
-    {I::MNAnular, "MNAnular", "&Anular", ""},
-    {I::MNnetejar, "MNnetejar", "L&impiar todo", ""},
+    {I::MNPunto, "MNPunto", "&Punto"},
+    {I::MNLinia, "MNLinia", "&Linia"},
+    {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia"},
+    {std::nullopt, "separador2", "-"},
+    {I::MNModificar, "MNModificar", "&Modificar"},
+    {I::MNEliminar, "MNEliminar", "&Eliminar"},
+    {std::nullopt, "separador3", "-"},
+    {I::MNTraslacion, "MNTraslacion", "&Translación"},
+    {I::MNEscalar, "MNEscalar", "&Escalar"},
+    {I::MNSimetria, "MNSimetria", "&Simetria"},
+    {I::MNRotar, "MNRotar", "&Rotar"},
+    {std::nullopt, "separador4", "-"},
+    {I::MNAnular, "MNAnular", "&Anular"},
+    {I::MNnetejar, "MNnetejar", "L&impiar todo"},
+};
+constexpr FilaMenu FilasVer[] = {
+    {I::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
+    {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
+    {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+    {std::nullopt, "separadorVer", "-"},
+    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", true},
 };
 constexpr FilaMenu FilasAyuda[] = {
-    {I::MNayuda2, "MNayuda2", "&Ayuda", ""},
-    {I::MNAcerca, "MNAcerca", "Acerca &de...", ""},
+    {I::MNayuda2, "MNayuda2", "&Ayuda"},
+    {I::MNAcerca, "MNAcerca", "Acerca &de..."},
 };
 constexpr MenuBarra TablaMenus[] = {
     {"MNarchivo", "&Archivo", FilasArchivo},
     {"MNedicion", "&Edición", FilasEdicion},
     {"MNherramientas", "&Herramientas", FilasHerramientas},
+    {"MNver", "&Ver", FilasVer},
     {"MNayuda", "&Ayuda", FilasAyuda},
 };
 

@@ -30,6 +30,11 @@ enum class ItemMenu : std::uint8_t {
     MNnetejar,
     MNayuda2,
     MNAcerca,
+    // The view: the front end's lens; the engine has nothing to do for them.
+    MNAcercar,
+    MNAlejar,
+    MNTamanoReal,
+    MNCuadricula,
     MNDeshacer,
     MNRehacer,
 };
@@ -41,8 +46,10 @@ struct FilaMenu {
     std::optional<ItemMenu> item;
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
-    //! Key sequences in the portable form ("Ctrl++"), "; " between two, or empty.
-    std::string_view atajo;
+    //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
+    std::string_view atajos = {};
+    //! The item can be ticked and starts ticked.
+    bool marcada = false;
 };
 
 //! One menu of the menu bar.

@@ -67,6 +67,13 @@ public:
 
     bool Encadenado() const override { return encadenado_; }
 
+    FiguraPtr SinTerminar(const Motor& m) const override {
+        // Once a chain has begun, the last shape is a finished line and the next one is not
+        // made before its end is known.
+        const bool esperaFin = m.Estado == E::LiniaFinal || m.Estado == E::LiniaGrados;
+        return esperaFin && !encadenado_ && m.EsUltima(empezada_) ? empezada_ : nullptr;
+    }
+
 private:
     void Empezar(Motor& m) {
         encadenado_ = false;

@@ -28,6 +28,8 @@ Motor::Activo Motor::ComandoActual() const {
 }
 
 void Motor::Iniciar(std::size_t indice) {
+    // A menu pick does not cancel, but the shape the old command left half made goes.
+    if (const FiguraPtr f = FiguraSinTerminar()) DescartarFigura(f);
     const FilaComando& fila = TablaComandos()[indice];
     Estado = fila.primero;
     comandos_[indice]->Iniciar(*this);
@@ -124,7 +126,7 @@ void Motor::Release(double x, double y) {
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
-    status2 = TextoPosicion(x, y, lienzo.Ancho(), lienzo.Alto());
+    status2 = TextoPosicion(x, y, oX, oY);
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
     FinEvento();
 }
@@ -150,9 +152,13 @@ bool Motor::SolicitudCierre() {
 void Motor::Anular() {
     if (Estado == E::Reposo) return;
     EscribirConsola(texto::Cancelada);
+    // A circle waiting for its radius or a line waiting for its end is taken away, unless the
+    // drawing lost it already; the finished lines of a chain stay. Asked before the chain ends.
+    const FiguraPtr sinTerminar = FiguraSinTerminar();
     VaciarSeleccion();
     for (const auto& comando : comandos_)
         comando->Cancelar(*this);
+    if (sinTerminar) DescartarFigura(sinTerminar);
     Estado = E::Reposo;
     TextoEstado("");
     // The whole canvas, so that it shows the drawing again, with a shape left half made.
@@ -172,6 +178,11 @@ void Motor::ValorIncorrecto() {
 
 bool Motor::EsUltima(const FiguraPtr& f) const {
     return f && dibujo_.Count() > 0 && dibujo_.Item(dibujo_.Count()) == f;
+}
+
+FiguraPtr Motor::FiguraSinTerminar() const {
+    const Activo actual = ComandoActual();
+    return actual.comando ? actual.comando->SinTerminar(*this) : nullptr;
 }
 
 bool Motor::Encadenado() const {

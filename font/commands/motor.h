@@ -71,6 +71,9 @@ public:
     [[nodiscard]] bool EsUltima(const FiguraPtr& f) const;
     //! The line command chains (shown as -1, else 0).
     [[nodiscard]] bool Encadenado() const;
+    //! The line without its end or the circle without its radius that the command in progress
+    //! is making, while it is still the last shape of the drawing; null when there is none.
+    [[nodiscard]] FiguraPtr FiguraSinTerminar() const;
 
     // ---- The one place where the drawing and its shapes change. Each operation repaints what
     // it must, or notes the rows it touched for the repaint at the end of the event, and hands
@@ -87,6 +90,9 @@ public:
     void EditarFigura(const FiguraPtr& f, const Figura& valor);
     //! Removes the shapes at these 1-based positions (ascending); the later ones move down.
     void QuitarFiguras(std::vector<std::int32_t> posiciones);
+    //! Takes out a shape begun with EmpezarFigura and never finished, the last of the drawing.
+    //! The canvas shows it only when a redraw came after it was begun: its rows then repaint.
+    void DescartarFigura(const FiguraPtr& f);
     //! Replaces the whole drawing. The old one is moved out before `llenar` fills the new,
     //! empty list, so that the two never fill memory together; no `llenar` leaves it empty.
     void ReemplazarDibujo(const std::function<void(figuras&)>& llenar = {});

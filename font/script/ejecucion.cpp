@@ -1,6 +1,7 @@
 #include "script/ejecucion.h"
 
 #include "script/instantanea.h"
+#include "script/lineas.h"
 
 #include <string>
 
@@ -46,7 +47,7 @@ void Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
 int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
                   std::ostream& errores) {
     std::string linea;
-    for (long numero = 1; std::getline(guion, linea); ++numero) {
+    for (long numero = 1; LeerLinea(guion, linea); ++numero) {
         const LineaAnalizada analizada = AnalizarLinea(linea);
         if (!analizada.Valida()) {
             salida.flush();

@@ -1,5 +1,7 @@
 #include "script/guion.h"
 
+#include "script/cita.h"
+
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -91,7 +93,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "type") return Ok(EvTeclear{std::string(arg)});
     if (nombre == "menu") {
         if (const auto item = ItemDeNombre(arg)) return Ok(EvMenu{*item});
-        return Error("unknown menu item '" + std::string(arg) + "'");
+        return Error("unknown menu item " + Citar(arg));
     }
     if (nombre == "toolbar") {
         const auto indice = LeerEntero(arg);
@@ -116,7 +118,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "esc") return sinArgumento(EvEsc{});
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
-    return Error("unknown event '" + n + "'");
+    return Error("unknown event " + Citar(nombre));
 }
 
 } // namespace trazalia::guion

@@ -1,6 +1,6 @@
 #pragma once
 //! The file dialogs of the drawing files: save as and open, both starting in the folder "save"
-//! beside the program.
+//! beside the program, or in the user's documents when the program has no such folder.
 
 #include <QString>
 
@@ -16,7 +16,7 @@ namespace trazalia::Combos {
 inline constexpr const char* TituloGuardar = "Guardar archivo como";
 inline constexpr const char* TituloAbrir = "Abrir archivos";
 inline constexpr const char* FiltroDibujos = "Archivos de texto (*.tzl)";
-//! The folder "save" beside the program, created when it is missing.
+//! The folder the dialogs start in (Rutas::CarpetaGuardados).
 [[nodiscard]] QString CarpetaGuardados();
 
 //! The save dialog, set up but not shown.

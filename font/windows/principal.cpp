@@ -1,13 +1,16 @@
 #include "windows/principal.h"
 
+#include "commands/documento.h"
 #include "windows/ayuda.h"
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
+#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,6 +35,7 @@ namespace {
 constexpr QSize TamanyoNormal(935, 640);
 constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
+constexpr int AnchoPanel3 = 64;
 
 QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
@@ -78,9 +82,11 @@ void Main::createActions() {
             if (!fila.item) continue;
             auto* accion = new QAction(Texto(fila.texto), this);
             accion->setObjectName(Texto(fila.nombre));
-            if (!fila.atajo.empty())
+            if (!fila.atajos.empty())
                 accion->setShortcuts(
-                    QKeySequence::listFromString(Texto(fila.atajo), QKeySequence::PortableText));
+                    QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
+            accion->setCheckable(fila.marcada);
+            accion->setChecked(fila.marcada);
             const ItemMenu item = *fila.item;
             // Undo and redo act wherever the focus is, over the console input's own text undo.
             if (item == ItemMenu::MNDeshacer || item == ItemMenu::MNRehacer)
@@ -134,7 +140,7 @@ void Main::createCentralWidget() {
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
 
-    lienzo_ = new PanelLienzo(motor_.lienzo, central);
+    lienzo_ = new PanelLienzo(motor_, central);
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
@@ -189,10 +195,17 @@ void Main::createStatusBar() {
     panel2_ = new QLabel(barra);
     panel2_->setObjectName(QStringLiteral("Panel2"));
     panel2_->setFixedWidth(AnchoPanel);
-    for (QLabel* panel : {panel1_, panel2_})
+    panel3_ = new QLabel(lienzo_->TextoAumento(), barra);
+    panel3_->setObjectName(QStringLiteral("Panel3"));
+    panel3_->setFixedWidth(AnchoPanel3);
+    panel3_->setAlignment(Qt::AlignCenter);
+    for (QLabel* panel : {panel1_, panel2_, panel3_})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     barra->addPermanentWidget(panel1_, 1);
     barra->addPermanentWidget(panel2_, 0);
+    barra->addPermanentWidget(panel3_, 0);
+    connect(lienzo_, &PanelLienzo::aumentoCambiado, panel3_,
+            [this] { panel3_->setText(lienzo_->TextoAumento()); });
 }
 
 void Main::DisponerAntesDeMostrar() {
@@ -231,6 +244,8 @@ void Main::MostrarHistorial() {
 }
 
 void Main::Menu(ItemMenu item) {
+    // The view items are the lens's; the engine does nothing for them.
+    lienzo_->Orden(item, acciones_[static_cast<std::size_t>(item)]->isChecked());
     motor_.Menu(item);
     Refrescar();
 }
@@ -277,7 +292,12 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
 }
 
 QString Main::RutaAyuda() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/utilizacion.html");
+    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
+}
+
+void Main::AbrirArchivo(const QString& ruta) {
+    CargarRuta(motor_, QFile::encodeName(ruta).toStdString());
+    Refrescar();
 }
 
 std::string Main::DialogoGuardar() {

@@ -33,7 +33,9 @@ public:
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
-    //! The help page beside the program.
+    //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
+    void AbrirArchivo(const QString& ruta);
+    //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
     // What the engine asks of the windows.
@@ -79,6 +81,8 @@ private:
     QLineEdit* txtConsola_ = nullptr;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
+    //! The lens's magnification.
+    QLabel* panel3_ = nullptr;
     QPointer<Ayuda> ayuda_;
     QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.

@@ -14,8 +14,9 @@ namespace {
 
 struct Fila {
     QString nombre;
-    QString texto; // "-" for a separator line
-    QString atajos = {};
+    QString texto;  // "-" for a separator line
+    QString atajos = QString(); // portable text, "; " between two
+    bool marcada = false;
     bool habilitada = true; // at the start
 };
 
@@ -35,8 +36,8 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNcerrar", "&Cerrar"}}},
     {"MNedicion",
      "&Edición",
-     {{"MNDeshacer", "&Deshacer", "Ctrl+Z", false},
-      {"MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z", false}}},
+     {{"MNDeshacer", "&Deshacer", "Ctrl+Z", false, false},
+      {"MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z", false, false}}},
     {"MNherramientas",
      "&Herramientas",
      {{"MNPunto", "&Punto"},
@@ -53,6 +54,13 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"separador4", "-"},
       {"MNAnular", "&Anular"},
       {"MNnetejar", "L&impiar todo"}}},
+    {"MNver",
+     "&Ver",
+     {{"MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
+      {"MNAlejar", "A&lejar", "Ctrl+-"},
+      {"MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+      {"separadorVer", "-"},
+      {"MNCuadricula", "&Cuadrícula de píxeles", "", true}}},
     {"MNayuda", "&Ayuda", {{"MNayuda2", "&Ayuda"}, {"MNAcerca", "Acerca &de..."}}},
 };
 
@@ -77,8 +85,9 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
             if (item->isSeparator()) continue;
             EXPECT_EQ(item->text(), fila.texto);
             EXPECT_EQ(item->isEnabled(), fila.habilitada);
-            EXPECT_EQ(QKeySequence::listToString(item->shortcuts(), QKeySequence::PortableText),
-                      fila.atajos);
+            EXPECT_EQ(QKeySequence::listToString(item->shortcuts()), fila.atajos);
+            EXPECT_EQ(item->isCheckable(), fila.marcada);
+            EXPECT_EQ(item->isChecked(), fila.marcada);
         }
     }
 }
