@@ -59,11 +59,9 @@ public:
 
 private:
     void Centro(Motor& m, PuntoDado dado) {
-        const auto p = A16(dado.x, dado.y);
-        if (!p) return m.EscribirConsola(texto::FueraDeRango);
-        empezado_ = Nueva("c", *p);
-        m.EmpezarFigura(empezado_);
-        m.EcoConsola(EcoPunto(dado.x, dado.y));
+        FiguraPtr f = EmpezarEn(m, "c", dado);
+        if (!f) return;
+        empezado_ = std::move(f);
         m.Paso(E::CircRadio, texto::PromptRadio);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 //! What the commands that create shapes (point, line, circle) share.
 
+#include "commands/motor.h"
+#include "commands/textos.h"
 #include "shapes/figura.h"
 #include "shapes/numeros.h"
 
@@ -38,6 +40,20 @@ struct PuntoDado {
     f->FiguraPosXi = p.x;
     f->FiguraPosYi = p.y;
     f->FiguraColor = ColorBlanco;
+    return f;
+}
+
+//! Begins a shape of kind `tipo` at the given point (Motor::EmpezarFigura) and echoes the point;
+//! nothing, and "Valores fuera de rango", when the point does not fit the shape's fields.
+[[nodiscard]] inline FiguraPtr EmpezarEn(Motor& m, const char* tipo, PuntoDado dado) {
+    const auto p = A16(dado.x, dado.y);
+    if (!p) {
+        m.EscribirConsola(texto::FueraDeRango);
+        return nullptr;
+    }
+    FiguraPtr f = Nueva(tipo, *p);
+    m.EmpezarFigura(f);
+    m.EcoConsola(EcoPunto(dado.x, dado.y));
     return f;
 }
 

@@ -81,11 +81,9 @@ private:
     }
 
     void Inicio(Motor& m, PuntoDado dado) {
-        const auto p = A16(dado.x, dado.y);
-        if (!p) return m.EscribirConsola(texto::FueraDeRango);
-        empezada_ = Nueva("l", *p);
-        m.EmpezarFigura(empezada_);
-        m.EcoConsola(EcoPunto(dado.x, dado.y));
+        FiguraPtr f = EmpezarEn(m, "l", dado);
+        if (!f) return;
+        empezada_ = std::move(f);
         m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);
     }
 
