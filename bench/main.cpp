@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +129,15 @@ void Imprimir(const Resumen& r) {
         std::snprintf(porSegundo, sizeof porSegundo, "%.0f lines/s", lineas / t);
         Fila("W5 typing, 100k Enter events", Tiempo(t), porSegundo, "",
              std::string(">= 1,000,000 lines/s: ") + Cumple(lineas / t >= 1e6));
+    }
+    for (const auto& [nombre, carga] :
+         {std::pair{"T1_TrazaCirculoMayor", "T1 trace, R 32767 on 1920x1080"},
+          std::pair{"T1_TrazaCirculoEntero", "T1 trace, R 8191 whole on 16384^2"}}) {
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        Fila(carga, Tiempo(t),
+             std::to_string(static_cast<long>(r.C(nombre, "pixeles"))) + " pixels", "",
+             std::string("a few ms (<= 5 ms): ") + Cumple(t <= 0.005));
     }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;
