@@ -4,9 +4,8 @@
 #include <QPainterPath>
 #include <QString>
 
-#include <cmath>
-
 #include <array>
+#include <cmath>
 
 // The resources live in a static library: nothing would pull their registration in by itself.
 static void RegistrarRecursos() {
