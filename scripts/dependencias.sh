@@ -3,7 +3,9 @@
 # Usage: scripts/dependencias.sh [build|test|bench|fuzz|gui-try]...
 set -euo pipefail
 
-paquetes=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
+# qt6-translations-l10n: Qt's own texts (file dialogs, message box buttons) in Spanish.
+paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+          libgmock-dev)
 for grupo in "$@"; do
     case "$grupo" in
         build|test) ;;

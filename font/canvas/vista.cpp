@@ -262,9 +262,11 @@ void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std:
                            muchas ? PartesRedibujo(lienzo, dibujo) : 1);
 }
 
-std::string TextoPosicion(double x, double y, int ancho, int alto) {
-    const double X = RedondearPar(x - ancho / 2.0);
-    const double Y = RedondearPar(alto / 2.0 - y);
+std::string TextoPosicion(double x, double y, std::int16_t oX, std::int16_t oY) {
+    // From the origin, not the exact half size: with an odd side the two differ by a half,
+    // and the readout would then show a number one off from where a press lands.
+    const double X = RedondearPar(x - oX);
+    const double Y = RedondearPar(oY - y);
     return "( " + TextoNumero(X) + " , " + TextoNumero(Y) + " )";
 }
 

@@ -59,7 +59,8 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t 
 //! Clears and draws the axes at the given origin; no shape.
 void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);
 
-//! The pointer readout "( X , Y )" for canvas position (x, y), from the exact half sizes.
-[[nodiscard]] std::string TextoPosicion(double x, double y, int ancho, int alto);
+//! The pointer readout "( X , Y )" for canvas position (x, y): the world point that a press
+//! there gives, rounded as it is when it goes into a shape.
+[[nodiscard]] std::string TextoPosicion(double x, double y, std::int16_t oX, std::int16_t oY);
 
 } // namespace trazalia

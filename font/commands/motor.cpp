@@ -18,6 +18,8 @@ using E = EstadoComando;
 Motor::Motor(Puerto& p) : puerto(p) {}
 
 void Motor::Iniciar(EstadoComando primero, std::string_view estadoTexto) {
+    // A menu pick does not cancel, but the shape the old command left half made goes.
+    QuitarFiguraSinTerminar();
     Estado = primero;
     Paso();
     TextoEstado(estadoTexto);
@@ -137,7 +139,7 @@ void Motor::Release(double x, double y) {
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
-    status2 = TextoPosicion(x, y, lienzo.Ancho(), lienzo.Alto());
+    status2 = TextoPosicion(x, y, oX, oY);
 }
 
 void Motor::Esc() {
@@ -160,10 +162,12 @@ bool Motor::SolicitudCierre() {
 void Motor::Anular() {
     if (Estado == E::Reposo) return;
     EscribirConsola(texto::Cancelada);
+    // A circle waiting for its radius or a line waiting for its end is taken away, unless the
+    // drawing lost it already; the finished lines of a chain stay. Asked before the chain ends.
+    const bool sinTerminar = FiguraSinTerminar() != nullptr;
     Encadenado = 0;
     VaciarSeleccion();
-    // A circle waiting for its radius is taken away, unless the drawing lost it already.
-    if (Estado == E::CircRadio && FiguraEnConstruccion()) ListaFiguras.Remove(ListaFiguras.Count());
+    if (sinTerminar) ListaFiguras.Remove(ListaFiguras.Count());
     enConstruccion.reset();
     Estado = E::Reposo;
     TextoEstado("");
@@ -203,6 +207,26 @@ void Motor::ValorIncorrecto() { EscribirConsola(texto::ValorIncorrecto); }
 bool Motor::FiguraEnConstruccion() const {
     return enConstruccion && ListaFiguras.Count() > 0 &&
            ListaFiguras.Item(ListaFiguras.Count()) == enConstruccion;
+}
+
+FiguraPtr Motor::FiguraSinTerminar() const {
+    // Once a chain has begun, the last shape is a finished line and the next one is not made
+    // before its end is known.
+    const bool sinTerminar =
+        Estado == E::CircRadio ||
+        ((Estado == E::LiniaFinal || Estado == E::LiniaGrados) && Encadenado == 0);
+    return sinTerminar && FiguraEnConstruccion() ? enConstruccion : nullptr;
+}
+
+void Motor::QuitarFiguraSinTerminar() {
+    const FiguraPtr f = FiguraSinTerminar();
+    if (!f) return;
+    ListaFiguras.Remove(ListaFiguras.Count());
+    enConstruccion.reset();
+    // A redraw since the first point may have painted it.
+    if (!lienzoAlDia) return;
+    cambios.Anadir(*f, oY);
+    RedibujarCambios();
 }
 
 } // namespace trazalia

@@ -74,6 +74,12 @@ public:
     //! True while the shape appended when a line or circle got its first point is still the
     //! last shape of the drawing (clear all, new drawing and load take it away).
     [[nodiscard]] bool FiguraEnConstruccion() const;
+    //! The line without its end or the circle without its radius that the command in progress
+    //! is making, while it is still the last shape of the drawing; null when there is none.
+    [[nodiscard]] FiguraPtr FiguraSinTerminar() const;
+    //! Takes the unfinished shape out of the drawing, so that a command left half way never
+    //! leaves a shape the user did not finish.
+    void QuitarFiguraSinTerminar();
 
     // ---- The state, owned here for the whole life of the program.
     figuras ListaFiguras;

@@ -24,7 +24,8 @@ enum class FalloArchivo : std::uint8_t {
     NoSeLee,             //!< missing, unreadable, or not a plain file
     Truncado,            //!< fewer lines than the count needs (or no count line at all)
     NoEsNumero,          //!< a number line that is not a number
-    FueraDeCampo,        //!< a number that does not fit its field (16 bits, 32 for the colour)
+    FueraDeCampo,        //!< a number that does not fit its field (16 bits, 32 for the colour,
+                         //!< 0 or more for the count)
     LineaDemasiadoLarga, //!< a line longer than any drawing has (16 MiB): no drawing at all
     NoSeEscribe,         //!< the file could not be created, written, flushed or put in place
 };

@@ -5,11 +5,13 @@ namespace trazalia {
 
 class Motor;
 
-void FlujoGuardar(Motor& m);
+//! The save-as flow; true when the drawing was written.
+bool FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; Conf is 1 afterwards when the user answered Cancel.
+//! The exit question; Conf is 1 afterwards when the program goes on: the user answered
+//! Cancel, or Yes and the drawing was not saved.
 void Cexit(Motor& m);
 
 } // namespace trazalia

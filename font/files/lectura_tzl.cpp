@@ -277,7 +277,9 @@ private:
     std::optional<ErrorArchivo> LeerTodo(Lineas& lineas, std::uint64_t tamano, Destino& destino) {
         std::int64_t cantidad = 0;
         if (auto e = Numero(lineas, cantidad)) return e;
-        if (cantidad <= 0) return std::nullopt;
+        // No drawing has fewer than no shapes: such a file is not one of ours.
+        if (cantidad < 0) return ErrorArchivo{FalloArchivo::FueraDeCampo, numeroLinea_, 0};
+        if (cantidad == 0) return std::nullopt;
 
         // The count comes from the file: no more room than the file's size could fill.
         const auto n = static_cast<std::uint64_t>(cantidad);

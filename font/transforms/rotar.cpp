@@ -13,26 +13,34 @@ using E = EstadoComando;
 
 namespace {
 
-//! The program's own value of pi, used both ways between degrees and radians.
+//! The program's own value of pi, for degrees to radians.
 constexpr double Pi = 3.14159265;
 
-//! Turns (x, y) about (cx, cy) through its polar angle, which is rounded to whole degrees
-//! after the turn is added.
+//! The offset (dx, dy) turned by a whole number of degrees. Quarter turns are exact, so
+//! whole offsets stay whole; any other angle turns by its exact value, with no rounding
+//! before the result.
+PuntoMundo Girar(double dx, double dy, int grados) {
+    const int vuelta = ((grados % 360) + 360) % 360;
+    switch (vuelta) {
+    case 0: return {dx, dy};
+    case 90: return {-dy, dx};
+    case 180: return {-dx, -dy};
+    case 270: return {dy, -dx};
+    default: break;
+    }
+    const double rad = vuelta * Pi / 180;
+    const double c = std::cos(rad), s = std::sin(rad);
+    return {dx * c - dy * s, dx * s + dy * c};
+}
+
+//! Turns (x, y) about (cx, cy) by `grados`; the offsets before and after the turn are
+//! 16-bit values, rounded half to even.
 std::optional<PuntoMundo> RotarPunto(double cx, double cy, int grados, std::int16_t x,
                                      std::int16_t y) {
-    const auto dx16 = A16(x - cx), dy16 = A16(y - cy);
-    if (!dx16 || !dy16) return std::nullopt;
-    const double dx = *dx16, dy = *dy16;
-    const double r = std::sqrt(dx * dx + dy * dy);
-    const double b = dx == 0 ? 90.0 : std::fabs(std::atan(dy / dx)) * 180 / Pi;
-    double theta;
-    if (dx < 0 && dy < 0) theta = 180 + b;
-    else if (dy < 0) theta = 270 + (90 - b);
-    else if (dx < 0) theta = 90 + (90 - b);
-    else theta = b;
-    const double angulo = std::fmod(RedondearPar(theta + grados), 360.0);
-    const double rad = angulo * Pi / 180;
-    const auto ox = A16(r * std::cos(rad)), oy = A16(r * std::sin(rad));
+    const auto dx = A16(x - cx), dy = A16(y - cy);
+    if (!dx || !dy) return std::nullopt;
+    const PuntoMundo girado = Girar(*dx, *dy, grados);
+    const auto ox = A16(girado.x), oy = A16(girado.y);
     if (!ox || !oy) return std::nullopt;
     return PuntoMundo{cx + *ox, cy + *oy};
 }

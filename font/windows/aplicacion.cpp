@@ -12,14 +12,17 @@ void PrepararAplicacion(QApplication& aplicacion) {
     QApplication::setApplicationName(QStringLiteral("Trazalia"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(imagenes::Programa());
-    // Without the translation files Qt simply keeps its English texts.
-    auto* traductor = new QTranslator(&aplicacion);
-    if (traductor->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (QTranslator* traductor = TraduccionQt(&aplicacion))
         QApplication::installTranslator(traductor);
-    } else {
-        delete traductor;
-    }
+}
+
+QTranslator* TraduccionQt(QObject* duenyo) {
+    auto* traductor = new QTranslator(duenyo);
+    if (traductor->load(QStringLiteral("qtbase_es"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return traductor;
+    delete traductor;
+    return nullptr;
 }
 
 } // namespace trazalia

@@ -164,23 +164,30 @@ struct CasoLectura {
 
 class Lectura : public ::testing::TestWithParam<CasoLectura> {};
 
-TEST_P(Lectura, DesdeLaMitadExacta) {
+TEST_P(Lectura, DesdeElOrigenDelLienzo) {
     const CasoLectura& c = GetParam();
-    EXPECT_EQ(TextoPosicion(c.x, c.y, c.ancho, c.alto), c.texto);
+    Lienzo l;
+    l.Redimensionar(c.ancho, c.alto);
+    std::int16_t oX = 0, oY = 0;
+    Redibujar(l, figuras{}, oX, oY);
+    EXPECT_EQ(TextoPosicion(c.x, c.y, oX, oY), c.texto);
 }
 
+// Width 935 puts the origin at column 468, height 601 at row 300 (halves to even).
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Lectura,
     ::testing::Values(CasoLectura{0, 0, 800, 600, "( -400 , 300 )"},
                       CasoLectura{388, 260, 800, 600, "( -12 , 40 )"},
                       CasoLectura{400, 300, 800, 600, "( 0 , 0 )"},
-                      CasoLectura{469, 300, 935, 600, "( 2 , 0 )"},  // 1.5 -> 2
-                      CasoLectura{470, 300, 935, 600, "( 2 , 0 )"},  // 2.5 -> 2
-                      CasoLectura{468, 300, 935, 600, "( 0 , 0 )"},  // 0.5 -> 0
-                      CasoLectura{466, 300, 935, 600, "( -2 , 0 )"}, // -1.5 -> -2
-                      CasoLectura{0, 300, 935, 601, "( -468 , 0 )"}, // -467.5 -> -468
-                      CasoLectura{0, 299, 935, 601, "( -468 , 2 )"}, // 1.5 -> 2
-                      CasoLectura{0, 301, 935, 601, "( -468 , 0 )"}, // -0.5 -> 0, no sign
+                      CasoLectura{469, 300, 935, 600, "( 1 , 0 )"},
+                      CasoLectura{470, 300, 935, 600, "( 2 , 0 )"},
+                      CasoLectura{468, 300, 935, 600, "( 0 , 0 )"},
+                      CasoLectura{466, 300, 935, 600, "( -2 , 0 )"},
+                      CasoLectura{0, 300, 935, 601, "( -468 , 0 )"},
+                      CasoLectura{0, 299, 935, 601, "( -468 , 1 )"},
+                      CasoLectura{0, 301, 935, 601, "( -468 , -1 )"},
+                      CasoLectura{468.5, 300.5, 935, 601, "( 0 , 0 )"},  // 0.5 -> 0, -0.5 -> 0
+                      CasoLectura{469.5, 301.5, 935, 601, "( 2 , -2 )"}, // 1.5 -> 2
                       CasoLectura{10.5, 20.25, 100, 100, "( -40 , 30 )"}));
 
 TEST(Dorada, DibujoMixtoPequeno) {

@@ -1,6 +1,7 @@
 #include "motor_fixture.h"
 
 #include <tuple>
+#include <utility>
 
 namespace trazalia {
 namespace {
@@ -188,14 +189,80 @@ TEST_F(MotorTest, CancelTakesAwayOnlyTheHalfMadeCircle) {
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
-TEST_F(MotorTest, CancelKeepsTheHalfMadeLineEndingAtTheOrigin) {
+TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
+    struct Salida {
+        const char* nombre;
+        void (*hacer)(Motor&);
+    };
+    const std::vector<Salida> salidas = {
+        {"esc", [](Motor& x) { x.Esc(); }},
+        {"MNAnular", [](Motor& x) { x.Menu(ItemMenu::MNAnular); }},
+        {"toolbar 14", [](Motor& x) { x.Toolbar(14); }},
+        {"toolbar 1", [](Motor& x) { x.Toolbar(1); }},
+        {"MNPunto", [](Motor& x) { x.Menu(ItemMenu::MNPunto); }},
+        {"MNLinia", [](Motor& x) { x.Menu(ItemMenu::MNLinia); }},
+        {"MNCircumferencia", [](Motor& x) { x.Menu(ItemMenu::MNCircumferencia); }},
+        {"MNRotar", [](Motor& x) { x.Menu(ItemMenu::MNRotar); }},
+    };
+    struct Medio {
+        ItemMenu item;
+        std::vector<std::string> entradas;
+    };
+    const std::vector<Medio> medios = {
+        {ItemMenu::MNLinia, {"30,40"}},          // waits for the end
+        {ItemMenu::MNLinia, {"30,40", "10"}},    // waits for the angle
+        {ItemMenu::MNCircumferencia, {"30,40"}}, // waits for the radius
+    };
+    for (const Salida& s : salidas) {
+        for (const Medio& c : medios) {
+            SCOPED_TRACE(std::string(s.nombre) + " after " + c.entradas.back());
+            m.Menu(ItemMenu::MNnuevo);
+            m.Menu(ItemMenu::MNPunto);
+            m.Enter("-7,-7");
+            m.Menu(c.item);
+            for (const auto& l : c.entradas) m.Enter(l);
+            ASSERT_EQ(m.ListaFiguras.Count(), 2);
+            s.hacer(m);
+            ASSERT_EQ(m.ListaFiguras.Count(), 1) << "only the finished point stays";
+            EXPECT_EQ(Forma(1).FiguraTipo, "p");
+            for (const auto& [x, y] : {std::pair{430, 260}, std::pair{415, 280}})
+                EXPECT_NE(m.lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco)) << x << "," << y;
+            Invariantes();
+        }
+    }
+}
+
+TEST_F(MotorTest, LeavingAChainKeepsEveryFinishedLine) {
+    const std::vector<std::tuple<int, int, int, int>> lineas = {{0, 0, 10, 0}, {10, 0, 10, 10}};
+    for (const ItemMenu salida : {ItemMenu::MNAnular, ItemMenu::MNPunto}) {
+        for (const std::vector<std::string>& entradas :
+             {std::vector<std::string>{"0,0", "10,0"}, std::vector<std::string>{"0,0", "10,0", "5"},
+              std::vector<std::string>{"0,0", "10,0", "10,10"},
+              std::vector<std::string>{"0,0", "10,0", "10,10", "5"}}) {
+            SCOPED_TRACE(entradas.back());
+            m.Menu(ItemMenu::MNnuevo);
+            m.Menu(ItemMenu::MNLinia);
+            for (const auto& l : entradas) m.Enter(l);
+            m.Menu(salida);
+            const int hechas = entradas.size() >= 3 && entradas[2] == "10,10" ? 2 : 1;
+            ASSERT_EQ(m.ListaFiguras.Count(), hechas);
+            for (int i = 1; i <= hechas; ++i)
+                EXPECT_EQ(Linea(Forma(i)), lineas[static_cast<std::size_t>(i - 1)]);
+            Invariantes();
+        }
+    }
+}
+
+TEST_F(MotorTest, AnUnfinishedLinePaintedByAResizeLeavesTheCanvasWithIt) {
     m.Menu(ItemMenu::MNLinia);
     m.Enter("30,40");
-    m.Esc();
-    ASSERT_EQ(m.ListaFiguras.Count(), 1);
-    EXPECT_EQ(Linea(Forma(1)), std::make_tuple(30, 40, 0, 0));
-    EXPECT_EQ(m.lienzo.Pixel(430, 260), Lienzo::PixelDeColor(ColorBlanco)) << "redrawn";
-    EXPECT_EQ(m.Encadenado, 0);
+    m.Redimensionar(800, 600); // paints the line as it stands, to the origin
+    ASSERT_EQ(m.lienzo.Pixel(430, 260), Lienzo::PixelDeColor(ColorBlanco));
+    m.Menu(ItemMenu::MNPunto);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    for (const auto& [x, y] : {std::pair{430, 260}, std::pair{415, 280}})
+        EXPECT_NE(m.lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco)) << x << "," << y;
+    Invariantes();
 }
 
 TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {

@@ -1,6 +1,8 @@
 #include "commands/textos.h"
 #include "motor_fixture.h"
 
+#include <utility>
+
 namespace trazalia {
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(MotorTest, MoveShowsTheReadout) {
     EXPECT_EQ(m.status2, "( -400 , 300 )");
     m.Move(388, 260);
     EXPECT_EQ(m.status2, "( -12 , 40 )");
+}
+
+TEST_F(MotorTest, TheReadoutShowsWhereAPressAtThatPixelLands) {
+    for (const auto& [ancho, alto] : {std::pair{935, 601}, std::pair{933, 599}, std::pair{8, 6}}) {
+        m.Redimensionar(ancho, alto);
+        m.Menu(ItemMenu::MNPunto);
+        for (const double x : {0.0, 1.0, 465.5, 466.0, 467.0, 468.0, 469.0, 470.0, 932.0})
+            for (const double y : {0.0, 298.0, 299.0, 299.5, 300.0, 301.0, 598.0}) {
+                m.Move(x, y);
+                m.Press(x, y);
+                const Figura& p = Forma(m.ListaFiguras.Count());
+                EXPECT_EQ(m.status2, "( " + std::to_string(p.FiguraPosXi) + " , " +
+                                         std::to_string(p.FiguraPosYi) + " )")
+                    << ancho << "x" << alto << " at " << x << "," << y;
+            }
+        m.Esc();
+    }
 }
 
 TEST(LogUpkeep, CutsToCharactersFrom5000) {

@@ -162,13 +162,13 @@ struct CasoGuardar {
     const char* nombre;
     std::optional<std::string> archivo;     //!< the name typed; none cancels the dialog
     std::optional<std::string_view> status; //!< none: the status text stays
-    bool escrito;
+    std::optional<std::string> escrito;     //!< the file written, if any
     friend void PrintTo(const CasoGuardar& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class GuardarComo : public Documento, public ::testing::WithParamInterface<CasoGuardar> {};
 
-TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
+TEST_P(GuardarComo, WritesADrawingFileAndSaysSo) {
     const CasoGuardar& caso = GetParam();
     m.Menu(ItemMenu::MNPunto); // a command in progress and a status text
     const std::string ruta = caso.archivo ? carpeta / *caso.archivo : std::string();
@@ -181,7 +181,8 @@ TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
     EsperarIgual(antes, Tomar(m));
     EXPECT_EQ(puerto.dialogosGuardar, 1);
     if (caso.escrito) {
-        EXPECT_EQ(prueba::LeerArchivo(ruta), EscribirDibujo(m.ListaFiguras));
+        EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.escrito), EscribirDibujo(m.ListaFiguras));
     } else {
         EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
     }
@@ -189,13 +190,18 @@ TEST_P(GuardarComo, WritesOnlyTzlNamesAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nombres, GuardarComo,
-    ::testing::Values(CasoGuardar{"dibujo", "dibujo", std::nullopt, false},
-                      CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", std::nullopt, false},
-                      CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, true},
-                      CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, true},
-                      CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, false},
-                      CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo,
-                                  false}),
+    ::testing::Values(
+        CasoGuardar{"dibujo", "dibujo", texto::PartidaGuardada, "dibujo.tzl"},
+        CasoGuardar{"casa", "casa", texto::PartidaGuardada, "casa.tzl"},
+        CasoGuardar{"dibujoPuntoTxt", "dibujo.txt", texto::PartidaGuardada, "dibujo.txt.tzl"},
+        CasoGuardar{"dibujoPuntoTZLMayusculas", "dibujo.TZL", texto::PartidaGuardada, "dibujo.TZL"},
+        CasoGuardar{"dibujoPuntoTzLMezcla", "dibujo.TzL", texto::PartidaGuardada, "dibujo.TzL"},
+        CasoGuardar{"dibujotzl", "dibujotzl", texto::PartidaGuardada, "dibujotzl"},
+        CasoGuardar{"dibujoPuntoTzl", "dibujo.tzl", texto::PartidaGuardada, "dibujo.tzl"},
+        CasoGuardar{"DialogoCancelado", std::nullopt, texto::ArchivoErroneo, std::nullopt},
+        CasoGuardar{"CarpetaQueNoExiste", "no/existe.tzl", texto::ArchivoErroneo, std::nullopt},
+        CasoGuardar{"SinExtensionEnCarpetaQueNoExiste", "no/existe", texto::ArchivoErroneo,
+                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
@@ -247,20 +253,73 @@ TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
-TEST_F(Documento, SavedSelectionLoadsBlueButUnselected) {
+TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     TraslacionConSeleccion();
-    puerto.guardar.push_back(carpeta / "azul.tzl");
+    const figuras blancas = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
+                                           {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
+                                           {.tipo = "c", .radio = 25}});
+    puerto.guardar.push_back(carpeta / "seleccion.tzl");
+    const Foto antes = Tomar(m);
+
     m.Menu(ItemMenu::MNguardar);
+
     ASSERT_EQ(m.status1, texto::PartidaGuardada);
-    m.Esc();
-
-    puerto.abrir.push_back(carpeta / "azul.tzl");
-    m.Menu(ItemMenu::MNcargar);
-
-    ASSERT_EQ(m.ListaFiguras.Count(), 3);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "seleccion.tzl"), EscribirDibujo(blancas));
+    // The selection goes on, blue, as before the save.
+    Foto despues = Tomar(m);
+    despues.status1 = antes.status1;
+    EsperarIgual(antes, despues);
     EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
+}
+
+TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
+    struct Caso {
+        ItemMenu item;
+        std::vector<std::string> antes;
+        int fuera; //!< shapes of the drawing not in the file
+        std::string despues;
+    };
+    const std::vector<Caso> casos = {
+        {ItemMenu::MNCircumferencia, {"5,5"}, 1, "9"},
+        {ItemMenu::MNLinia, {"5,5"}, 1, "9,9"},
+        {ItemMenu::MNLinia, {"5,5", "10"}, 1, "45\xC2\xBA"},
+        {ItemMenu::MNLinia, {"5,5", "9,9"}, 0, "1,1"}, // a chain: its lines are finished
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.despues);
+        SetUp();
+        m.Menu(c.item);
+        for (const auto& l : c.antes) m.Enter(l);
+        figuras guardadas;
+        for (int i = 1; i <= m.ListaFiguras.Count() - c.fuera; ++i)
+            guardadas.Add(m.ListaFiguras.Item(i));
+        const int formas = m.ListaFiguras.Count();
+        puerto.guardar.push_back(carpeta / "dibujo.tzl");
+
+        m.Menu(ItemMenu::MNguardar);
+
+        ASSERT_EQ(m.status1, texto::PartidaGuardada);
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / "dibujo.tzl"), EscribirDibujo(guardadas));
+        ASSERT_EQ(m.ListaFiguras.Count(), formas);
+        m.Enter(c.despues); // the shape is still there to finish
+        EXPECT_EQ(m.ListaFiguras.Count(), formas + 1 - c.fuera);
+        m.Esc();
+    }
+}
+
+TEST_F(Documento, AFileHoldingBlueShapesLoadsThemAsTheyAre) {
+    const figuras azul = prueba::Lista({{.tipo = "p", .xi = 1, .yi = 1},
+                                        {.tipo = "l", .xf = 9, .yf = 9, .color = ColorSeleccion}});
+    puerto.abrir.push_back(Archivo(azul));
+    m.Menu(ItemMenu::MNcargar);
+    ASSERT_EQ(m.ListaFiguras.Count(), 2);
     EXPECT_EQ(m.ListaFiguras.Item(1)->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
     EXPECT_EQ(m.Seleccion.Count(), 0);
+    // Not selected, it is written with the colour it has.
+    puerto.guardar.push_back(carpeta / "otra.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "otra.tzl"), EscribirDibujo(azul));
 }
 
 TEST_F(Documento, LoadedKindPIsKeptButNotDrawn) {
@@ -340,6 +399,11 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const CarpetaTemporal& c) {
                             return Bytes(
                                 c, " 1 \r\n 0 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
+                        }},
+        CasoArchivoMalo{"CuentaNegativa",
+                        [](const CarpetaTemporal& c) {
+                            return Bytes(c,
+                                         "-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n");
                         }},
         CasoArchivoMalo{"NoEsUnDibujo",
                         [](const CarpetaTemporal& c) { return Bytes(c, "<html>hola</html>\n"); }}),
@@ -426,19 +490,20 @@ struct CasoSalida {
     Respuesta respuesta;
     std::optional<std::string> archivo; //!< typed in the save dialog; none cancels it
     bool termina;
-    bool escrito;
+    std::optional<std::string> escrito; //!< the file written, if any
     int dialogos;
     friend void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida> {};
 
-TEST_P(Salida, AnswersAsAsked) {
+TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
     const CasoSalida& caso = GetParam();
-    CirculoSinRadio();
+    m.Menu(ItemMenu::MNPunto);
+    m.Enter("7,7");
     puerto.respuestas.push_back(caso.respuesta);
     if (caso.archivo) puerto.guardar.push_back(carpeta / *caso.archivo);
-    const Foto antes = Tomar(m);
+    Foto antes = Tomar(m);
 
     m.Menu(ItemMenu::MNcerrar);
 
@@ -446,24 +511,30 @@ TEST_P(Salida, AnswersAsAsked) {
     EXPECT_EQ(puerto.dialogosGuardar, caso.dialogos);
     EXPECT_EQ(m.terminado, caso.termina);
     EXPECT_EQ(puerto.terminaciones, caso.termina ? 1 : 0);
-    EXPECT_EQ(m.Conf, caso.respuesta == Respuesta::Cancelar ? 1 : 0);
+    EXPECT_EQ(m.Conf, caso.termina ? 0 : 1);
     if (caso.escrito) {
-        ASSERT_TRUE(caso.archivo);
-        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.archivo), EscribirDibujo(m.ListaFiguras));
+        EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
+        EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.escrito), EscribirDibujo(m.ListaFiguras));
     } else {
         EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
     }
-    if (caso.respuesta == Respuesta::Cancelar) EsperarIgual(antes, Tomar(m));
+    if (!caso.termina) {
+        // Back to the drawing as it was; a save that did not happen says so.
+        if (caso.respuesta == Respuesta::Si) antes.status1 = texto::ArchivoErroneo;
+        EsperarIgual(antes, Tomar(m));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Respuestas, Salida,
-    ::testing::Values(CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, true, 1},
-                      CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, true, false,
-                                 1},
-                      CasoSalida{"SiConOtraExtension", Respuesta::Si, "fin.TZL", true, false, 1},
-                      CasoSalida{"No", Respuesta::No, std::nullopt, true, false, 0},
-                      CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, false, 0}),
+    ::testing::Values(
+        CasoSalida{"SiYGuarda", Respuesta::Si, "fin.tzl", true, "fin.tzl", 1},
+        CasoSalida{"SiConMayusculas", Respuesta::Si, "fin.TZL", true, "fin.TZL", 1},
+        CasoSalida{"SiSinExtension", Respuesta::Si, "fin", true, "fin.tzl", 1},
+        CasoSalida{"SiConDialogoCancelado", Respuesta::Si, std::nullopt, false, std::nullopt, 1},
+        CasoSalida{"SiConGuardadoFallido", Respuesta::Si, "no/existe.tzl", false, std::nullopt, 1},
+        CasoSalida{"No", Respuesta::No, std::nullopt, true, std::nullopt, 0},
+        CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
@@ -476,13 +547,17 @@ TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
     EXPECT_TRUE(m.terminado);
 }
 
-TEST_F(Documento, AfterYesWithACancelledSaveTheStatusSaysSoAndNothingMoreHappens) {
-    puerto.respuestas.push_back(Respuesta::Si);
-    m.Menu(ItemMenu::MNcerrar);
+TEST_F(Documento, CloseBoxWithYesAndACancelledSaveIsRefusedAndCanBeAskedAgain) {
+    puerto.respuestas = {Respuesta::Si, Respuesta::Si};
+    puerto.guardar = {"", carpeta / "fin"};
+    EXPECT_FALSE(m.SolicitudCierre());
     EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    ASSERT_TRUE(m.terminado);
-    m.Menu(ItemMenu::MNcerrar);
-    EXPECT_EQ(puerto.preguntas, 1);
+    EXPECT_FALSE(m.terminado);
+    EXPECT_TRUE(m.SolicitudCierre());
+    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_TRUE(m.terminado);
+    EXPECT_EQ(puerto.preguntas, 2);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "fin.tzl"), EscribirDibujo(m.ListaFiguras));
 }
 
 } // namespace

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n",
                     Lista({{.color = 0}, {.color = 0}})},
         CasoLectura{"CountZeroReadsNothingAfter", " 0 \r\nanything at all\r\n", figuras{}},
-        CasoLectura{"NegativeCountReadsNothing", "-3 \r\n 1 \r\n", figuras{}},
+        CasoLectura{"CountJustAboveMinusAHalfIsZero", "-0.5 \r\n", figuras{}},
         CasoLectura{"ColourExtremes",
                     " 2 \r\n 2147483647 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n"
                     "-2147483648 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n",
@@ -223,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                  FalloArchivo::FueraDeCampo, 7},
         CasoMalo{"ColourAboveThirtyTwoBits", " 1 \r\n 2147483648 \r\n" + UnaFigura.substr(5),
                  FalloArchivo::FueraDeCampo, 2},
+        CasoMalo{"NegativeCount", "-3 \r\n 1 \r\n", FalloArchivo::FueraDeCampo, 1},
+        CasoMalo{"NegativeCountOne", "-1 \r\n" + UnaFigura, FalloArchivo::FueraDeCampo, 1},
+        CasoMalo{"CountRoundingBelowZero", "-0.6 \r\n", FalloArchivo::FueraDeCampo, 1},
         CasoMalo{"CountBeyondSixtyFourBits", "99999999999999999999\r\n", FalloArchivo::FueraDeCampo,
                  1},
         CasoMalo{"OldMacLineEnds", " 1 \r 0 \r 0 \r 0 \r 0 \r 0 \r 0 \rp\r",

@@ -166,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRango{"simetria_pulsada", ItemMenu::MNSimetria,
                   {Cerca, {"p", {-32500, 0, 0, 0, 0}}}, {-32767, -10, 10, 10}, {}, "@300,0",
                   E::SimCentro, "@0,0", {-1, -1, 0, 0, 0}},
-        // A turn of 0 still rounds the angle of (1, 1) about (-400, 0) and so moves it.
+        // A turn of 0 leaves (1, 1) where it is, also about a centre far away.
         CasoRango{"rotar_resultado", ItemMenu::MNRotar, {Cerca, {"p", {32000, 0, 0, 0, 0}}},
                   {-10, -10, 32767, 10}, {"-400,0"}, "180", E::RotGrados, "0",
-                  {1, 0, 0, 0, 0}},
+                  {1, 1, 0, 0, 0}},
         CasoRango{"rotar_diferencia", ItemMenu::MNRotar, {Cerca, {"p", {32767, 0, 0, 0, 0}}},
                   {-10, -10, 32768, 10}, {"-400,0"}, "90", E::RotGrados, "", {1, 1, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.nombre); });

@@ -1,4 +1,4 @@
-// Rotation: polar angles rounded to whole degrees, the constant 3.14159265 both ways.
+// Rotation: by the exact angle, quarter turns exact, only the results rounded half to even.
 
 #include "banco.h"
 
@@ -17,6 +17,7 @@ struct CasoGiro {
     int x, y;       // the point before
     int nx, ny;     // and after
     const char* eco; // of the angle
+    int alcance = 0; // half the side of the selecting window, when the canvas is too small
 };
 
 class Giro : public Banco, public ::testing::WithParamInterface<CasoGiro> {};
@@ -24,7 +25,10 @@ class Giro : public Banco, public ::testing::WithParamInterface<CasoGiro> {};
 TEST_P(Giro, UnPunto) {
     const auto& c = GetParam();
     auto p = Punto(c.x, c.y);
-    Seleccionar(ItemMenu::MNRotar);
+    if (c.alcance)
+        Seleccionar(ItemMenu::MNRotar, -c.alcance, -c.alcance, c.alcance, c.alcance);
+    else
+        Seleccionar(ItemMenu::MNRotar);
     EXPECT_EQ(m.status1, texto::EstadoRotacion);
     Teclear(c.centro);
     EXPECT_EQ(Lineas().end()[-2],
@@ -48,8 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGiro{"noventa", "0,0", "90", 100, 0, 0, 100, "90"},
         CasoGiro{"cuatrocientos_cincuenta", "0,0", "450", 100, 0, 0, 100, "90"},
         CasoGiro{"menos_noventa", "0,0", "-90", 10, 0, 0, -10, "-90"},
-        // About 0.57 degrees rounds to 1, so even a turn of 0 moves the point.
-        CasoGiro{"cero_redondea_el_angulo", "0,0", "0", 100, 1, 100, 2, "0"},
+        // A point off the whole degrees keeps its place through a turn of 0 or 360.
+        CasoGiro{"cero_no_mueve", "0,0", "0", 100, 1, 100, 1, "0"},
+        CasoGiro{"trescientos_sesenta_no_mueve", "0,0", "360", 100, 1, 100, 1, "0"},
+        CasoGiro{"cuarto_de_vuelta_exacto", "0,0", "-90", 100, 130, 130, -100, "-90"},
+        CasoGiro{"media_vuelta_exacta", "3,4", "180", 100, 130, -94, -122, "180"},
+        CasoGiro{"tres_cuartos_exactos", "0,0", "270", 123, -457, -457, -123, "270", 1000},
+        CasoGiro{"lejos_del_centro", "0,0", "-90", 10000, 7, 7, -10000, "-90", 20000},
+        CasoGiro{"lejos_sin_girar", "0,0", "0", 10000, 7, 10000, 7, "0", 20000},
+        CasoGiro{"lejos_treinta", "0,0", "30", 10000, 0, 8660, 5000, "30", 20000}, // 8660.25
+        CasoGiro{"cuarenta_y_cinco", "0,0", "45", 100, 0, 71, 71, "45"},           // 70.71
+        CasoGiro{"lejos_diez", "0,0", "10", 9000, 4000, 8169, 5502, "10", 20000},
         CasoGiro{"centro_10_10", "10,10", "180", 50, 0, -30, 20, "180"},
         CasoGiro{"menos_cuatrocientos_cincuenta", "0,0", "-450", 0, 10, 10, 0, "-90"},
         CasoGiro{"tercer_cuadrante", "0,0", "90", -10, -10, 10, -10, "90"},

@@ -112,7 +112,7 @@ TEST_F(DialogosReales, SaveGivesTheFullPathAsTyped) {
         dialogo->selectFile(ruta);
         static_cast<QDialog*>(dialogo)->accept();
     });
-    // No extension is added: the save flow itself refuses a name without "tzl".
+    // No extension is added here: the save flow itself gives a bare name its ".tzl".
     EXPECT_EQ(QString::fromStdString(Combos::DialogoGuardar(&duenyo)), ruta);
 }
 

@@ -218,6 +218,27 @@ TEST_F(VentanaMain, YesSavesThroughTheSaveDialogThenEnds) {
     EXPECT_FALSE(ventana->isVisible());
 }
 
+TEST_F(VentanaMain, YesWithACancelledSaveKeepsTheWindowOpenAndSaysSo) {
+    Mostrar();
+    Accion("MNPunto")->trigger();
+    Teclear("1,2");
+    respuestas->pregunta = Respuesta::Si;
+    respuestas->guardar = ""; // the save dialog cancelled
+    for (QAction* salida : {static_cast<QAction*>(nullptr), Accion("MNcerrar")}) {
+        if (salida)
+            salida->trigger();
+        else
+            EXPECT_FALSE(ventana->close());
+        EXPECT_TRUE(ventana->isVisible());
+        EXPECT_FALSE(motor().terminado);
+        EXPECT_EQ(Panel(1), "Archivo erroneo!");
+    }
+    EXPECT_EQ(respuestas->dialogos, 2);
+    // The drawing and the command are still there.
+    Teclear("3,4");
+    EXPECT_EQ(motor().ListaFiguras.Count(), 2);
+}
+
 TEST_F(VentanaMain, AfterTheEndNoEventReachesTheEngine) {
     Mostrar();
     respuestas->pregunta = Respuesta::No;
