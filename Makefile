@@ -6,18 +6,27 @@ BENCHBUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+# What an installed Trazalia is made of; the tests are built by `make test` alone.
+PROGRAMS   = trazalia trazalia-script trazalia_carpetas
+PREFIX     ?=
 
-.PHONY: run test build deps test-sanitize fuzz bench install clean
+.PHONY: run test build configure programs deps test-sanitize fuzz bench install package clean
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trazalia trazalia_carpetas
 	./$(BUILD)/bin/trazalia
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
+
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
 deps:
 	@scripts/dependencias.sh build
@@ -45,8 +54,14 @@ bench:
 	cmake --build $(BENCHBUILD) -j $(JOBS)
 	bench/ejecutar.sh $(BENCHBUILD)
 
-install: build
-	cmake --install $(BUILD)
+# Under /usr/local unless PREFIX says otherwise; DESTDIR works as usual.
+install: programs
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# A Debian package in $(BUILD), installing under /usr.
+package: programs
+	@scripts/dependencias.sh build package
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(BENCHBUILD)

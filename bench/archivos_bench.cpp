@@ -201,6 +201,29 @@ void W3_EscribirBytes(benchmark::State& state) {
         if (!EscribirBytes(ruta, bytes)) state.SkipWithError("write failed");
 }
 
+//! The same bytes made durable as a save makes them: flushed to the disk, renamed over the
+//! target, the folder flushed.
+void W3_EscribirBytesDuradero(benchmark::State& state) {
+    const std::string bytes = LeerBytes(ArchivoGrande());
+    const std::string temporal = (Carpeta() / "duradero.tmp").string();
+    const std::string ruta = (Carpeta() / "duradero.tzl").string();
+    const int carpeta = ::open(Carpeta().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (auto _ : state) {
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        std::size_t hecho = 0;
+        while (fd >= 0 && hecho < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+            if (n <= 0) break;
+            hecho += static_cast<std::size_t>(n);
+        }
+        const bool bien = fd >= 0 && hecho == bytes.size() && ::fsync(fd) == 0 &&
+                          ::close(fd) == 0 && ::rename(temporal.c_str(), ruta.c_str()) == 0 &&
+                          ::fsync(carpeta) == 0;
+        if (!bien) state.SkipWithError("durable write failed");
+    }
+    ::close(carpeta);
+}
+
 void W3_EscritorOfstream(benchmark::State& state) {
     const figuras& dibujo = DibujoGrande();
     const std::string ruta = (Carpeta() / "ofstream.tzl").string();
@@ -216,6 +239,7 @@ TRAZALIA_BANCO(W3_LeerBytes)->MinTime(0.3);
 TRAZALIA_BANCO(W3_LectorGetline)->Iterations(1);
 TRAZALIA_BANCO(W3_Guardar)->MinTime(0.5);
 TRAZALIA_BANCO(W3_EscribirBytes)->MinTime(0.3);
+TRAZALIA_BANCO(W3_EscribirBytesDuradero)->MinTime(0.3);
 TRAZALIA_BANCO(W3_EscritorOfstream)->Iterations(1);
 
 } // namespace

@@ -3,9 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#define TRAZALIA_BANCO(funcion)                                                                    \
-    BENCHMARK(funcion)                                                                             \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime()                                                                            \
-        ->Repetitions(5)                                                                           \
-        ->ReportAggregatesOnly(true)
+#define TRAZALIA_AJUSTES_BANCO                                                                     \
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true)
+
+#define TRAZALIA_BANCO(funcion) BENCHMARK(funcion) TRAZALIA_AJUSTES_BANCO
+
+//! One workload run with arguments, named funcion/caso.
+#define TRAZALIA_BANCO_CASO(funcion, caso, ...)                                                    \
+    BENCHMARK_CAPTURE(funcion, caso, __VA_ARGS__) TRAZALIA_AJUSTES_BANCO

@@ -109,9 +109,24 @@ void Imprimir(const Resumen& r) {
             Fila("W3 Guardar, 1M shapes", Tiempo(g),
                  "writing the bytes " + Tiempo(r.S("W3_EscribirBytes")),
                  Veces(g / r.S("W3_EscribirBytes")), "Guardar / raw write");
+        if (r.Hay("W3_EscribirBytesDuradero"))
+            Fila("", "", "bytes + fsync + rename " + Tiempo(r.S("W3_EscribirBytesDuradero")),
+                 Veces(g / r.S("W3_EscribirBytesDuradero")), "Guardar / durable raw");
         if (r.Hay("W3_EscritorOfstream"))
             Fila("", "", "ofstream peer " + Tiempo(r.S("W3_EscritorOfstream")),
                  Veces(r.S("W3_EscritorOfstream") / g), "peer / Guardar");
+    }
+    for (const char* carga : {"Ligero", "Denso"}) {
+        const std::string nuestro = std::string("W6_Png") + carga, qt = std::string("W6_Qt") + carga;
+        if (!r.Hay(nuestro)) continue;
+        const double p = r.S(nuestro);
+        const auto kb = [&](const std::string& n) {
+            return std::to_string(static_cast<long>(r.C(n, "bytes") / 1024)) + " KiB";
+        };
+        Fila(std::string("W6 PNG 1920x1080, ") + (carga[0] == 'L' ? "30 shapes" : "100k shapes"),
+             Tiempo(p), r.Hay(qt) ? "QImageWriter " + Tiempo(r.S(qt)) : "no Qt peer",
+             r.Hay(qt) ? Veces(r.S(qt) / p) : "", "ours " + kb(nuestro) +
+                 (r.Hay(qt) ? ", Qt " + kb(qt) : ""));
     }
     if (r.Hay("W4_SeleccionYTraslacion")) {
         const auto n = static_cast<long>(r.C("W4_SeleccionYTraslacion", "seleccionadas"));
@@ -129,6 +144,16 @@ void Imprimir(const Resumen& r) {
         std::snprintf(porSegundo, sizeof porSegundo, "%.0f lines/s", lineas / t);
         Fila("W5 typing, 100k Enter events", Tiempo(t), porSegundo, "",
              std::string(">= 1,000,000 lines/s: ") + Cumple(lineas / t >= 1e6));
+    }
+    for (const char* caso : {"1x", "8x", "64x"}) {
+        const std::string nombre = std::string("Lente_Pintar/") + caso;
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        char pixeles[48];
+        std::snprintf(pixeles, sizeof pixeles, "%.0f canvas pixels shown",
+                      r.C(nombre, "pixeles"));
+        Fila(std::string("Lens paint, 1920x1080 view, ") + caso, Tiempo(t), pixeles, "",
+             std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
     }
     for (const auto& [nombre, carga] :
          {std::pair{"T1_TrazaCirculoMayor", "T1 trace, R 32767 on 1920x1080"},

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/dependencias.sh [build|test|bench|fuzz|gui-try]...
+# Usage: scripts/dependencias.sh [build|test|bench|fuzz|sanitize|gui-try|package|ci]...
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (file dialogs, message box buttons) in Spanish.
-paquetes=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
-          libgmock-dev)
+paquetes=(cmake make g++ pkg-config zlib1g-dev qt6-base-dev qt6-translations-l10n libgl-dev
+          libgtest-dev libgmock-dev)
 for grupo in "$@"; do
     case "$grupo" in
         build|test) ;;
         bench) paquetes+=(libbenchmark-dev time) ;;
         fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
         gui-try) paquetes+=(xvfb imagemagick xdotool x11-utils) ;;
+        # dpkg-shlibdeps computes the package's dependencies; the validators check its files.
+        package) paquetes+=(dpkg-dev file) ;;
+        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils) ;;
         *) echo "dependencias.sh: unknown group '$grupo'" >&2; exit 2 ;;
     esac
 done

@@ -60,6 +60,10 @@ void Motor::Menu(ItemMenu item) {
     case ItemMenu::MNnetejar: LimpiarTodo(*this); break;
     case ItemMenu::MNayuda2: puerto.MostrarAyuda(); break;
     case ItemMenu::MNAcerca: puerto.MostrarAcerca(); break;
+    case ItemMenu::MNAcercar:
+    case ItemMenu::MNAlejar:
+    case ItemMenu::MNTamanoReal:
+    case ItemMenu::MNCuadricula: break;
     }
 }
 

@@ -21,6 +21,8 @@ enum class ItemMenu : std::uint8_t {
     MNPunto, MNLinia, MNCircumferencia, MNModificar, MNEliminar,
     MNTraslacion, MNEscalar, MNSimetria, MNRotar, MNAnular, MNnetejar,
     MNayuda2, MNAcerca,
+    // The view: the front end's lens; the engine has nothing to do for them.
+    MNAcercar, MNAlejar, MNTamanoReal, MNCuadricula,
 };
 
 //! Toolbar entries are numbered 1 to 14.

@@ -6,7 +6,7 @@
 //!
 //! Reading checks the whole file before anything is handed back, so a bad file never costs the
 //! drawing that was there; writing goes to a temporary file that replaces the target only once
-//! it is complete.
+//! it is complete and on the disk (files/reemplazo.h).
 
 #include "shapes/figuras.h"
 

@@ -66,6 +66,10 @@ void FlujoCargar(Motor& m) {
         m.TextoEstado(texto::ArchivoErroneo);
         return;
     }
+    CargarRuta(m, ruta);
+}
+
+void CargarRuta(Motor& m, const std::string& ruta) {
     // The whole file is read and checked before the drawing is touched.
     LecturaCompacta leido = CargarCompacto(ruta);
     if (!leido) {

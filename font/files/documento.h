@@ -1,6 +1,8 @@
 #pragma once
 //! The document commands of the menu Archivo and clear all: save as, load, new, exit.
 
+#include <string>
+
 namespace trazalia {
 
 class Motor;
@@ -8,6 +10,8 @@ class Motor;
 //! The save-as flow; true when the drawing was written.
 bool FlujoGuardar(Motor& m);
 void FlujoCargar(Motor& m);
+//! The load flow after its dialog, for a file named some other way (the command line).
+void CargarRuta(Motor& m, const std::string& ruta);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
 //! The exit question; Conf is 1 afterwards when the program goes on: the user answered

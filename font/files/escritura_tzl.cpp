@@ -1,6 +1,6 @@
 #include "files/archivo_tzl.h"
 
-#include "files/descriptor.h"
+#include "files/reemplazo.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,10 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
-#include <random>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,20 +147,6 @@ private:
     std::size_t usado_ = 0;
 };
 
-//! Every byte or false (errno set); short writes and interruptions are carried on.
-bool EscribirTodo(int fd, const char* datos, std::size_t n) {
-    while (n > 0) {
-        const ssize_t escritos = ::write(fd, datos, n);
-        if (escritos < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        datos += escritos;
-        n -= static_cast<std::size_t>(escritos);
-    }
-    return true;
-}
-
 //! A sink into a file through one reused buffer: a small drawing is one write.
 class SalidaArchivo {
 public:
@@ -195,28 +178,6 @@ private:
 
 EscrituraDibujo Fallo(int codigo) {
     return {ErrorArchivo{FalloArchivo::NoSeEscribe, 0, codigo}};
-}
-
-std::uint64_t Semilla() {
-    std::uint64_t semilla = (static_cast<std::uint64_t>(::getpid()) << 32) ^
-                            static_cast<std::uint64_t>(std::time(nullptr));
-    try {
-        semilla ^= std::random_device{}();
-    } catch (const std::exception&) {
-        // No source of entropy: the process id and the time still differ between programs.
-    }
-    return semilla;
-}
-
-//! A name that no other save picks: the folder is shared with whatever else writes there.
-std::string NombreTemporal() {
-    static std::mt19937_64 azar(Semilla());
-    static constexpr std::string_view Letras =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string nombre = ".trazalia-";
-    for (int i = 0; i < 10; ++i)
-        nombre += Letras[azar() % Letras.size()];
-    return nombre + ".tmp";
 }
 
 //! The file that a save replaces: through a symbolic link to the file it names, so the link
@@ -268,36 +229,22 @@ EscrituraDibujo Guardar(const figuras& dibujo, const std::string& ruta) {
     if (const auto error = Destino(ruta, destino, existe, previo)) return Fallo(*error);
 
     const std::size_t barra = destino.rfind('/');
-    const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra);
+    const std::string carpeta = barra == std::string::npos ? "."
+                                : barra == 0                ? "/"
+                                                            : destino.substr(0, barra);
 
-    // 0666: the system takes the umask off, as for any new file.
-    std::string temporal;
-    int fd = -1;
-    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
-        temporal = carpeta + "/" + NombreTemporal();
-        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return Fallo(errno);
-    }
-    if (fd < 0) return Fallo(EEXIST);
-    Descriptor archivo(fd);
-
-    const auto abandonar = [&](int codigo) {
-        if (archivo.Abierto()) (void)archivo.Cerrar();
-        ::unlink(temporal.c_str());
-        return Fallo(codigo);
-    };
-
+    Reemplazo temporal(carpeta);
+    if (temporal.Error() != 0) return Fallo(temporal.Error());
     if (existe) {
         // The owner can only be kept where the system allows it; the mode always can.
         if (previo.st_uid != ::geteuid() || previo.st_gid != ::getegid())
-            (void)::fchown(archivo.fd(), previo.st_uid, previo.st_gid);
-        (void)::fchmod(archivo.fd(), previo.st_mode & 07777);
+            (void)::fchown(temporal.fd(), previo.st_uid, previo.st_gid);
+        (void)::fchmod(temporal.fd(), previo.st_mode & 07777);
     }
 
-    SalidaArchivo salida(archivo.fd());
-    if (!Volcar(dibujo, salida) || !salida.Vaciar()) return abandonar(errno);
-    if (!archivo.Cerrar()) return abandonar(errno);
-    if (::rename(temporal.c_str(), destino.c_str()) != 0) return abandonar(errno);
+    SalidaArchivo salida(temporal.fd());
+    if (!Volcar(dibujo, salida) || !salida.Vaciar()) return Fallo(errno);
+    if (const int error = temporal.Colocar(destino)) return Fallo(error);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/traza.h"
 #include "script/instantanea.h"
+#include "script/lineas.h"
 
 #include <string>
 
@@ -65,7 +66,7 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
 int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
                   std::ostream& errores) {
     std::string linea;
-    for (long numero = 1; std::getline(guion, linea); ++numero) {
+    for (long numero = 1; LeerLinea(guion, linea); ++numero) {
         const LineaAnalizada analizada = AnalizarLinea(linea);
         std::string error = analizada.error;
         if (error.empty() && analizada.evento && !sesion.Terminada())

@@ -1,5 +1,7 @@
 #include "script/guion.h"
 
+#include "script/cita.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,7 @@ namespace trazalia::guion {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ItemMenu>, 17> NombresMenu{{
+constexpr std::array<std::pair<std::string_view, ItemMenu>, 21> NombresMenu{{
     {"MNnuevo", ItemMenu::MNnuevo},
     {"MNcargar", ItemMenu::MNcargar},
     {"MNguardar", ItemMenu::MNguardar},
@@ -27,6 +29,10 @@ constexpr std::array<std::pair<std::string_view, ItemMenu>, 17> NombresMenu{{
     {"MNnetejar", ItemMenu::MNnetejar},
     {"MNayuda2", ItemMenu::MNayuda2},
     {"MNAcerca", ItemMenu::MNAcerca},
+    {"MNAcercar", ItemMenu::MNAcercar},
+    {"MNAlejar", ItemMenu::MNAlejar},
+    {"MNTamanoReal", ItemMenu::MNTamanoReal},
+    {"MNCuadricula", ItemMenu::MNCuadricula},
 }};
 
 LineaAnalizada Error(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
@@ -116,7 +122,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "type") return Ok(EvTeclear{std::string(arg)});
     if (nombre == "menu") {
         if (const auto item = ItemDeNombre(arg)) return Ok(EvMenu{*item});
-        return Error("unknown menu item '" + std::string(arg) + "'");
+        return Error("unknown menu item " + Citar(arg));
     }
     if (nombre == "toolbar") {
         const auto indice = LeerEntero(arg);
@@ -145,7 +151,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
         if (const auto posicion = LeerEntero(arg)) return Ok(EvTrazar{*posicion});
         return Error("trace wants a shape position: trace N");
     }
-    return Error("unknown event '" + n + "'");
+    return Error("unknown event " + Citar(nombre));
 }
 
 } // namespace trazalia::guion

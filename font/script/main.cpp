@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << TextoUso();
         return SalidaBien;
     }
+    if (op.version) {
+        std::cout << TextoVersion();
+        return SalidaBien;
+    }
 
     std::ifstream archivo;
     if (op.guion) {

@@ -1,6 +1,7 @@
 #include "script/opciones.h"
 
 #include "canvas/lienzo.h"
+#include "script/cita.h"
 #include "script/guion.h"
 
 namespace trazalia::guion {
@@ -30,6 +31,8 @@ LecturaOpciones LeerOpciones(std::span<const std::string_view> argumentos) {
             soloArchivos = true;
         } else if (esOpcion && (a == "--help" || a == "-h")) {
             r.opciones.ayuda = true;
+        } else if (esOpcion && a == "--version") {
+            r.opciones.version = true;
         } else if (esOpcion && (a == "--canvas" || a == "--png")) {
             if (i + 1 == argumentos.size()) return error(std::string(a) + " needs a value");
             const std::string_view valor = argumentos[++i];
@@ -43,13 +46,12 @@ LecturaOpciones LeerOpciones(std::span<const std::string_view> argumentos) {
             const auto tamano = LeerTamano(valor);
             if (!tamano)
                 return error("--canvas wants WxH, two whole numbers from 1 to " +
-                             std::to_string(Lienzo::LadoMaximo) + ", not '" + std::string(valor) +
-                             "'");
+                             std::to_string(Lienzo::LadoMaximo) + ", not " + Citar(valor));
             tamanoDado = true;
             r.opciones.ancho = tamano->first;
             r.opciones.alto = tamano->second;
         } else if (esOpcion) {
-            return error("unknown option '" + std::string(a) + "'");
+            return error("unknown option " + Citar(a));
         } else {
             if (r.opciones.guion) return error("only one script may be given");
             if (a.empty()) return error("the script name is empty");
@@ -67,7 +69,13 @@ std::string TextoUso() {
            "  Runs the events of SCRIPT (standard input when none, or '-') on Trazalia's\n"
            "  engine and prints JSON snapshots. --canvas sets the canvas size (default\n"
            "  800x600, sides 1 to " + std::to_string(Lienzo::LadoMaximo) +
-           "); --png writes the canvas when the script ends.\n";
+           "); --png writes the canvas when the script ends.\n"
+           "  --help prints this text, --version the version. The script language is in\n"
+           "  trazalia-script(1).\n";
+}
+
+std::string TextoVersion() {
+    return "trazalia-script " TRAZALIA_VERSION "\n";
 }
 
 } // namespace trazalia::guion

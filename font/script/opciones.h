@@ -14,6 +14,7 @@ struct Opciones {
     std::optional<std::string> png;    //!< where the canvas goes when the script ends
     std::optional<std::string> guion;  //!< the script; standard input when none (or "-")
     bool ayuda = false;                //!< --help: print the usage and do nothing else
+    bool version = false;              //!< --version: print the version and do nothing else
 };
 
 //! The options, or the reason the command line is not usable.
@@ -28,5 +29,7 @@ struct LecturaOpciones {
 [[nodiscard]] std::optional<std::pair<int, int>> LeerTamano(std::string_view texto);
 
 [[nodiscard]] std::string TextoUso();
+//! "trazalia-script " and the program's version.
+[[nodiscard]] std::string TextoVersion();
 
 } // namespace trazalia::guion

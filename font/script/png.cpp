@@ -1,166 +1,226 @@
 #include "script/png.h"
 
+#include "files/reemplazo.h"
+
+#include <zlib.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <streambuf>
 #include <vector>
 
 namespace trazalia::guion {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> TablaCrc = [] {
-    std::array<std::uint32_t, 256> tabla{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tabla[n] = c;
-    }
-    return tabla;
-}();
-
 constexpr std::uint8_t Firma[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-//! The most a stored deflate block can hold.
-constexpr std::size_t BloqueMaximo = 65535;
+//! Compressed bytes gathered before they go out as one IDAT chunk.
+constexpr std::size_t LargoIdat = 64 * 1024;
+//! Bytes per pixel: the filters look back one pixel.
+constexpr std::size_t Bpp = 3;
 
-void PonerBE32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-    v.push_back(static_cast<std::uint8_t>(x >> 24));
-    v.push_back(static_cast<std::uint8_t>(x >> 16));
-    v.push_back(static_cast<std::uint8_t>(x >> 8));
-    v.push_back(static_cast<std::uint8_t>(x));
-}
-
-void EscribirBytes(std::ostream& salida, std::span<const std::uint8_t> datos) {
-    salida.write(reinterpret_cast<const char*>(datos.data()),
-                 static_cast<std::streamsize>(datos.size()));
+void PonerBE32(std::uint8_t* p, std::uint32_t x) {
+    p[0] = static_cast<std::uint8_t>(x >> 24);
+    p[1] = static_cast<std::uint8_t>(x >> 16);
+    p[2] = static_cast<std::uint8_t>(x >> 8);
+    p[3] = static_cast<std::uint8_t>(x);
 }
 
 //! One chunk: length, type, data, CRC of type and data.
 void EscribirChunk(std::ostream& salida, const char (&tipo)[5], std::span<const std::uint8_t> datos) {
-    std::vector<std::uint8_t> cabecera;
+    std::uint8_t cabecera[8];
     PonerBE32(cabecera, static_cast<std::uint32_t>(datos.size()));
-    const auto* t = reinterpret_cast<const std::uint8_t*>(tipo);
-    cabecera.insert(cabecera.end(), t, t + 4);
-    EscribirBytes(salida, cabecera);
-    EscribirBytes(salida, datos);
-    std::vector<std::uint8_t> cola;
-    PonerBE32(cola, Crc32(datos, Crc32({t, 4})));
-    EscribirBytes(salida, cola);
+    std::memcpy(cabecera + 4, tipo, 4);
+    uLong crc = ::crc32(0, cabecera + 4, 4);
+    // zlib takes a null buffer as the request for the starting value: IEND's empty data is no data.
+    if (!datos.empty()) crc = ::crc32(crc, datos.data(), static_cast<uInt>(datos.size()));
+    std::uint8_t cola[4];
+    PonerBE32(cola, static_cast<std::uint32_t>(crc));
+    salida.write(reinterpret_cast<const char*>(cabecera), sizeof cabecera);
+    salida.write(reinterpret_cast<const char*>(datos.data()),
+                 static_cast<std::streamsize>(datos.size()));
+    salida.write(reinterpret_cast<const char*>(cola), sizeof cola);
 }
 
-//! The zlib stream of the image: the raw rows (a filter byte 0, then R G B per pixel) cut into
-//! stored blocks; each block goes out as one IDAT chunk, the first with the zlib header before
-//! it and the last with the Adler-32 after it.
-class FlujoIdat {
+std::uint8_t Paeth(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+//! The five filters of a row, each into its own buffer (the filter byte first), and the one
+//! whose bytes, read as signed, have the least sum of magnitudes.
+class Filtros {
 public:
-    FlujoIdat(std::ostream& salida, std::uint64_t total) : salida_(salida), restante_(total) {
-        datos_.reserve(BloqueMaximo);
-        chunk_ = {0x78, 0x01}; // deflate, 32K window, no preset dictionary, fastest
+    explicit Filtros(std::size_t bytesFila) : anterior_(bytesFila, 0) {
+        for (auto& f : filas_) f.resize(1 + bytesFila);
     }
 
-    void Poner(std::span<const std::uint8_t> bytes) {
-        while (!bytes.empty()) {
-            const std::size_t n = std::min(bytes.size(), BloqueMaximo - datos_.size());
-            datos_.insert(datos_.end(), bytes.begin(), bytes.begin() + static_cast<long>(n));
-            bytes = bytes.subspan(n);
-            if (datos_.size() == BloqueMaximo || datos_.size() == restante_) Bloque();
+    //! `fila` is the raw row (no filter byte); the previous row is remembered.
+    std::span<const std::uint8_t> Filtrar(std::span<const std::uint8_t> fila) {
+        const std::size_t n = fila.size();
+        const std::uint8_t* arriba = anterior_.data();
+        for (std::size_t tipo = 0; tipo < filas_.size(); ++tipo) filas_[tipo][0] = static_cast<std::uint8_t>(tipo);
+        std::array<std::uint64_t, 5> suma{};
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint8_t x = fila[i];
+            const std::uint8_t a = i >= Bpp ? fila[i - Bpp] : 0;
+            const std::uint8_t b = arriba[i];
+            const std::uint8_t c = i >= Bpp ? arriba[i - Bpp] : 0;
+            const std::uint8_t v[5] = {
+                x,
+                static_cast<std::uint8_t>(x - a),
+                static_cast<std::uint8_t>(x - b),
+                static_cast<std::uint8_t>(x - ((a + b) >> 1)),
+                static_cast<std::uint8_t>(x - Paeth(a, b, c)),
+            };
+            for (std::size_t t = 0; t < 5; ++t) {
+                filas_[t][1 + i] = v[t];
+                suma[t] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(v[t])));
+            }
         }
+        std::copy(fila.begin(), fila.end(), anterior_.begin());
+        const auto mejor = static_cast<std::size_t>(
+            std::min_element(suma.begin(), suma.end()) - suma.begin());
+        return filas_[mejor];
     }
 
 private:
-    void Bloque() {
-        const auto largo = static_cast<std::uint16_t>(datos_.size());
-        restante_ -= largo;
-        const bool final = restante_ == 0;
-        chunk_.push_back(final ? 1 : 0); // BFINAL, BTYPE 00 (stored)
-        chunk_.push_back(static_cast<std::uint8_t>(largo));
-        chunk_.push_back(static_cast<std::uint8_t>(largo >> 8));
-        chunk_.push_back(static_cast<std::uint8_t>(~largo));
-        chunk_.push_back(static_cast<std::uint8_t>(~largo >> 8));
-        chunk_.insert(chunk_.end(), datos_.begin(), datos_.end());
-        adler_ = Adler32(datos_, adler_);
-        datos_.clear();
-        if (final) PonerBE32(chunk_, adler_);
-        EscribirChunk(salida_, "IDAT", chunk_);
-        chunk_.clear();
+    std::array<std::vector<std::uint8_t>, 5> filas_;
+    std::vector<std::uint8_t> anterior_;
+};
+
+//! The zlib stream of the image, cut into IDAT chunks as the compressed bytes come.
+class FlujoIdat {
+public:
+    explicit FlujoIdat(std::ostream& salida) : salida_(salida), salidaZ_(LargoIdat) {
+        // Level 6, zlib's default; the filtered rows of a drawing are mostly zeros.
+        listo_ = ::deflateInit(&z_, Z_DEFAULT_COMPRESSION) == Z_OK;
+        z_.next_out = salidaZ_.data();
+        z_.avail_out = static_cast<uInt>(salidaZ_.size());
+    }
+    ~FlujoIdat() {
+        if (listo_) ::deflateEnd(&z_);
+    }
+    FlujoIdat(const FlujoIdat&) = delete;
+    FlujoIdat& operator=(const FlujoIdat&) = delete;
+
+    bool Poner(std::span<const std::uint8_t> bytes) { return Comprimir(bytes, Z_NO_FLUSH); }
+    bool Terminar() { return Comprimir({}, Z_FINISH); }
+
+private:
+    bool Comprimir(std::span<const std::uint8_t> bytes, int modo) {
+        if (!listo_) return false;
+        z_.next_in = const_cast<Bytef*>(bytes.data());
+        z_.avail_in = static_cast<uInt>(bytes.size());
+        for (;;) {
+            const int r = ::deflate(&z_, modo);
+            if (r == Z_STREAM_ERROR) return false;
+            if (z_.avail_out == 0 || (r == Z_STREAM_END && z_.avail_out < salidaZ_.size()))
+                Chunk();
+            if (r == Z_STREAM_END) return true;
+            if (modo == Z_NO_FLUSH && z_.avail_in == 0 && z_.avail_out > 0) return true;
+        }
+    }
+
+    void Chunk() {
+        const std::size_t n = salidaZ_.size() - z_.avail_out;
+        EscribirChunk(salida_, "IDAT", {salidaZ_.data(), n});
+        z_.next_out = salidaZ_.data();
+        z_.avail_out = static_cast<uInt>(salidaZ_.size());
     }
 
     std::ostream& salida_;
-    std::uint64_t restante_; //!< raw bytes not yet in a block
-    std::vector<std::uint8_t> datos_;
-    std::vector<std::uint8_t> chunk_;
-    std::uint32_t adler_ = 1;
+    std::vector<std::uint8_t> salidaZ_;
+    z_stream z_{};
+    bool listo_ = false;
+};
+
+//! An output buffer over the temporary's descriptor, which stays open for the flush and the
+//! rename.
+class BufferDescriptor : public std::streambuf {
+public:
+    explicit BufferDescriptor(int fd) : fd_(fd), buffer_(LargoIdat + 64) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        const auto n = static_cast<std::size_t>(pptr() - pbase());
+        if (!EscribirTodo(fd_, pbase(), n)) return -1;
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return 0;
+    }
+
+private:
+    int fd_;
+    std::vector<char> buffer_;
 };
 
 } // namespace
 
-std::uint32_t Crc32(std::span<const std::uint8_t> datos, std::uint32_t crc) {
-    crc = ~crc;
-    for (const std::uint8_t b : datos) crc = TablaCrc[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
+bool EscribirPng(std::ostream& salida, int ancho, int alto, std::span<const std::uint32_t> pixeles) {
+    salida.write(reinterpret_cast<const char*>(Firma), sizeof Firma);
 
-std::uint32_t Adler32(std::span<const std::uint8_t> datos, std::uint32_t adler) {
-    constexpr std::uint32_t Base = 65521;
-    // 5552 bytes is the longest run whose sums cannot overflow 32 bits before the reduction.
-    constexpr std::size_t Tramo = 5552;
-    std::uint32_t a = adler & 0xFFFF, b = adler >> 16;
-    while (!datos.empty()) {
-        const std::size_t n = std::min(datos.size(), Tramo);
-        for (std::size_t i = 0; i < n; ++i) {
-            a += datos[i];
-            b += a;
-        }
-        a %= Base;
-        b %= Base;
-        datos = datos.subspan(n);
-    }
-    return (b << 16) | a;
-}
-
-void EscribirPng(std::ostream& salida, int ancho, int alto, std::span<const std::uint32_t> pixeles) {
-    EscribirBytes(salida, Firma);
-
-    std::vector<std::uint8_t> ihdr;
+    std::uint8_t ihdr[13];
     PonerBE32(ihdr, static_cast<std::uint32_t>(ancho));
-    PonerBE32(ihdr, static_cast<std::uint32_t>(alto));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, no filter, no interlace
+    PonerBE32(ihdr + 4, static_cast<std::uint32_t>(alto));
+    const std::uint8_t resto[] = {8, 2, 0, 0, 0}; // 8 bits, RGB, deflate, adaptive filters, no interlace
+    std::memcpy(ihdr + 8, resto, sizeof resto);
     EscribirChunk(salida, "IHDR", ihdr);
 
     const auto w = static_cast<std::size_t>(ancho);
-    const std::size_t bytesFila = 1 + 3 * w;
-    FlujoIdat idat(salida, static_cast<std::uint64_t>(bytesFila) * static_cast<std::uint64_t>(alto));
-    std::vector<std::uint8_t> fila(bytesFila);
+    std::vector<std::uint8_t> fila(Bpp * w);
+    Filtros filtros(fila.size());
+    FlujoIdat idat(salida);
     for (int y = 0; y < alto; ++y) {
-        fila[0] = 0; // filter: none
         const auto origen = pixeles.subspan(static_cast<std::size_t>(y) * w, w);
         for (std::size_t x = 0; x < w; ++x) {
             const std::uint32_t p = origen[x];
-            fila[1 + 3 * x] = static_cast<std::uint8_t>(p >> 16);
-            fila[2 + 3 * x] = static_cast<std::uint8_t>(p >> 8);
-            fila[3 + 3 * x] = static_cast<std::uint8_t>(p);
+            fila[3 * x] = static_cast<std::uint8_t>(p >> 16);
+            fila[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+            fila[3 * x + 2] = static_cast<std::uint8_t>(p);
         }
-        idat.Poner(fila);
+        if (!idat.Poner(filtros.Filtrar(fila))) return false;
     }
+    if (!idat.Terminar()) return false;
 
     EscribirChunk(salida, "IEND", {});
+    return static_cast<bool>(salida);
 }
 
 std::optional<std::string> GuardarPng(const std::string& ruta, const Lienzo& lienzo) {
     if (lienzo.Ancho() < 1 || lienzo.Alto() < 1)
         return "the canvas is " + std::to_string(lienzo.Ancho()) + " x " +
                std::to_string(lienzo.Alto()) + " pixels; a PNG needs at least 1 x 1";
-    std::ofstream archivo(ruta, std::ios::binary | std::ios::trunc);
-    if (!archivo) return "cannot open " + ruta + " for writing: " + std::strerror(errno);
-    EscribirPng(archivo, lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles());
-    archivo.close();
-    if (!archivo) {
-        const int error = errno;
-        std::remove(ruta.c_str());
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "."
+                                : barra == 0                ? "/"
+                                                            : ruta.substr(0, barra);
+    const auto fallo = [&](int error) {
         return "cannot write " + ruta + ": " + std::strerror(error);
-    }
+    };
+    Reemplazo temporal(carpeta);
+    if (temporal.Error() != 0) return fallo(temporal.Error());
+    BufferDescriptor buffer(temporal.fd());
+    std::ostream salida(&buffer);
+    errno = 0;
+    if (!EscribirPng(salida, lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles()) ||
+        buffer.pubsync() != 0)
+        return fallo(errno ? errno : EIO);
+    if (const int error = temporal.Colocar(ruta)) return fallo(error);
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@ namespace trazalia {
 
 void PrepararAplicacion(QApplication& aplicacion) {
     QApplication::setApplicationName(QStringLiteral("Trazalia"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TRAZALIA_VERSION));
     QApplication::setWindowIcon(imagenes::Programa());
     if (QTranslator* traductor = TraduccionQt(&aplicacion))
         QApplication::installTranslator(traductor);

@@ -1,7 +1,7 @@
 #include "windows/combos.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "windows/rutas.h"
+
 #include <QFileDialog>
 
 #include <optional>
@@ -30,9 +30,7 @@ std::optional<QString> Ejecutar(QFileDialog& dialogo) {
 } // namespace
 
 QString CarpetaGuardados() {
-    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/save");
-    QDir().mkpath(carpeta);
-    return carpeta;
+    return Rutas::CarpetaGuardados();
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo) {

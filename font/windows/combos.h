@@ -1,6 +1,6 @@
 #pragma once
 //! The file dialogs of the drawing files: save as and open, both starting in the folder "save"
-//! beside the program.
+//! beside the program, or in the user's documents when the program has no such folder.
 
 #include <QString>
 
@@ -18,7 +18,7 @@ inline constexpr const char* FiltroDibujos = "Archivos de texto (*.tzl)";
 //! What DialogoAbrir answers when no file was chosen.
 inline constexpr const char* Cancelado = "Cancelado";
 
-//! The folder "save" beside the program, created when it is missing.
+//! The folder the dialogs start in (Rutas::CarpetaGuardados).
 [[nodiscard]] QString CarpetaGuardados();
 
 //! The save dialog, set up but not shown.

@@ -32,7 +32,7 @@ frmAbout::frmAbout(QWidget* parent)
     negrita.setBold(true);
     negrita.setPointSizeF(negrita.pointSizeF() * 1.25);
     lblTitle->setFont(negrita);
-    etiqueta("lblVersion", QStringLiteral("1.0.0"), {100, 34, 190, 18});
+    etiqueta("lblVersion", QStringLiteral(TRAZALIA_VERSION), {100, 34, 190, 18});
     etiqueta("Label1", QStringLiteral("Equipo de Trazalia"), {100, 52, 190, 18});
 
     auto* line1 = new QFrame(this);

@@ -1,25 +1,57 @@
 #pragma once
-//! The canvas on the screen: shows the engine's pixel buffer as it is and passes the mouse and
-//! its own size on, in canvas pixels.
+//! The canvas on the screen: shows the engine's pixel buffer through the pixel lens, with the
+//! view's layers over it, and passes the mouse and its own size on, in canvas pixels. The
+//! canvas is always the size of the whole panel, whatever the magnification: the scroll bars
+//! of a magnified view take part of the panel, never part of the canvas.
+
+#include "commands/motor.h"
+#include "windows/lente.h"
+#include "windows/rejilla.h"
 
 #include <QPointF>
 #include <QSize>
 #include <QWidget>
 
+#include <vector>
+
+class QScrollBar;
+
 namespace trazalia {
 
-class Lienzo;
+class CapaLienzo;
 
 class PanelLienzo : public QWidget {
     Q_OBJECT
 public:
-    explicit PanelLienzo(const Lienzo& lienzo, QWidget* parent = nullptr);
+    //! Shows `motor`'s canvas; its origin is what a resize keeps at the centre of the view.
+    explicit PanelLienzo(const Motor& motor, QWidget* parent = nullptr);
+
+    [[nodiscard]] const Lente& lente() const { return lente_; }
+    //! The magnification as the status bar shows it: "400 %".
+    [[nodiscard]] QString TextoAumento() const;
+
+    // The view items of the menu; any other item is none of the panel's business.
+    void Orden(ItemMenu item, bool marcado);
+    void Acercar();
+    void Alejar();
+    void TamanoReal();
+    void MostrarRejilla(bool visible);
+    [[nodiscard]] bool RejillaVisible() const { return rejilla_.visible; }
+    //! A magnification of Lente::Aumentos, keeping the centre of the view.
+    void Ampliar(int aumento);
+    //! Scrolls the magnified canvas to these offsets (kept within range).
+    void Desplazar(int x, int y);
+
+    //! Layers are painted in the order added, over the grid; the panel does not own them.
+    void AnadirCapa(CapaLienzo* capa);
+    void QuitarCapa(CapaLienzo* capa);
 
 signals:
     void pulsado(QPointF posicion);
     void soltado(QPointF posicion);
     void movido(QPointF posicion);
     void redimensionado(QSize tamanyo);
+    void aumentoCambiado(int aumento);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,9 +59,31 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    const Lienzo& lienzo_;
+    [[nodiscard]] QPointF EnLienzo(QPointF enVista) const;
+    //! Brings the lens to the panel's size; true when it changed.
+    bool AjustarMedidas();
+    //! After any change of magnification or offset: bars, status and picture follow.
+    void Actualizar(int aumentoAntes);
+    void ColocarBarras();
+
+    const Motor& motor_;
+    Lente lente_;
+    RejillaPixeles rejilla_;
+    std::vector<CapaLienzo*> capas_;
+    QScrollBar* barraH_ = nullptr;
+    QScrollBar* barraV_ = nullptr;
+    //! The Ctrl+wheel turn not yet worth a whole step.
+    int giroZoom_ = 0;
+    //! A middle-button drag moving the view: where it started and the offsets then.
+    bool arrastrando_ = false;
+    //! Buttons pressed during that drag: their releases are the drag's too.
+    Qt::MouseButtons tragados_;
+    QPointF inicioArrastre_;
+    int desplInicioX_ = 0;
+    int desplInicioY_ = 0;
 };
 
 } // namespace trazalia

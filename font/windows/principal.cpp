@@ -1,13 +1,16 @@
 #include "windows/principal.h"
 
+#include "files/documento.h"
 #include "windows/ayuda.h"
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
+#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -28,11 +31,15 @@ namespace trazalia {
 
 namespace {
 
-//! One row of a menu: an item, or a separator line when `item` is empty.
+//! One row of a menu: an item, or a separator line when `item` is empty. `atajos` are the
+//! item's keyboard shortcuts in portable text, "; " between two; a `marcada` item can be ticked
+//! and starts ticked.
 struct FilaMenu {
     std::optional<ItemMenu> item;
     const char* nombre;
     const char* texto;
+    const char* atajos = nullptr;
+    bool marcada = false;
 };
 
 struct TablaMenu {
@@ -66,6 +73,13 @@ constexpr FilaMenu FilasHerramientas[] = {
     {I::MNAnular, "MNAnular", "&Anular"},
     {I::MNnetejar, "MNnetejar", "L&impiar todo"},
 };
+constexpr FilaMenu FilasVer[] = {
+    {I::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
+    {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
+    {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+    {std::nullopt, "separadorVer", "-"},
+    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", nullptr, true},
+};
 constexpr FilaMenu FilasAyuda[] = {
     {I::MNayuda2, "MNayuda2", "&Ayuda"},
     {I::MNAcerca, "MNAcerca", "Acerca &de..."},
@@ -73,6 +87,7 @@ constexpr FilaMenu FilasAyuda[] = {
 constexpr TablaMenu Menus[] = {
     {"MNarchivo", "&Archivo", FilasArchivo},
     {"MNherramientas", "&Herramientas", FilasHerramientas},
+    {"MNver", "&Ver", FilasVer},
     {"MNayuda", "&Ayuda", FilasAyuda},
 };
 
@@ -102,6 +117,7 @@ constexpr FilaBarra Botones[BotonesBarra] = {
 constexpr QSize TamanyoNormal(935, 640);
 constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
+constexpr int AnchoPanel3 = 64;
 
 QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
@@ -144,6 +160,11 @@ void Main::createActions() {
             if (!fila.item) continue;
             auto* accion = new QAction(QString::fromUtf8(fila.texto), this);
             accion->setObjectName(QString::fromUtf8(fila.nombre));
+            if (fila.atajos)
+                accion->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(fila.atajos),
+                                                                  QKeySequence::PortableText));
+            accion->setCheckable(fila.marcada);
+            accion->setChecked(fila.marcada);
             const ItemMenu item = *fila.item;
             connect(accion, &QAction::triggered, this, [this, item] { Menu(item); });
             acciones_[static_cast<std::size_t>(item)] = accion;
@@ -192,7 +213,7 @@ void Main::createCentralWidget() {
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
 
-    lienzo_ = new PanelLienzo(motor_.lienzo, central);
+    lienzo_ = new PanelLienzo(motor_, central);
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
@@ -247,10 +268,17 @@ void Main::createStatusBar() {
     panel2_ = new QLabel(barra);
     panel2_->setObjectName(QStringLiteral("Panel2"));
     panel2_->setFixedWidth(AnchoPanel);
-    for (QLabel* panel : {panel1_, panel2_})
+    panel3_ = new QLabel(lienzo_->TextoAumento(), barra);
+    panel3_->setObjectName(QStringLiteral("Panel3"));
+    panel3_->setFixedWidth(AnchoPanel3);
+    panel3_->setAlignment(Qt::AlignCenter);
+    for (QLabel* panel : {panel1_, panel2_, panel3_})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     barra->addPermanentWidget(panel1_, 1);
     barra->addPermanentWidget(panel2_, 0);
+    barra->addPermanentWidget(panel3_, 0);
+    connect(lienzo_, &PanelLienzo::aumentoCambiado, panel3_,
+            [this] { panel3_->setText(lienzo_->TextoAumento()); });
 }
 
 void Main::DisponerAntesDeMostrar() {
@@ -274,6 +302,8 @@ void Main::Refrescar() {
 }
 
 void Main::Menu(ItemMenu item) {
+    // The view items are the lens's; the engine does nothing for them.
+    lienzo_->Orden(item, acciones_[static_cast<std::size_t>(item)]->isChecked());
     motor_.Menu(item);
     Refrescar();
 }
@@ -309,7 +339,12 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
 }
 
 QString Main::RutaAyuda() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/utilizacion.html");
+    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
+}
+
+void Main::AbrirArchivo(const QString& ruta) {
+    CargarRuta(motor_, QFile::encodeName(ruta).toStdString());
+    Refrescar();
 }
 
 std::string Main::DialogoGuardar() {

@@ -33,7 +33,9 @@ public:
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
-    //! The help page beside the program.
+    //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
+    void AbrirArchivo(const QString& ruta);
+    //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
     // What the engine asks of the windows.
@@ -68,13 +70,15 @@ private:
     std::unique_ptr<Respuestas> respuestas_;
     Motor motor_{*this};
 
-    std::array<QAction*, static_cast<std::size_t>(ItemMenu::MNAcerca) + 1> acciones_{};
+    std::array<QAction*, static_cast<std::size_t>(ItemMenu::MNCuadricula) + 1> acciones_{};
     QToolBar* tbarHerr_ = nullptr;
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;
     QLineEdit* txtConsola_ = nullptr;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
+    //! The lens's magnification.
+    QLabel* panel3_ = nullptr;
     QPointer<Ayuda> ayuda_;
     QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.

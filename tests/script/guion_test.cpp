@@ -158,6 +158,8 @@ TEST(ItemDeNombre, CadaNombreDelMenu) {
         {"MNSimetria", ItemMenu::MNSimetria},   {"MNRotar", ItemMenu::MNRotar},
         {"MNAnular", ItemMenu::MNAnular},       {"MNnetejar", ItemMenu::MNnetejar},
         {"MNayuda2", ItemMenu::MNayuda2},       {"MNAcerca", ItemMenu::MNAcerca},
+        {"MNAcercar", ItemMenu::MNAcercar},     {"MNAlejar", ItemMenu::MNAlejar},
+        {"MNTamanoReal", ItemMenu::MNTamanoReal}, {"MNCuadricula", ItemMenu::MNCuadricula},
     };
     for (const auto& [nombre, item] : nombres) EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;
     EXPECT_EQ(ItemDeNombre("MNSalir"), std::nullopt);

@@ -1,55 +1,55 @@
-// The PNG writer: checksums, a golden file, and a decoder of its own that inflates the stored
-// blocks back into the pixel rows.
+// The PNG writer: the chunks and their CRCs, the zlib stream inflated back, the rows unfiltered
+// by a plain reference, the filter the heuristic picks, the size of a drawing, and the file
+// that a failed write leaves as it was.
 
+#include "script/ejecucion.h"
 #include "script/png.h"
 
 #include "shapes/figura.h"
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace trazalia::guion {
 namespace {
 
-std::span<const std::uint8_t> Bytes(std::string_view s) {
-    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
+namespace fs = std::filesystem;
 
 std::uint32_t BE32(const std::string& s, std::size_t i) {
     const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[i + k])); };
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
 
-TEST(Checksums, ValoresConocidos) {
-    EXPECT_EQ(Crc32(Bytes("")), 0u);
-    EXPECT_EQ(Crc32(Bytes("123456789")), 0xCBF43926u);
-    EXPECT_EQ(Crc32(Bytes("56789"), Crc32(Bytes("1234"))), 0xCBF43926u);
-    EXPECT_EQ(Adler32(Bytes("")), 1u);
-    EXPECT_EQ(Adler32(Bytes("Wikipedia")), 0x11E60398u);
-    EXPECT_EQ(Adler32(Bytes("pedia"), Adler32(Bytes("Wiki"))), 0x11E60398u);
-    // A long run of 0xFF makes the sums wrap if they are reduced too late.
-    const std::string largo(1 << 20, '\xFF');
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : largo) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(Adler32(Bytes(largo)), b << 16 | a);
+std::uint32_t Crc(const std::string& s) {
+    return static_cast<std::uint32_t>(
+        ::crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
 }
 
 //! What the decoder found in a PNG.
 struct PngLeido {
     std::uint32_t ancho = 0, alto = 0;
-    std::string filas; //!< the inflated image data
-    int bloques = 0;
+    std::vector<int> filtros;         //!< the filter byte of each row
+    std::vector<std::uint32_t> pixeles; //!< 0xRRGGBB, rows top to bottom
 };
 
-//! Reads the chunks, checks every CRC and the header, and inflates the stored blocks. Any fault
-//! is a test failure.
+std::uint8_t Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+//! Reads the chunks, checks every CRC and the header, inflates the image data and undoes the
+//! filters. Any fault is a test failure.
 void Decodificar(const std::string& png, PngLeido& leido) {
     ASSERT_GE(png.size(), 8u);
     ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
@@ -61,8 +61,7 @@ void Decodificar(const std::string& png, PngLeido& leido) {
         ASSERT_LE(i + 12 + largo, png.size());
         const std::string tipo = png.substr(i + 4, 4);
         const std::string datos = png.substr(i + 8, largo);
-        EXPECT_EQ(BE32(png, i + 8 + largo), Crc32(Bytes(png.substr(i + 4, 4 + largo))))
-            << "CRC of chunk " << tipo;
+        EXPECT_EQ(BE32(png, i + 8 + largo), Crc(png.substr(i + 4, 4 + largo))) << "CRC of " << tipo;
         if (tipo == "IHDR") {
             ASSERT_EQ(largo, 13u);
             leido.ancho = BE32(datos, 0);
@@ -78,132 +77,162 @@ void Decodificar(const std::string& png, PngLeido& leido) {
     EXPECT_EQ(tipos.back(), "IEND");
     for (std::size_t k = 1; k + 1 < tipos.size(); ++k) EXPECT_EQ(tipos[k], "IDAT");
 
-    ASSERT_GE(zlib.size(), 2u + 4u);
-    EXPECT_EQ(zlib[0], '\x78');
-    EXPECT_EQ((static_cast<std::uint8_t>(zlib[0]) * 256 + static_cast<std::uint8_t>(zlib[1])) % 31, 0);
-    std::size_t p = 2;
-    for (bool final = false; !final;) {
-        ASSERT_LE(p + 5, zlib.size());
-        const auto cabecera = static_cast<std::uint8_t>(zlib[p]);
-        final = cabecera & 1;
-        ASSERT_EQ(cabecera >> 1, 0) << "only stored blocks are written";
-        const std::uint32_t len = static_cast<std::uint8_t>(zlib[p + 1]) | static_cast<std::uint8_t>(zlib[p + 2]) << 8;
-        const std::uint32_t nlen = static_cast<std::uint8_t>(zlib[p + 3]) | static_cast<std::uint8_t>(zlib[p + 4]) << 8;
-        ASSERT_EQ(len ^ 0xFFFF, nlen);
-        ASSERT_LE(p + 5 + len, zlib.size());
-        leido.filas += zlib.substr(p + 5, len);
-        ++leido.bloques;
-        p += 5 + len;
+    const std::size_t bytesFila = 3 * std::size_t{leido.ancho};
+    std::string filas((1 + bytesFila) * leido.alto + 1, '\0');
+    uLongf largoFilas = filas.size();
+    ASSERT_EQ(::uncompress(reinterpret_cast<Bytef*>(filas.data()), &largoFilas,
+                           reinterpret_cast<const Bytef*>(zlib.data()), zlib.size()),
+              Z_OK);
+    ASSERT_EQ(largoFilas, filas.size() - 1) << "exactly the rows, nothing after them";
+
+    std::vector<std::uint8_t> arriba(bytesFila, 0), fila(bytesFila);
+    for (std::uint32_t y = 0; y < leido.alto; ++y) {
+        const char* p = filas.data() + y * (1 + bytesFila);
+        const int filtro = static_cast<std::uint8_t>(p[0]);
+        ASSERT_LE(filtro, 4) << "row " << y;
+        leido.filtros.push_back(filtro);
+        for (std::size_t i = 0; i < bytesFila; ++i) {
+            const int a = i >= 3 ? fila[i - 3] : 0, b = arriba[i], c = i >= 3 ? arriba[i - 3] : 0;
+            const int prediccion[5] = {0, a, b, (a + b) / 2, Paeth(a, b, c)};
+            fila[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[1 + i]) + prediccion[filtro]);
+        }
+        for (std::size_t x = 0; x < leido.ancho; ++x)
+            leido.pixeles.push_back(std::uint32_t{fila[3 * x]} << 16 | fila[3 * x + 1] << 8 | fila[3 * x + 2]);
+        arriba = fila;
     }
-    ASSERT_EQ(p + 4, zlib.size()) << "the Adler-32 closes the stream";
-    EXPECT_EQ(BE32(zlib, p), Adler32(Bytes(leido.filas)));
 }
 
 std::string Png(int ancho, int alto, std::span<const std::uint32_t> pixeles) {
     std::ostringstream salida;
-    EscribirPng(salida, ancho, alto, pixeles);
+    EXPECT_TRUE(EscribirPng(salida, ancho, alto, pixeles));
     return std::move(salida).str();
 }
 
-TEST(EscribirPng, Lienzo3x2Dorado) {
-    Lienzo lienzo;
-    lienzo.Redimensionar(3, 2);
-    // Every pixel set, so the picture does not depend on the background colour.
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 2; ++y) lienzo.PonerPixel(x, y, 0x302820);
-    lienzo.PonerPixel(0, 0, ColorEjes);
-    lienzo.PonerPixel(2, 1, 0xFFFFFF);
-    const unsigned char dorado[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
-        0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02,
-        0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00, 0x00, 0x00,
-        0x1f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x01, 0x01, 0x14, 0x00, 0xeb, 0xff,
-        0x00, 0xff, 0x00, 0x00, 0x20, 0x28, 0x30, 0x20, 0x28, 0x30, 0x00, 0x20,
-        0x28, 0x30, 0x20, 0x28, 0x30, 0xff, 0xff, 0xff, 0x2b, 0x7b, 0x05, 0xdd,
-        0xb8, 0x52, 0xd6, 0x14, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44,
-        0xae, 0x42, 0x60, 0x82};
-    const std::string png = Png(3, 2, lienzo.Pixeles());
-    EXPECT_EQ(png, std::string(reinterpret_cast<const char*>(dorado), sizeof dorado));
-
-    PngLeido leido;
-    Decodificar(png, leido);
-    EXPECT_EQ(leido.ancho, 3u);
-    EXPECT_EQ(leido.alto, 2u);
-    EXPECT_EQ(leido.filas, std::string("\x00\xFF\x00\x00\x20\x28\x30\x20\x28\x30"
-                                       "\x00\x20\x28\x30\x20\x28\x30\xFF\xFF\xFF", 20));
+std::vector<std::uint32_t> Ruido(int ancho, int alto) {
+    std::mt19937 azar(static_cast<unsigned>(ancho * 7919 + alto));
+    std::vector<std::uint32_t> pixeles(static_cast<std::size_t>(ancho) * alto);
+    for (auto& p : pixeles) p = 0xFF000000u | (azar() & 0xFFFFFFu);
+    return pixeles;
 }
 
 struct Tamano {
     int ancho, alto;
-    int bloques; // stored blocks of at most 65535 bytes
 };
 
 class PngVariosTamanos : public ::testing::TestWithParam<Tamano> {};
 
-TEST_P(PngVariosTamanos, LasFilasVuelven) {
-    const auto [ancho, alto, bloques] = GetParam();
-    std::mt19937 azar(static_cast<unsigned>(ancho * 7919 + alto));
-    std::vector<std::uint32_t> pixeles(static_cast<std::size_t>(ancho) * alto);
-    for (auto& p : pixeles) p = 0xFF000000u | (azar() & 0xFFFFFFu);
-
+TEST_P(PngVariosTamanos, PixelsComeBack) {
+    const auto [ancho, alto] = GetParam();
+    const auto pixeles = Ruido(ancho, alto);
     PngLeido leido;
     Decodificar(Png(ancho, alto, pixeles), leido);
-    EXPECT_EQ(leido.ancho, static_cast<std::uint32_t>(ancho));
-    EXPECT_EQ(leido.alto, static_cast<std::uint32_t>(alto));
-    EXPECT_EQ(leido.bloques, bloques);
-    const std::size_t fila = 1 + 3 * static_cast<std::size_t>(ancho);
-    ASSERT_EQ(leido.filas.size(), fila * alto);
-    for (int y = 0; y < alto; ++y) {
-        ASSERT_EQ(leido.filas[y * fila], '\0') << "filter byte of row " << y;
-        for (int x = 0; x < ancho; ++x) {
-            const std::uint32_t p = pixeles[static_cast<std::size_t>(y) * ancho + x];
-            const std::size_t i = y * fila + 1 + 3 * static_cast<std::size_t>(x);
-            const std::uint32_t leidoRGB = static_cast<std::uint8_t>(leido.filas[i]) << 16 |
-                                           static_cast<std::uint8_t>(leido.filas[i + 1]) << 8 |
-                                           static_cast<std::uint8_t>(leido.filas[i + 2]);
-            ASSERT_EQ(leidoRGB, p & 0xFFFFFFu) << "pixel (" << x << ", " << y << ")";
-        }
-    }
+    ASSERT_EQ(leido.ancho, static_cast<std::uint32_t>(ancho));
+    ASSERT_EQ(leido.alto, static_cast<std::uint32_t>(alto));
+    ASSERT_EQ(leido.pixeles.size(), pixeles.size());
+    for (std::size_t i = 0; i < pixeles.size(); ++i)
+        ASSERT_EQ(leido.pixeles[i], pixeles[i] & 0xFFFFFFu) << "pixel " << i % ancho << ", " << i / ancho;
 }
 
-// 1456 x 15 is exactly one full block (15 rows of 4369 bytes); one row more spills into a second.
+// Noise does not compress: 300 x 200 and the tall strip take several IDAT chunks.
 INSTANTIATE_TEST_SUITE_P(EscribirPng, PngVariosTamanos,
-                         ::testing::Values(Tamano{1, 1, 1}, Tamano{1456, 15, 1},
-                                           Tamano{1456, 16, 2}, Tamano{28, 771, 1},
-                                           Tamano{300, 200, 3}, Tamano{1, 70000, 5}),
+                         ::testing::Values(Tamano{1, 1}, Tamano{2, 1}, Tamano{1, 2}, Tamano{28, 771},
+                                           Tamano{300, 200}, Tamano{1, 70000}),
                          [](const auto& info) {
                              return std::to_string(info.param.ancho) + "x" +
                                     std::to_string(info.param.alto);
                          });
 
+TEST(EscribirPng, EachRowTakesTheFilterOfTheLeastSum) {
+    struct Caso {
+        const char* nombre;
+        std::uint32_t (*gris)(int x, int y);
+        std::vector<int> filtros;
+    };
+    const Caso casos[] = {
+        // Nothing to predict: every filter sums to zero and the first, None, is kept.
+        {"negro", [](int, int) { return 0u; }, {0, 0, 0, 0}},
+        // Rising to the right: Sub on the first row (Paeth ties with it), Up below it.
+        {"rampa_horizontal", [](int x, int) { return static_cast<std::uint32_t>(5 * x); }, {1, 2, 2, 2}},
+        // Even rows: None on the first; on the second Sub ties with Paeth; then Paeth alone.
+        {"rampa_vertical", [](int, int y) { return static_cast<std::uint32_t>(7 * y); }, {0, 1, 4, 4}},
+    };
+    constexpr int Ancho = 20, Alto = 4;
+    for (const Caso& c : casos) {
+        std::vector<std::uint32_t> pixeles;
+        for (int y = 0; y < Alto; ++y)
+            for (int x = 0; x < Ancho; ++x) pixeles.push_back(0xFF000000u | c.gris(x, y) * 0x010101u);
+        PngLeido leido;
+        Decodificar(Png(Ancho, Alto, pixeles), leido);
+        EXPECT_EQ(leido.filtros, c.filtros) << c.nombre;
+        for (std::size_t i = 0; i < pixeles.size(); ++i)
+            ASSERT_EQ(leido.pixeles[i], pixeles[i] & 0xFFFFFFu) << c.nombre << " pixel " << i;
+    }
+}
+
+//! A 1920 x 1080 canvas with the axes and a few shapes, as the driver paints it.
+Sesion& DibujoGrande() {
+    static Sesion sesion(1920, 1080);
+    static bool hecho = false;
+    if (!hecho) {
+        hecho = true;
+        std::ostringstream nada;
+        for (const char* linea : {"menu MNCircumferencia", "type 0,0", "type 300", "type 100,50",
+                                  "type 45", "esc", "menu MNLinia", "type -900,-500",
+                                  "type 900,500", "esc", "menu MNPunto", "type 10,10", "esc"})
+            sesion.Aplicar(*AnalizarLinea(linea).evento, nada);
+    }
+    return sesion;
+}
+
+TEST(EscribirPng, AFullHdDrawingIsTensOfKilobytes) {
+    const Lienzo& lienzo = DibujoGrande().motor.lienzo;
+    const std::string png = Png(lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles());
+    EXPECT_LT(png.size(), 64u * 1024) << "raw, the picture is " << 3 * 1920 * 1080 << " bytes";
+    PngLeido leido;
+    Decodificar(png, leido);
+    EXPECT_TRUE(std::equal(leido.pixeles.begin(), leido.pixeles.end(), lienzo.Pixeles().begin(),
+                           [](std::uint32_t a, std::uint32_t b) { return a == (b & 0xFFFFFFu); }));
+}
+
 class GuardarPngArchivo : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta = std::filesystem::temp_directory_path() /
+        carpeta = fs::temp_directory_path() /
                   ("trazalia_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(carpeta);
-        std::filesystem::create_directories(carpeta);
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
     }
-    void TearDown() override { std::filesystem::remove_all(carpeta); }
+    void TearDown() override { fs::remove_all(carpeta); }
 
-    std::filesystem::path carpeta;
+    std::string Leer(const fs::path& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    std::vector<std::string> Entradas() {
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
+        return nombres;
+    }
+
+    fs::path carpeta;
 };
 
-TEST_F(GuardarPngArchivo, EscribeElLienzo) {
+TEST_F(GuardarPngArchivo, WritesTheCanvasAndNothingElse) {
     Lienzo lienzo;
     lienzo.Redimensionar(5, 4);
-    const auto ruta = (carpeta / "a.png").string();
+    lienzo.PonerPixel(2, 1, ColorEjes);
+    const auto ruta = carpeta / "a.png";
     ASSERT_EQ(GuardarPng(ruta, lienzo), std::nullopt);
-    std::ifstream f(ruta, std::ios::binary);
-    const std::string png{std::istreambuf_iterator<char>(f), {}};
     PngLeido leido;
-    Decodificar(png, leido);
+    Decodificar(Leer(ruta), leido);
     EXPECT_EQ(leido.ancho, 5u);
     EXPECT_EQ(leido.alto, 4u);
+    EXPECT_EQ(leido.pixeles[1 * 5 + 2], 0xFF0000u) << "the axes' red";
+    EXPECT_EQ(Entradas(), std::vector<std::string>{"a.png"});
 }
 
-TEST_F(GuardarPngArchivo, LienzoVacioNoEsUnPng) {
+TEST_F(GuardarPngArchivo, EmptyCanvasHasNoPng) {
     for (const auto& [ancho, alto] : {std::pair{0, 0}, std::pair{0, 5}, std::pair{5, 0}}) {
         Lienzo lienzo;
         lienzo.Redimensionar(ancho, alto);
@@ -211,16 +240,46 @@ TEST_F(GuardarPngArchivo, LienzoVacioNoEsUnPng) {
         const auto error = GuardarPng(ruta, lienzo);
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find("at least 1 x 1"), std::string::npos) << *error;
-        EXPECT_FALSE(std::filesystem::exists(ruta));
+        EXPECT_FALSE(fs::exists(ruta));
     }
 }
 
-TEST_F(GuardarPngArchivo, CarpetaQueNoExiste) {
+TEST_F(GuardarPngArchivo, MissingFolderIsReported) {
     Lienzo lienzo;
     lienzo.Redimensionar(2, 2);
     const auto error = GuardarPng((carpeta / "no" / "a.png").string(), lienzo);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("cannot open"), std::string::npos) << *error;
+    EXPECT_NE(error->find("cannot write"), std::string::npos) << *error;
+    EXPECT_NE(error->find("No such file"), std::string::npos) << *error;
+}
+
+TEST_F(GuardarPngArchivo, FailedWriteLeavesTheOldFile) {
+    const auto ruta = carpeta / "a.png";
+    Lienzo pequeno;
+    pequeno.Redimensionar(4, 4);
+    ASSERT_EQ(GuardarPng(ruta, pequeno), std::nullopt);
+    const std::string viejo = Leer(ruta);
+
+    // A file size limit stands in for a full disk; noise does not compress below it.
+    rlimit limite{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit nuevo = limite;
+    nuevo.rlim_cur = 100 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nuevo), 0);
+    Lienzo ruidoso;
+    ruidoso.Redimensionar(300, 300);
+    const auto ruido = Ruido(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) ruidoso.PonerPixel(x, y, static_cast<std::int32_t>(ruido[static_cast<std::size_t>(y) * 300 + x] & 0xFFFFFFu));
+    const auto error = GuardarPng(ruta, ruidoso);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, senal);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("File too large"), std::string::npos) << *error;
+    EXPECT_EQ(Leer(ruta), viejo);
+    EXPECT_EQ(Entradas(), std::vector<std::string>{"a.png"}) << "no temporary is left";
 }
 
 } // namespace

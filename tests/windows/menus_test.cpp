@@ -14,7 +14,9 @@ namespace {
 
 struct Fila {
     QString nombre;
-    QString texto; // "-" for a separator line
+    QString texto;  // "-" for a separator line
+    QString atajos = QString(); // portable text, "; " between two
+    bool marcada = false;
 };
 
 struct MenuEsperado {
@@ -47,6 +49,13 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"separador4", "-"},
       {"MNAnular", "&Anular"},
       {"MNnetejar", "L&impiar todo"}}},
+    {"MNver",
+     "&Ver",
+     {{"MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
+      {"MNAlejar", "A&lejar", "Ctrl+-"},
+      {"MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+      {"separadorVer", "-"},
+      {"MNCuadricula", "&Cuadrícula de píxeles", "", true}}},
     {"MNayuda", "&Ayuda", {{"MNayuda2", "&Ayuda"}, {"MNAcerca", "Acerca &de..."}}},
 };
 
@@ -71,7 +80,9 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
             if (item->isSeparator()) continue;
             EXPECT_EQ(item->text(), fila.texto);
             EXPECT_TRUE(item->isEnabled());
-            EXPECT_TRUE(item->shortcut().isEmpty());
+            EXPECT_EQ(QKeySequence::listToString(item->shortcuts()), fila.atajos);
+            EXPECT_EQ(item->isCheckable(), fila.marcada);
+            EXPECT_EQ(item->isChecked(), fila.marcada);
         }
     }
 }

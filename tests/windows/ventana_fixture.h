@@ -86,7 +86,9 @@ protected:
     QPlainTextEdit* Log() { return Hijo<QPlainTextEdit>("TxtConOut"); }
     QLineEdit* Consola() { return Hijo<QLineEdit>("TxtConsola"); }
     QToolBar* Barra() { return Hijo<QToolBar>("TbarHerr"); }
-    QString Panel(int n) { return Hijo<QLabel>(n == 1 ? "Panel1" : "Panel2")->text(); }
+    QString Panel(int n) {
+        return Hijo<QLabel>(n == 1 ? "Panel1" : n == 2 ? "Panel2" : "Panel3")->text();
+    }
 
     //! How often `texto` stands in the engine's log.
     int Veces(std::string_view texto) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Tries the Debian package of a build folder as an installed program: unpacks it into a scratch
+# root, checks what it holds, validates the desktop entry and the file type, and runs the
+# installed trazalia-script (its version and one transcript) from there.
+# Usage: scripts/probar_paquete.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+paquetes=("$build"/trazalia_*.deb)
+if [ ! -f "${paquetes[0]}" ]; then
+    echo "probar_paquete.sh: no package in $build; run make package" >&2
+    exit 2
+fi
+paquete=${paquetes[0]}
+raiz=$(mktemp -d "${TMPDIR:-/tmp}/trazalia-paquete.XXXXXX")
+trap 'rm -rf "$raiz"' EXIT
+dpkg -x "$paquete" "$raiz"
+echo "Package $(basename "$paquete"): $(dpkg-deb -f "$paquete" Depends)"
+
+fallo() { echo "probar_paquete.sh: $*" >&2; exit 1; }
+
+for archivo in usr/bin/trazalia usr/bin/trazalia-script usr/share/trazalia/utilizacion.html \
+    usr/share/man/man1/trazalia.1 usr/share/man/man1/trazalia-script.1 \
+    usr/share/applications/trazalia.desktop usr/share/mime/packages/trazalia.xml \
+    usr/share/icons/hicolor/scalable/apps/trazalia.svg \
+    usr/share/icons/hicolor/48x48/apps/trazalia.png; do
+    [ -f "$raiz/$archivo" ] || fallo "the package lacks $archivo"
+done
+[ ! -e "$raiz/usr/bin/save" ] && [ ! -e "$raiz/usr/bin/data" ] || fallo "folders beside the programs"
+dpkg-deb -f "$paquete" Depends | grep -q 'libqt6widgets6' || fallo "no computed Qt dependency"
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$raiz/usr/share/applications/trazalia.desktop"
+else
+    echo "desktop-file-validate missing: the desktop entry is not validated"
+fi
+if command -v xmllint >/dev/null; then
+    xmllint --noout "$raiz/usr/share/mime/packages/trazalia.xml" \
+        "$raiz/usr/share/icons/hicolor/scalable/apps/trazalia.svg"
+else
+    echo "xmllint missing: the file type is not validated"
+fi
+
+"$raiz/usr/bin/trazalia-script" --version | grep -qx "trazalia-script [0-9.]*" ||
+    fallo "trazalia-script --version"
+"$raiz/usr/bin/trazalia" --version | grep -qx "trazalia [0-9.]*" || fallo "trazalia --version"
+
+# One transcript through the installed driver: its exact output and a PNG.
+transcripts=tests/script/transcripts
+"$raiz/usr/bin/trazalia-script" --canvas 160x120 --png "$raiz/dibujo.png" \
+    "$transcripts/dibujo_png.txt" >"$raiz/dibujo.jsonl"
+cmp "$raiz/dibujo.jsonl" "$transcripts/dibujo_png.jsonl" || fallo "the transcript differs"
+[ "$(head -c 8 "$raiz/dibujo.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fallo "no PNG written"
+echo "Installed programs ran from $raiz: transcript dibujo_png equal, PNG of $(stat -c %s "$raiz/dibujo.png") bytes"
