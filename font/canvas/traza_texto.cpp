@@ -186,7 +186,7 @@ std::string CeldaCsv(const std::string& texto) {
 std::vector<std::string> ColumnasTraza(TipoFigura tipo) {
     switch (tipo) {
     case TipoFigura::Circulo:
-        return {"Paso", "u", "v", "d", "Elección", "Píxeles", "Fuera"};
+        return {"Paso", "u", "v", "d", "Elección", "Fuera", "Píxeles"};
     case TipoFigura::Linia:
         return {"Paso", "x", "y", "e", "Avance", "Fuera"};
     case TipoFigura::Punto:
@@ -212,8 +212,8 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso) {
                 N(p.v),
                 Decision(p),
                 EleccionCirculo(p),
-                std::move(pixeles),
-                std::move(textoFuera)};
+                std::move(textoFuera),
+                std::move(pixeles)};
     }
     case TipoFigura::Linia:
         return {N(static_cast<i64>(paso)), N(primero.x),         N(primero.y), Decision(p),

@@ -15,7 +15,8 @@ namespace trazalia {
 
 //! The cells of one row of the table, one per column: the step's number (0 for the pixels set
 //! before the loop; a point's pixels count from 1), its values (empty where it has none), the
-//! choice it made, and how many of its pixels lie off the canvas (empty when none).
+//! choice it made, how many of its pixels lie off the canvas (empty when none) and, for a
+//! circle, the pixels it sets.
 [[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso);
 
 //! The step in words and numbers: the formula with its values and why the pixel was chosen.

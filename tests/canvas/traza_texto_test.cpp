@@ -89,12 +89,12 @@ TEST(TablaCsv, CirculoConCabeceraYCeldasEntreComillas) {
     // Radius 2 at (1, 1) of a 10 x 10 canvas: the left and upper copies fall off it.
     const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 2), 1, 1, 10, 10);
     EXPECT_EQ(TablaCsv(t),
-              "Paso,u,v,d,Elección,Píxeles,Fuera\r\n"
-              "0,0,2,,ejes,\"(3, 1) (-1, 1) (1, 3) (1, -1)\",2\r\n"
-              "1,1,2,-1,misma fila,\"(2, 3) (2, -1) (0, 3) (0, -1) (3, 2) (3, 0) (-1, 2) "
-              "(-1, 0)\",4\r\n"
-              "2,2,1,5,fila hacia el centro,\"(3, 2) (3, 0) (-1, 2) (-1, 0) (2, 3) (2, -1) (0, 3) "
-              "(0, -1)\",4\r\n");
+              "Paso,u,v,d,Elección,Fuera,Píxeles\r\n"
+              "0,0,2,,ejes,2,\"(3, 1) (-1, 1) (1, 3) (1, -1)\"\r\n"
+              "1,1,2,-1,misma fila,4,\"(2, 3) (2, -1) (0, 3) (0, -1) (3, 2) (3, 0) (-1, 2) "
+              "(-1, 0)\"\r\n"
+              "2,2,1,5,fila hacia el centro,4,\"(3, 2) (3, 0) (-1, 2) (-1, 0) (2, 3) (2, -1) "
+              "(0, 3) (0, -1)\"\r\n");
 }
 
 TEST(TablaCsv, LineaYPunto) {
