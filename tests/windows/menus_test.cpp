@@ -17,6 +17,7 @@ struct Fila {
     QString texto;  // "-" for a separator line
     QString atajos = QString(); // portable text, "; " between two
     bool marcada = false;
+    bool marcable = marcada; // an item can be tickable and start unticked
 };
 
 struct MenuEsperado {
@@ -55,7 +56,9 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNAlejar", "A&lejar", "Ctrl+-"},
       {"MNTamanoReal", "&Tamaño real", "Ctrl+0"},
       {"separadorVer", "-"},
-      {"MNCuadricula", "&Cuadrícula de píxeles", "", true}}},
+      {"MNCuadricula", "&Cuadrícula de píxeles", "", true},
+      {"separadorTraza", "-"},
+      {"MNTraza", "Traza de &rasterizado", "", false, true}}},
     {"MNayuda", "&Ayuda", {{"MNayuda2", "&Ayuda"}, {"MNAcerca", "Acerca &de..."}}},
 };
 
@@ -81,7 +84,7 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
             EXPECT_EQ(item->text(), fila.texto);
             EXPECT_TRUE(item->isEnabled());
             EXPECT_EQ(QKeySequence::listToString(item->shortcuts()), fila.atajos);
-            EXPECT_EQ(item->isCheckable(), fila.marcada);
+            EXPECT_EQ(item->isCheckable(), fila.marcable);
             EXPECT_EQ(item->isChecked(), fila.marcada);
         }
     }
@@ -174,7 +177,12 @@ QImage Imagen(const QIcon& icono) {
 
 TEST_F(VentanaMain, ToolbarHoldsFourteenEntriesWithTheirImages) {
     const QList<QAction*> entradas = Barra()->actions();
-    ASSERT_EQ(entradas.size(), 14);
+    // After the fourteen of the commands, a separator and the trace view's button.
+    ASSERT_EQ(entradas.size(), 16);
+    EXPECT_TRUE(entradas[14]->isSeparator());
+    EXPECT_EQ(entradas[15]->objectName(), "MNTraza");
+    EXPECT_EQ(entradas[15]->toolTip(), "Traza de rasterizado");
+    EXPECT_EQ(Imagen(entradas[15]->icon()), Imagen(imagenes::Traza()));
     EXPECT_EQ(Barra()->iconSize(), QSize(32, 32));
     EXPECT_EQ(Barra()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     for (int indice = 1; indice <= 14; ++indice) {

@@ -1,0 +1,116 @@
+#include "windows/capatraza.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+#include <algorithm>
+#include <array>
+
+namespace trazalia {
+
+namespace {
+
+//! Transparency of the squares: the current step's stand out, the earlier ones only tint.
+constexpr int AlfaActual = 200;
+constexpr int AlfaAnterior = 80;
+//! Screen pixels around a square that its outline may touch.
+constexpr int Margen = 2;
+
+//! The eight copies in the order a circle's step sets them: (+u, +v), (+u, −v), (−u, +v),
+//! (−u, −v), (+v, +u), (+v, −u), (−v, +u), (−v, −u).
+constexpr std::array<QRgb, 8> ColoresOctante = {
+    qRgb(230, 60, 60),  qRgb(240, 150, 30), qRgb(220, 210, 40), qRgb(70, 190, 70),
+    qRgb(40, 200, 210), qRgb(60, 110, 240), qRgb(150, 80, 230), qRgb(230, 70, 200),
+};
+constexpr QRgb ColorUnico = qRgb(255, 140, 0);
+constexpr QRgb ColorDeEjes = qRgb(160, 160, 160);
+constexpr QRgb ColorCurva = qRgb(0, 230, 255);
+
+} // namespace
+
+void CapaTraza::Mostrar(std::shared_ptr<const Traza> traza, std::size_t paso) {
+    traza_ = std::move(traza);
+    paso_ = paso;
+}
+
+QColor CapaTraza::Color(const Traza& traza, std::size_t paso, std::size_t k) {
+    if (traza.tipo != TipoFigura::Circulo) return QColor(ColorUnico);
+    if (paso == 0) return QColor(ColorDeEjes);
+    return QColor(ColoresOctante[k % ColoresOctante.size()]);
+}
+
+void CapaTraza::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) {
+    if (!traza_ || traza_->pasos.empty()) return;
+    const Traza& t = *traza_;
+    const std::size_t actual = std::min(paso_, t.pasos.size() - 1);
+    // Only the squares that this paint can show: the view, and within it what needs repainting.
+    QRect zona(visibles.x0, visibles.y0, visibles.x1 - visibles.x0, visibles.y1 - visibles.y0);
+    if (pintor.hasClipping())
+        zona &= pintor.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (zona.isEmpty() && !curva_) return;
+    const auto pintarPaso = [&](std::size_t paso, int alfa) {
+        const auto pixeles = t.PixelesDe(paso);
+        for (std::size_t k = 0; k < pixeles.size(); ++k) {
+            const PixelTraza& p = pixeles[k];
+            if (!p.dentro || !zona.contains(p.x, p.y)) continue;
+            QColor color = Color(t, paso, k);
+            color.setAlpha(alfa);
+            pintor.fillRect(QRectF(p.x, p.y, 1, 1), color);
+        }
+    };
+
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t paso = 0; paso < actual; ++paso)
+        pintarPaso(paso, AlfaAnterior);
+    pintarPaso(actual, AlfaActual);
+    // Magnified, each square of the current step also gets an outline, so that it shows on
+    // pixels of its own colour.
+    if (aumento >= 4) {
+        QPen pluma(QColor(255, 255, 255));
+        pluma.setWidth(2);
+        pluma.setCosmetic(true);
+        pintor.setPen(pluma);
+        pintor.setBrush(Qt::NoBrush);
+        const double borde = 1.0 / aumento;
+        for (const PixelTraza& p : t.PixelesDe(actual))
+            if (p.dentro && zona.contains(p.x, p.y))
+                pintor.drawRect(QRectF(p.x + borde, p.y + borde, 1 - 2 * borde, 1 - 2 * borde));
+    }
+    if (curva_) {
+        QPen pluma{QColor(ColorCurva)};
+        pluma.setWidthF(1.5);
+        pluma.setCosmetic(true);
+        pintor.setPen(pluma);
+        pintor.setBrush(Qt::NoBrush);
+        pintor.setRenderHint(QPainter::Antialiasing, true);
+        // Pixel (x, y) is the unit square at (x, y): the ideal shape runs through the centres.
+        const QPointF inicio(static_cast<double>(t.x1) + 0.5, static_cast<double>(t.y1) + 0.5);
+        if (t.tipo == TipoFigura::Circulo && t.radio != 0) {
+            const double r = std::abs(static_cast<double>(t.radio));
+            pintor.drawEllipse(inicio, r, r);
+        } else if (t.tipo == TipoFigura::Linia) {
+            pintor.drawLine(
+                inicio, QPointF(static_cast<double>(t.x2) + 0.5, static_cast<double>(t.y2) + 0.5));
+        }
+    }
+    pintor.restore();
+}
+
+QRegion CapaTraza::Region(const Lente& lente, std::size_t paso) const {
+    QRegion region;
+    if (!traza_ || paso >= traza_->pasos.size()) return region;
+    const int m = lente.Aumento();
+    const QRect vista(0, 0, lente.AnchoVista(), lente.AltoVista());
+    for (const PixelTraza& p : traza_->PixelesDe(paso)) {
+        if (!p.dentro) continue;
+        const QRect cuadro(static_cast<int>(lente.VistaX(p.x)) - Margen,
+                           static_cast<int>(lente.VistaY(p.y)) - Margen, m + 2 * Margen,
+                           m + 2 * Margen);
+        if (cuadro.intersects(vista)) region += cuadro & vista;
+    }
+    return region;
+}
+
+} // namespace trazalia
