@@ -164,6 +164,12 @@ void Imprimir(const Resumen& r) {
              std::to_string(static_cast<long>(r.C(nombre, "pixeles"))) + " pixels", "",
              std::string("a few ms (<= 5 ms): ") + Cumple(t <= 0.005));
     }
+    if (r.Hay("T2_PasoDeLaTraza") && r.Hay("T2_RepintadoEntero")) {
+        const double paso = r.S("T2_PasoDeLaTraza"), entero = r.S("T2_RepintadoEntero");
+        Fila("T2 trace view, one step at 16x", Tiempo(paso),
+             "whole-view repaint " + Tiempo(entero), Veces(entero / paso),
+             "repaint / step; step <= 16.7 ms: " + std::string(Cumple(paso <= 0.0167)));
+    }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;
         char t[32];
