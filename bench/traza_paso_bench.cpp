@@ -57,8 +57,8 @@ void T2_PasoDeLaTraza(benchmark::State& state) {
     VistaTraza& v = Vista();
     std::size_t paso = 100;
     for (auto _ : state) {
-        // Back and forth over two hundred steps, so that the view stays on them.
-        paso = paso >= 300 ? 100 : paso + 1;
+        // Over forty steps and back: the view, centred on step 100, shows them all.
+        paso = paso >= 140 ? 100 : paso + 1;
         v.dock->IrA(paso);
         QCoreApplication::processEvents();
     }

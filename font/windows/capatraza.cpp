@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace trazalia {
 
@@ -26,6 +28,45 @@ constexpr std::array<QRgb, 8> ColoresOctante = {
 constexpr QRgb ColorUnico = qRgb(255, 140, 0);
 constexpr QRgb ColorDeEjes = qRgb(160, 160, 160);
 constexpr QRgb ColorCurva = qRgb(0, 230, 255);
+
+//! Above this radius on the screen, in screen pixels, a whole ellipse costs the painter far more
+//! than the few arcs that the view shows.
+constexpr double RadioElipse = 4096;
+
+//! The ideal circle. A large one is drawn only where it crosses the view, as short polylines
+//! through points a canvas pixel apart.
+void PintarCircunferencia(QPainter& pintor, QPointF centro, double r,
+                          const Lente::Rectangulo& visibles, int aumento) {
+    if (r * aumento <= RadioElipse) {
+        pintor.drawEllipse(centro, r, r);
+        return;
+    }
+    const QRectF vista(visibles.x0 - 2, visibles.y0 - 2, visibles.x1 - visibles.x0 + 4,
+                       visibles.y1 - visibles.y0 + 4);
+    // Nothing to draw when the whole view lies inside the circle or the circle misses it.
+    const double dx = std::max({vista.left() - centro.x(), 0.0, centro.x() - vista.right()});
+    const double dy = std::max({vista.top() - centro.y(), 0.0, centro.y() - vista.bottom()});
+    const double lejosX =
+        std::max(std::abs(vista.left() - centro.x()), std::abs(vista.right() - centro.x()));
+    const double lejosY =
+        std::max(std::abs(vista.top() - centro.y()), std::abs(vista.bottom() - centro.y()));
+    if (std::hypot(dx, dy) > r || std::hypot(lejosX, lejosY) < r) return;
+    const auto n = static_cast<int>(std::ceil(2 * 3.14159265358979 * r));
+    const double paso = 2 * 3.14159265358979 / n;
+    QPolygonF tramo;
+    const auto cerrar = [&] {
+        if (tramo.size() > 1) pintor.drawPolyline(tramo);
+        tramo.clear();
+    };
+    for (int i = 0; i <= n; ++i) {
+        const QPointF p(centro.x() + r * std::cos(i * paso), centro.y() + r * std::sin(i * paso));
+        if (vista.contains(p))
+            tramo << p;
+        else
+            cerrar();
+    }
+    cerrar();
+}
 
 } // namespace
 
@@ -87,13 +128,12 @@ void CapaTraza::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int 
         pintor.setRenderHint(QPainter::Antialiasing, true);
         // Pixel (x, y) is the unit square at (x, y): the ideal shape runs through the centres.
         const QPointF inicio(static_cast<double>(t.x1) + 0.5, static_cast<double>(t.y1) + 0.5);
-        if (t.tipo == TipoFigura::Circulo && t.radio != 0) {
-            const double r = std::abs(static_cast<double>(t.radio));
-            pintor.drawEllipse(inicio, r, r);
-        } else if (t.tipo == TipoFigura::Linia) {
+        if (t.tipo == TipoFigura::Circulo && t.radio != 0)
+            PintarCircunferencia(pintor, inicio, std::abs(static_cast<double>(t.radio)), visibles,
+                                 aumento);
+        else if (t.tipo == TipoFigura::Linia)
             pintor.drawLine(
                 inicio, QPointF(static_cast<double>(t.x2) + 0.5, static_cast<double>(t.y2) + 0.5));
-        }
     }
     pintor.restore();
 }
