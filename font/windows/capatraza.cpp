@@ -51,15 +51,33 @@ void PintarCircunferencia(QPainter& pintor, QPointF centro, double r,
     const double lejosY =
         std::max(std::abs(vista.top() - centro.y()), std::abs(vista.bottom() - centro.y()));
     if (std::hypot(dx, dy) > r || std::hypot(lejosX, lejosY) < r) return;
-    const auto n = static_cast<int>(std::ceil(2 * 3.14159265358979 * r));
-    const double paso = 2 * 3.14159265358979 / n;
+    constexpr double Pi = 3.14159265358979;
+    const double paso = 1.0 / r; // a canvas pixel along the circle
+    // A view that leaves the centre out sees the circle only within the angle its corners span.
+    double desde = 0, hasta = 2 * Pi;
+    if (!vista.contains(centro)) {
+        const QPointF esquinas[] = {vista.topLeft(), vista.topRight(), vista.bottomLeft(),
+                                    vista.bottomRight()};
+        const double base = std::atan2(esquinas[0].y() - centro.y(), esquinas[0].x() - centro.x());
+        desde = hasta = 0;
+        for (const QPointF& e : esquinas) {
+            double a = std::atan2(e.y() - centro.y(), e.x() - centro.x()) - base;
+            a = std::remainder(a, 2 * Pi);
+            desde = std::min(desde, a);
+            hasta = std::max(hasta, a);
+        }
+        desde += base;
+        hasta += base;
+    }
     QPolygonF tramo;
     const auto cerrar = [&] {
         if (tramo.size() > 1) pintor.drawPolyline(tramo);
         tramo.clear();
     };
-    for (int i = 0; i <= n; ++i) {
-        const QPointF p(centro.x() + r * std::cos(i * paso), centro.y() + r * std::sin(i * paso));
+    const auto pasos = static_cast<long>(std::ceil((hasta - desde) / paso));
+    for (long i = 0; i <= pasos; ++i) {
+        const double a = std::min(desde + static_cast<double>(i) * paso, hasta);
+        const QPointF p(centro.x() + r * std::cos(a), centro.y() + r * std::sin(a));
         if (vista.contains(p))
             tramo << p;
         else
