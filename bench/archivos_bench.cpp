@@ -86,7 +86,7 @@ const figuras& DibujoGrande() {
     static const figuras dibujo = [] {
         LecturaDibujo leido = Cargar(ArchivoGrande());
         if (!leido) throw std::runtime_error("cannot load " + ArchivoGrande());
-        return std::move(leido.dibujo);
+        return leido.dibujo.Figuras();
     }();
     return dibujo;
 }
@@ -144,11 +144,15 @@ void W3_Cargar(benchmark::State& state) {
     const std::string& ruta = ArchivoGrande();
     std::int64_t figurasLeidas = 0;
     for (auto _ : state) {
+        // What a load does: the file read and checked, then made into the drawing's shapes.
         LecturaDibujo leido = Cargar(ruta);
+        figuras dibujo;
+        leido.dibujo.AnadirA(dibujo);
         state.PauseTiming();
         if (!leido) state.SkipWithError("Cargar failed");
-        figurasLeidas = leido.dibujo.Count();
-        leido.dibujo.Vaciar(); // letting the drawing go is not part of reading it
+        figurasLeidas = dibujo.Count();
+        dibujo.Vaciar(); // letting the drawing go is not part of reading it
+        leido = {};
         state.ResumeTiming();
     }
     state.counters["figuras"] = static_cast<double>(figurasLeidas);

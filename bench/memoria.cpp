@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot load %s\n", ruta.c_str());
         return 1;
     }
-    std::printf("%d %ld\n", leido.dibujo.Count(), banco::MemoriaMaximaKiB());
+    figuras dibujo;
+    leido.dibujo.AnadirA(dibujo);
+    std::printf("%d %ld\n", dibujo.Count(), banco::MemoriaMaximaKiB());
     return 0;
 }

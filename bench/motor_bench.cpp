@@ -85,10 +85,12 @@ void W4_SeleccionYTraslacion(benchmark::State& state) {
     Motor motor(puerto);
     motor.Redimensionar(AnchoLienzo, AltoLienzo);
     std::vector<Figura> originales;
-    for (const FiguraPtr& f : DibujoW1()) {
-        motor.ListaFiguras.Add(std::make_shared<Figura>(*f));
+    for (const FiguraPtr& f : DibujoW1())
         originales.push_back(*f);
-    }
+    motor.ReemplazarDibujo([&originales](figuras& lista) {
+        for (const Figura& f : originales)
+            lista.Add(std::make_shared<Figura>(f));
+    });
     motor.Redibujar();
     static const int b = MediaAlturaVentana(DibujoW1(), 1000);
     state.counters["dentro"] = static_cast<double>(Contar(DibujoW1(), b));

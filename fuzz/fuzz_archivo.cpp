@@ -2,6 +2,7 @@
 // "Archivo erroneo!", or the drawing holds exactly what the file says and saves back to a file
 // that reads as the same shapes.
 #include "comprobar.h"
+#include "apoyo/puerto_prueba.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
 
@@ -14,15 +15,6 @@
 using namespace trazalia;
 
 namespace {
-
-class PuertoArchivo : public PuertoNulo {
-public:
-    explicit PuertoArchivo(std::string ruta) : ruta_(std::move(ruta)) {}
-    std::string DialogoAbrir() override { return ruta_; }
-
-private:
-    std::string ruta_;
-};
 
 std::vector<Figura> Copia(const figuras& lista) {
     std::vector<Figura> v;
@@ -46,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         return 0;
     }
 
-    PuertoArchivo puerto(RutaTemporal());
+    PuertoPrueba puerto;
+    puerto.abrir.push_back(RutaTemporal());
     Motor m(puerto);
     m.Redimensionar(64, 48);
     // An old drawing, and a circle waiting for its radius when the first byte is odd.
@@ -69,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     }
     if (!esperado) std::abort(); // a bad file taken
     const std::vector<Figura> cargadas = Copia(m.ListaFiguras);
-    if (cargadas != Copia(esperado.dibujo)) std::abort();
+    if (cargadas != Copia(esperado.dibujo.Figuras())) std::abort();
     if (m.Estado != EstadoComando::Reposo) std::abort();
 
     const std::string guardado = EscribirDibujo(m.ListaFiguras);
     const LecturaDibujo releido = LeerDibujo(guardado);
-    if (!releido || Copia(releido.dibujo) != cargadas) std::abort();
-    if (EscribirDibujo(releido.dibujo) != guardado) std::abort();
+    if (!releido || Copia(releido.dibujo.Figuras()) != cargadas) std::abort();
+    if (EscribirDibujo(releido.dibujo.Figuras()) != guardado) std::abort();
     return 0;
 }

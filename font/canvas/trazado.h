@@ -1,6 +1,6 @@
 #pragma once
-//! The rasteriser behind Figura::Draw, onto any band of the canvas, so that a redraw can give
-//! each thread its own rows. Defined beside Figura::Draw in shapes/figura.cpp.
+//! The shape rasteriser: points, lines (through the band's own line walk) and the circle's octant
+//! walk, onto any band of the canvas, so that a redraw can give each thread its own rows.
 
 #include "canvas/banda.h"
 #include "shapes/figura.h"
@@ -10,8 +10,11 @@
 
 namespace trazalia {
 
-//! Figura::Draw clipped to one band: the band's pixels come out exactly as Draw on the whole
-//! canvas would leave them.
+class Lienzo;
+
+//! Adds the shape's pixels to the canvas, the world origin being canvas pixel (oX, oY).
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, int oX, int oY);
+//! The same clipped to one band: the band's pixels come out exactly as on the whole canvas.
 void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY);
 
 //! One step of the circle's octant walk: the decision value computed before the step and the

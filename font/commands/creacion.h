@@ -1,19 +1,44 @@
 #pragma once
-//! Points, chained lines and circles (states 10 to 32).
+//! What the commands that create shapes (point, line, circle) share.
 
-#include "commands/entrada.h"
+#include "shapes/figura.h"
+#include "shapes/numeros.h"
 
-namespace trazalia {
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
-class Motor;
+namespace trazalia::creacion {
 
-void PasoPunto(Motor& m);
-void PasoLinia(Motor& m);
-void PasoCircunferencia(Motor& m);
+struct Punto16 {
+    std::int16_t x, y;
+};
 
-//! A press in 10, 20, 21, 30 or 31 at canvas position (px, py).
-void CreacionPress(Motor& m, double px, double py);
-//! Typed input in a creation state; false when the state does not take that kind.
-[[nodiscard]] bool CreacionEntrada(Motor& m, const EntradaConsola& e);
+//! The point given by a press or by typed coordinates, unrounded: the echo shows it so.
+struct PuntoDado {
+    double x, y;
+};
 
-} // namespace trazalia
+//! A world point that must go into shape fields; nothing when it does not fit 16 bits.
+[[nodiscard]] inline std::optional<Punto16> A16(double x, double y) {
+    const auto px = trazalia::A16(x), py = trazalia::A16(y);
+    if (!px || !py) return std::nullopt;
+    return Punto16{*px, *py};
+}
+
+[[nodiscard]] inline std::string EcoPunto(double x, double y) {
+    return " -> (" + TextoNumero(x) + "," + TextoNumero(y) + ")";
+}
+
+//! A new white shape of kind `tipo` placed at p; every other field at its default.
+[[nodiscard]] inline FiguraPtr Nueva(const char* tipo, Punto16 p) {
+    auto f = std::make_shared<Figura>();
+    f->FiguraTipo = tipo;
+    f->FiguraPosXi = p.x;
+    f->FiguraPosYi = p.y;
+    f->FiguraColor = ColorBlanco;
+    return f;
+}
+
+} // namespace trazalia::creacion

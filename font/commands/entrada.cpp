@@ -3,11 +3,7 @@
 #include "commands/textos.h"
 #include "shapes/numeros.h"
 
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace trazalia {
 
@@ -21,51 +17,7 @@ std::string_view SinEspacios(std::string_view s) {
     return s;
 }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-
-//! A value that from_chars cannot give (beyond the range of a double either way); strtod in the
-//! "C" locale knows whether it overflows or underflows. The Qt window sets the user's locale,
-//! so the plain strtod must not be used.
-double ConvertirDesbordado(const std::string& texto) {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(texto.c_str(), nullptr, c);
-}
-
 } // namespace
-
-std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero) {
-    const std::string_view s = SinEspacios(texto);
-    if (s.empty()) return vacioEsCero ? std::optional<double>(0.0) : std::nullopt;
-
-    std::size_t i = 0;
-    bool negativo = false;
-    if (s[i] == '+' || s[i] == '-') negativo = s[i++] == '-';
-    const std::size_t inicioMantisa = i;
-    int digitos = 0;
-    bool punto = false;
-    for (; i < s.size(); ++i) {
-        if (EsDigito(s[i])) ++digitos;
-        else if (s[i] == '.' && !punto) punto = true;
-        else break;
-    }
-    if (digitos == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        int digitosExponente = 0;
-        while (i < s.size() && EsDigito(s[i])) { ++i; ++digitosExponente; }
-        if (digitosExponente == 0) return std::nullopt;
-    }
-    if (i != s.size()) return std::nullopt;
-
-    const std::string_view cuerpo = s.substr(inicioMantisa);
-    double valor = 0.0;
-    const auto [fin, error] = std::from_chars(cuerpo.data(), cuerpo.data() + cuerpo.size(), valor,
-                                              std::chars_format::general);
-    if (error == std::errc::result_out_of_range || fin != cuerpo.data() + cuerpo.size())
-        valor = ConvertirDesbordado(std::string(cuerpo));
-    return negativo ? -valor : valor;
-}
 
 std::string_view MensajeError(TipoDeEntrada t) {
     switch (t) {

@@ -47,9 +47,4 @@ struct EntradaConsola {
 [[nodiscard]] EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado,
                                                std::int16_t oX, std::int16_t oY);
 
-//! The numeric test: spaces around ignored, an optional sign, digits with at most one point (at
-//! least one digit), an optional exponent. The value when numeric, infinite when it is too big
-//! for a double. An empty text is numeric with the value 0 only when vacioEsCero.
-[[nodiscard]] std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero);
-
 } // namespace trazalia

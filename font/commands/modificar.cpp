@@ -1,135 +1,169 @@
-#include "commands/modificar.h"
+// The modify command (states 40 to 43): one selected shape gets new values, typed, or is moved
+// by two picked points.
 
 #include "commands/motor.h"
 #include "commands/textos.h"
+#include "commands/ventana.h"
 #include "shapes/numeros.h"
-#include "transforms/aplicar.h"
-#include "transforms/traslacion.h"
 
 #include <string>
+#include <string_view>
 
 namespace trazalia {
 
-using E = EstadoComando;
-
 namespace {
 
+using E = EstadoComando;
+
 //! The shape being modified: the first entry of the selection.
-Figura* Modificada(const Motor& m) {
-    return m.Seleccion.Count() > 0 ? m.Seleccion.Item(1).get() : nullptr;
+FiguraPtr Modificada(const Motor& m) {
+    return m.Seleccion.Count() > 0 ? m.Seleccion.Item(1) : nullptr;
 }
 
 TipoFigura TipoModificada(const Motor& m) {
-    const Figura* f = Modificada(m);
+    const FiguraPtr f = Modificada(m);
     return f ? f->Tipo() : TipoFigura::Otro;
 }
 
 //! The typed texts themselves, as the user wrote them.
-std::string Tecleado(const EntradaConsola& e) { return e.TextoX + "," + e.TextoY + ")"; }
-
-void Terminar(Motor& m, const std::string& eco) {
-    m.EcoConsola(eco);
-    m.TextoEstado("");
-    m.Estado = E::ModFin;
-    PasoModificar(m);
+std::string Tecleado(const EntradaConsola& e) {
+    return e.TextoX + "," + e.TextoY + ")";
 }
 
-bool PrimerValor(Motor& m, const EntradaConsola& e) {
-    if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
-    Figura* f = Modificada(m);
-    if (!f) return true;
-    m.lienzoAlDia = false; // the shape changes now; the canvas shows it when the command ends
-    switch (f->Tipo()) {
+std::string_view PromptPrimero(TipoFigura tipo) {
+    switch (tipo) {
     case TipoFigura::Punto:
-        f->FiguraPosXi = e.ValorX;
-        f->FiguraPosYi = e.ValorY;
-        Terminar(m, " -> (" + Tecleado(e));
-        break;
+        return texto::PromptNuevoPunto;
     case TipoFigura::Linia:
+        return texto::PromptNuevoInicial;
     case TipoFigura::Circulo:
-        f->FiguraPosXi = e.ValorX;
-        f->FiguraPosYi = e.ValorY;
-        m.EcoConsola((f->Tipo() == TipoFigura::Linia ? " -> Pi(" : " -> Centro(") + Tecleado(e));
-        m.Estado = E::ModSegundo;
-        PasoModificar(m);
+        return texto::PromptNuevoCentro;
+    case TipoFigura::Otro:
         break;
-    case TipoFigura::Otro: break;
     }
-    return true;
+    return {};
 }
 
-bool SegundoValor(Motor& m, const EntradaConsola& e) {
-    Figura* f = Modificada(m);
-    const TipoFigura tipo = TipoModificada(m);
-    switch (e.TipoEntrada) {
-    case TipoDeEntrada::Coo:
-        // Coordinates mean something only to a line; for other shapes they pass unanswered.
-        if (tipo == TipoFigura::Linia) {
-            f->FiguraPosXf = e.ValorX;
-            f->FiguraPosYf = e.ValorY;
-            Terminar(m, " -> Pf(" + Tecleado(e));
-        }
-        return true;
-    case TipoDeEntrada::Num:
-        if (tipo == TipoFigura::Circulo) {
-            f->FiguraRadio = m.Num;
-            Terminar(m, " -> Radio(" + TextoEntero(m.Num) + ")");
-        }
-        return true;
-    default: return false;
+std::string_view PromptSegundo(TipoFigura tipo) {
+    switch (tipo) {
+    case TipoFigura::Linia:
+        return texto::PromptNuevoFinal;
+    case TipoFigura::Circulo:
+        return texto::PromptNuevoRadio;
+    case TipoFigura::Punto:
+    case TipoFigura::Otro:
+        break;
     }
+    return {};
 }
+
+class ComandoModificar final : public ComandoSeleccion {
+public:
+    ComandoModificar() : ComandoSeleccion(E::ModEspera, E::ModVentana, true) {}
+
+    bool Entrada(Motor& m, const EntradaConsola& e) override {
+        switch (m.Estado) {
+        case E::ModPrimero:
+            return PrimerValor(m, e);
+        case E::ModSegundo:
+            return SegundoValor(m, e);
+        default:
+            return false;
+        }
+    }
+
+protected:
+    void Seleccionadas(Motor& m) override {
+        // A move by the mouse after a typed first value starts from the window's lower left
+        // corner: the first point of a move and the corner are one working point.
+        desde_ = {Ventana().xi, Ventana().yi};
+        m.Paso(E::ModPrimero, PromptPrimero(TipoModificada(m)));
+    }
+
+    void Pulsar(Motor& m, double x, double y) override {
+        switch (m.Estado) {
+        case E::ModPrimero:
+            desde_ = {x, y};
+            m.EcoConsola(" -> Pi(" + TextoPar(x, y) + ")");
+            m.Paso(E::ModSegundo, PromptSegundo(TipoModificada(m)));
+            break;
+        case E::ModSegundo:
+            // The mouse moves the whole shape, as a translation by two points would.
+            TrasladarHasta(m, desde_, x, y);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    static void Terminar(Motor& m, const std::string& eco) {
+        m.EcoConsola(eco);
+        m.TextoEstado("");
+        m.VaciarSeleccion();
+        m.Paso(E::Reposo);
+    }
+
+    static bool PrimerValor(Motor& m, const EntradaConsola& e) {
+        if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
+        const FiguraPtr f = Modificada(m);
+        if (!f) return true;
+        Figura valor = *f;
+        valor.FiguraPosXi = e.ValorX;
+        valor.FiguraPosYi = e.ValorY;
+        switch (f->Tipo()) {
+        case TipoFigura::Punto:
+            m.EditarFigura(f, valor);
+            Terminar(m, " -> (" + Tecleado(e));
+            break;
+        case TipoFigura::Linia:
+        case TipoFigura::Circulo:
+            m.EditarFigura(f, valor);
+            m.EcoConsola((f->Tipo() == TipoFigura::Linia ? " -> Pi(" : " -> Centro(") +
+                         Tecleado(e));
+            m.Paso(E::ModSegundo, PromptSegundo(f->Tipo()));
+            break;
+        case TipoFigura::Otro:
+            break;
+        }
+        return true;
+    }
+
+    static bool SegundoValor(Motor& m, const EntradaConsola& e) {
+        const FiguraPtr f = Modificada(m);
+        const TipoFigura tipo = TipoModificada(m);
+        switch (e.TipoEntrada) {
+        case TipoDeEntrada::Coo:
+            // Coordinates mean something only to a line; for other shapes they pass unanswered.
+            if (tipo == TipoFigura::Linia) {
+                Figura valor = *f;
+                valor.FiguraPosXf = e.ValorX;
+                valor.FiguraPosYf = e.ValorY;
+                m.EditarFigura(f, valor);
+                Terminar(m, " -> Pf(" + Tecleado(e));
+            }
+            return true;
+        case TipoDeEntrada::Num:
+            if (tipo == TipoFigura::Circulo) {
+                Figura valor = *f;
+                valor.FiguraRadio = *e.Num;
+                m.EditarFigura(f, valor);
+                Terminar(m, " -> Radio(" + TextoEntero(*e.Num) + ")");
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    //! The first point of a move by the mouse.
+    PuntoMundo desde_{0, 0};
+};
 
 } // namespace
 
-void PasoModificar(Motor& m) {
-    const TipoFigura tipo = TipoModificada(m);
-    switch (m.Estado) {
-    case E::ModEspera: m.EscribirConsola(texto::PromptFigura); break;
-    case E::ModPrimero:
-        if (tipo == TipoFigura::Punto) m.EscribirConsola(texto::PromptNuevoPunto);
-        if (tipo == TipoFigura::Linia) m.EscribirConsola(texto::PromptNuevoInicial);
-        if (tipo == TipoFigura::Circulo) m.EscribirConsola(texto::PromptNuevoCentro);
-        break;
-    case E::ModSegundo:
-        if (tipo == TipoFigura::Linia) m.EscribirConsola(texto::PromptNuevoFinal);
-        if (tipo == TipoFigura::Circulo) m.EscribirConsola(texto::PromptNuevoRadio);
-        break;
-    case E::ModFin:
-        m.VaciarSeleccion();
-        m.Redibujar();
-        m.Estado = E::Reposo;
-        break;
-    default: break;
-    }
-    m.EnfocarConsola();
-}
-
-void ModificarPress(Motor& m, double px, double py) {
-    const double x = m.MundoX(px), y = m.MundoY(py);
-    switch (m.Estado) {
-    case E::ModPrimero:
-        m.Xi = x;
-        m.Yi = y;
-        m.EcoConsola(" -> Pi(" + TextoPar(x, y) + ")");
-        m.Estado = E::ModSegundo;
-        PasoModificar(m);
-        break;
-    case E::ModSegundo:
-        // The mouse moves the whole shape, as a translation by two points would, and ends
-        // through the translation's last step.
-        TrasladarHasta(m, x, y);
-        break;
-    default: break;
-    }
-}
-
-bool ModificarEntrada(Motor& m, const EntradaConsola& e) {
-    switch (m.Estado) {
-    case E::ModPrimero: return PrimerValor(m, e);
-    case E::ModSegundo: return SegundoValor(m, e);
-    default: return false;
-    }
+std::unique_ptr<Comando> CrearModificar() {
+    return std::make_unique<ComandoModificar>();
 }
 
 } // namespace trazalia

@@ -1,40 +1,37 @@
 #pragma once
-//! The engine: all the state of the program and the entry points that both front ends call.
+//! The engine: the state that every command shares, the entry points that both front ends call,
+//! and the one place where the drawing changes.
 
 #include "canvas/lienzo.h"
 #include "canvas/vista.h"
+#include "commands/cambio.h"
+#include "commands/comando.h"
 #include "commands/consola.h"
-#include "commands/entrada.h"
 #include "commands/estado.h"
+#include "commands/items.h"
 #include "commands/puerto.h"
 #include "shapes/figuras.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace trazalia {
-
-//! The menu items, by their names.
-enum class ItemMenu : std::uint8_t {
-    MNnuevo, MNcargar, MNguardar, MNcerrar,
-    MNPunto, MNLinia, MNCircumferencia, MNModificar, MNEliminar,
-    MNTraslacion, MNEscalar, MNSimetria, MNRotar, MNAnular, MNnetejar,
-    MNayuda2, MNAcerca,
-    // The view: the front end's lens; the engine has nothing to do for them.
-    MNAcercar, MNAlejar, MNTamanoReal, MNCuadricula,
-};
-
-//! Toolbar entries are numbered 1 to 14.
-inline constexpr int BotonesBarra = 14;
 
 class Motor {
 public:
     explicit Motor(Puerto& puerto);
+    Motor(const Motor&) = delete;
+    Motor& operator=(const Motor&) = delete;
+    ~Motor();
 
     // ---- Entry points: the events of the windows. Positions are canvas pixels.
     void Menu(ItemMenu item);
-    //! A click of toolbar entry `indice` (1-based): cancels first, then starts its command.
+    //! A click of toolbar entry `indice` (1-based): cancels first, then picks its item.
     void Toolbar(int indice);
     //! Enter in the console input with this line (UTF-8).
     void Enter(std::string_view linea);
@@ -52,17 +49,11 @@ public:
     void EscribirConsola(std::string_view linea) { consola.Escribir(linea); }
     void EcoConsola(std::string_view pieza) { consola.Eco(pieza); }
     void TextoEstado(std::string_view texto) { status1.assign(texto); }
+    //! A step of the command: `Estado` := estado, its prompt (none when empty) on a new log
+    //! line, and the focus to the console input, so that the user can type at once.
+    void Paso(EstadoComando estado, std::string_view prompt = {});
     //! Cancels the command in progress.
     void Anular();
-    //! Clear, origin, axes and every shape.
-    void Redibujar();
-    //! Redibujar after a change that noted its rows in `cambios`: only those rows are repainted
-    //! when the rest of the canvas is known to show the drawing (`lienzoAlDia`).
-    void RedibujarCambios();
-    //! Clear and axes at the present origin.
-    void LimpiarLienzo();
-    //! Every selected shape white again, the selection empty.
-    void VaciarSeleccion();
     void EnfocarConsola() { puerto.EnfocarConsola(); }
     //! Ends the program through the front end; later events do nothing.
     void Terminar();
@@ -73,47 +64,94 @@ public:
     [[nodiscard]] double MundoX(double px) const { return px - oX; }
     [[nodiscard]] double MundoY(double py) const { return oY - py; }
 
-    //! True while the shape appended when a line or circle got its first point is still the
-    //! last shape of the drawing (clear all, new drawing and load take it away).
-    [[nodiscard]] bool FiguraEnConstruccion() const;
+    //! True while `f` is the last shape of the drawing: a shape begun by a command is still
+    //! there unless clear all, new drawing or load took it away.
+    [[nodiscard]] bool EsUltima(const FiguraPtr& f) const;
+    //! The line command chains (shown as -1, else 0).
+    [[nodiscard]] bool Encadenado() const;
     //! The line without its end or the circle without its radius that the command in progress
     //! is making, while it is still the last shape of the drawing; null when there is none.
     [[nodiscard]] FiguraPtr FiguraSinTerminar() const;
-    //! Takes the unfinished shape out of the drawing, so that a command left half way never
-    //! leaves a shape the user did not finish.
-    void QuitarFiguraSinTerminar();
 
-    // ---- The state, owned here for the whole life of the program.
-    figuras ListaFiguras;
-    figuras Seleccion;
+    // ---- The one place where the drawing and its shapes change. Each operation repaints what
+    // it must, or notes the rows it touched for the repaint at the end of the event, and hands
+    // a description of the change to Registrar.
+    //! Appends a finished shape and draws it over the canvas.
+    void AnadirFigura(FiguraPtr f);
+    //! Appends a shape that later steps finish; the canvas shows it once it is finished.
+    void EmpezarFigura(FiguraPtr f);
+    //! Gives a shape begun with EmpezarFigura its final values and draws it over the canvas.
+    void TerminarFigura(const FiguraPtr& f, const Figura& valor);
+    //! Gives shapes new values; the rows they leave and reach are repainted.
+    void CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos);
+    //! Gives a shape a new value that the canvas shows when the command ends (modification).
+    void EditarFigura(const FiguraPtr& f, const Figura& valor);
+    //! Removes the shapes at these 1-based positions (ascending); the later ones move down.
+    void QuitarFiguras(std::vector<std::int32_t> posiciones);
+    //! Takes out a shape begun with EmpezarFigura and never finished, the last of the drawing.
+    //! The canvas shows it only when a redraw came after it was begun: its rows then repaint.
+    void DescartarFigura(const FiguraPtr& f);
+    //! Replaces the whole drawing. The old one is moved out before `llenar` fills the new,
+    //! empty list, so that the two never fill memory together; no `llenar` leaves it empty.
+    void ReemplazarDibujo(const std::function<void(figuras&)>& llenar = {});
+
+    //! The shape turns blue and joins the selection.
+    void Seleccionar(const FiguraPtr& f);
+    //! Every selected shape white again, the selection empty.
+    void VaciarSeleccion();
+
+    // ---- The canvas.
+    //! Clear, origin, axes and every shape, now.
+    void Redibujar();
+    //! Something other than the engine painted on the canvas: the next repaint is a whole one.
+    void OlvidarLienzo() { lienzoAlDia_ = false; }
+    //! True while the canvas shows exactly what Redibujar would paint.
+    [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
+
+private:
+    figuras dibujo_;
+    figuras seleccion_;
+
+public:
+    // ---- The state, owned here for the whole life of the program. The two lists are read
+    // here; only the operations above change them.
+    const figuras& ListaFiguras = dibujo_;
+    const figuras& Seleccion = seleccion_;
     EstadoComando Estado = EstadoComando::Reposo;
-    std::int16_t Encadenado = 0; // 0 or -1
     std::int16_t oX = 0;
     std::int16_t oY = 0;
-    double Xi = 0, Yi = 0, Xf = 0, Yf = 0;
-    std::int16_t Num = 0;
-    int graAux = 0;
-    std::int16_t Dist = 0;
-    std::int16_t Conf = 0;
-    //! The shape that a line or circle command is completing.
-    FiguraPtr enConstruccion;
 
     Consola consola;
     std::string status1; //!< status panel 1
     std::string status2; //!< status panel 2, the pointer readout
     Lienzo lienzo;
-    //! True while the canvas shows exactly what Redibujar would paint: set by Redibujar, cleared
-    //! by whatever changes the canvas or the drawing without repainting the rows it touched.
-    bool lienzoAlDia = false;
-    //! The rows touched by changes since the last repaint.
-    FilasCambiadas cambios;
     bool terminado = false;
 
     Puerto& puerto;
 
 private:
-    void Iniciar(EstadoComando primero, std::string_view estadoTexto);
-    void Paso();
+    struct Activo {
+        const FilaComando* fila;
+        Comando* comando;
+    };
+    //! The command whose states hold `Estado`; none at idle.
+    [[nodiscard]] Activo ComandoActual() const;
+    void Iniciar(std::size_t indice);
+    //! Where each change of the drawing ends up; the undo history will keep them here.
+    void Registrar(CambioDibujo&& cambio);
+    //! What the changes since the last repaint ask of the canvas, the larger request winning.
+    enum class Repintado : std::uint8_t { Ninguno, Filas, Todo };
+    void Pedir(Repintado repintado);
+    //! The repaint that the changes of one event call for: none, their rows, or the whole
+    //! canvas when asked, when it no longer shows the drawing or when the rows cover most of it.
+    void Repintar();
+
+    std::vector<std::unique_ptr<Comando>> comandos_; //!< in the order of TablaComandos()
+    //! True while the canvas shows exactly what Redibujar would paint.
+    bool lienzoAlDia_ = false;
+    Repintado pendiente_ = Repintado::Ninguno;
+    //! The rows touched by changes since the last repaint.
+    FilasCambiadas cambios_;
 };
 
 } // namespace trazalia

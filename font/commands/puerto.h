@@ -1,6 +1,7 @@
 #pragma once
 //! What the engine asks of the front end that holds it: dialogs, the exit question, the focus.
 
+#include <optional>
 #include <string>
 
 namespace trazalia {
@@ -12,8 +13,8 @@ public:
     virtual ~Puerto() = default;
     //! The save dialog: the chosen path, or the empty text when it was cancelled or failed.
     virtual std::string DialogoGuardar() = 0;
-    //! The open dialog: the chosen path, or "Cancelado" when it was cancelled or failed.
-    virtual std::string DialogoAbrir() = 0;
+    //! The open dialog: the chosen path, or nothing when it was cancelled or failed.
+    virtual std::optional<std::string> DialogoAbrir() = 0;
     //! The exit question "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta PreguntarGuardar() = 0;
     //! Ends the program at once: every window closes and no further event is handled.
@@ -28,7 +29,7 @@ public:
 class PuertoNulo : public Puerto {
 public:
     std::string DialogoGuardar() override { return {}; }
-    std::string DialogoAbrir() override { return "Cancelado"; }
+    std::optional<std::string> DialogoAbrir() override { return std::nullopt; }
     Respuesta PreguntarGuardar() override { return Respuesta::Cancelar; }
     void Terminar() override {}
     void EnfocarConsola() override {}

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] std::size_t Cantidad() const { return registros_.size(); }
     //! Appends every shape, each a new object, in file order.
     void AnadirA(figuras& lista) const;
+    //! Every shape as a new list.
+    [[nodiscard]] figuras Figuras() const;
 
 private:
     friend class AnalizadorTzl;
@@ -56,15 +58,9 @@ private:
     std::vector<std::string> tipos_; //!< every distinct kind text, "p", "l" and "c" first
 };
 
-struct [[nodiscard]] LecturaCompacta {
-    DibujoLeido dibujo; //!< complete when there is no error
-    std::optional<ErrorArchivo> error;
-    explicit operator bool() const { return !error; }
-};
-
-//! The complete new list, or why there is none.
+//! The complete drawing read, or why there is none.
 struct [[nodiscard]] LecturaDibujo {
-    figuras dibujo; //!< complete when there is no error, empty otherwise
+    DibujoLeido dibujo; //!< complete when there is no error, empty otherwise
     std::optional<ErrorArchivo> error;
     explicit operator bool() const { return !error; }
 };
@@ -81,7 +77,6 @@ void EscribirDibujo(const figuras& dibujo, std::string& destino);
 
 //! Reads the bytes of a drawing file. Lines after the counted shapes are not looked at.
 [[nodiscard]] LecturaDibujo LeerDibujo(std::string_view bytes);
-[[nodiscard]] LecturaCompacta LeerDibujoCompacto(std::string_view bytes);
 
 //! Writes the drawing to the file at ruta, replacing it whole or not at all. A replaced file
 //! keeps its permissions; a new one gets 0666 less the umask.
@@ -89,6 +84,5 @@ void EscribirDibujo(const figuras& dibujo, std::string& destino);
 
 //! Reads the drawing file at ruta.
 [[nodiscard]] LecturaDibujo Cargar(const std::string& ruta);
-[[nodiscard]] LecturaCompacta CargarCompacto(const std::string& ruta);
 
 } // namespace trazalia

@@ -1,6 +1,5 @@
 #include "files/archivo_tzl.h"
 
-#include "commands/entrada.h"
 #include "files/bloque_figuras.h"
 #include "files/descriptor.h"
 #include "shapes/numeros.h"
@@ -370,6 +369,12 @@ void DibujoLeido::AnadirA(figuras& lista) const {
         destino.Agregar({r.color, r.xf, r.xi, r.yf, r.yi, r.radio, tipos_[r.tipo]});
 }
 
+figuras DibujoLeido::Figuras() const {
+    figuras lista;
+    AnadirA(lista);
+    return lista;
+}
+
 namespace {
 
 //! Opens a drawing file for reading: plain files only, so that a folder or a device is refused
@@ -397,35 +402,18 @@ std::optional<ErrorArchivo> LeerArchivo(const std::string& ruta, Destino& destin
 
 } // namespace
 
-LecturaCompacta LeerDibujoCompacto(std::string_view bytes) {
-    LecturaCompacta resultado;
-    AnalizadorTzl::DestinoCompacto destino(resultado.dibujo);
-    LineasEnMemoria lineas(bytes);
-    resultado.error = AnalizadorTzl::Leer(lineas, bytes.size(), destino);
-    if (resultado.error) resultado.dibujo = {};
-    return resultado;
-}
-
 LecturaDibujo LeerDibujo(std::string_view bytes) {
     LecturaDibujo resultado;
-    AnalizadorTzl::DestinoFiguras destino(resultado.dibujo);
+    AnalizadorTzl::DestinoCompacto destino(resultado.dibujo);
     LineasEnMemoria lineas(bytes);
     resultado.error = AnalizadorTzl::Leer(lineas, bytes.size(), destino);
-    if (resultado.error) resultado.dibujo = {};
-    return resultado;
-}
-
-LecturaCompacta CargarCompacto(const std::string& ruta) {
-    LecturaCompacta resultado;
-    AnalizadorTzl::DestinoCompacto destino(resultado.dibujo);
-    resultado.error = LeerArchivo(ruta, destino);
     if (resultado.error) resultado.dibujo = {};
     return resultado;
 }
 
 LecturaDibujo Cargar(const std::string& ruta) {
     LecturaDibujo resultado;
-    AnalizadorTzl::DestinoFiguras destino(resultado.dibujo);
+    AnalizadorTzl::DestinoCompacto destino(resultado.dibujo);
     resultado.error = LeerArchivo(ruta, destino);
     if (resultado.error) resultado.dibujo = {};
     return resultado;

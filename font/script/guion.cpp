@@ -2,7 +2,6 @@
 
 #include "script/cita.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -11,29 +10,6 @@ namespace trazalia::guion {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ItemMenu>, 21> NombresMenu{{
-    {"MNnuevo", ItemMenu::MNnuevo},
-    {"MNcargar", ItemMenu::MNcargar},
-    {"MNguardar", ItemMenu::MNguardar},
-    {"MNcerrar", ItemMenu::MNcerrar},
-    {"MNPunto", ItemMenu::MNPunto},
-    {"MNLinia", ItemMenu::MNLinia},
-    {"MNCircumferencia", ItemMenu::MNCircumferencia},
-    {"MNModificar", ItemMenu::MNModificar},
-    {"MNEliminar", ItemMenu::MNEliminar},
-    {"MNTraslacion", ItemMenu::MNTraslacion},
-    {"MNEscalar", ItemMenu::MNEscalar},
-    {"MNSimetria", ItemMenu::MNSimetria},
-    {"MNRotar", ItemMenu::MNRotar},
-    {"MNAnular", ItemMenu::MNAnular},
-    {"MNnetejar", ItemMenu::MNnetejar},
-    {"MNayuda2", ItemMenu::MNayuda2},
-    {"MNAcerca", ItemMenu::MNAcerca},
-    {"MNAcercar", ItemMenu::MNAcercar},
-    {"MNAlejar", ItemMenu::MNAlejar},
-    {"MNTamanoReal", ItemMenu::MNTamanoReal},
-    {"MNCuadricula", ItemMenu::MNCuadricula},
-}};
 
 LineaAnalizada Error(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
 LineaAnalizada Ok(Evento e) { return {std::move(e), {}}; }
@@ -79,11 +55,6 @@ LineaAnalizada Redimensionar(std::string_view arg) {
 
 } // namespace
 
-std::optional<ItemMenu> ItemDeNombre(std::string_view nombre) {
-    for (const auto& [texto, item] : NombresMenu)
-        if (texto == nombre) return item;
-    return std::nullopt;
-}
 
 std::optional<double> LeerNumero(std::string_view texto) {
     double valor = 0;

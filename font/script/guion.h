@@ -77,9 +77,6 @@ struct LineaAnalizada {
 //! Reads one line, without its LF (a CR left before it is dropped here).
 [[nodiscard]] LineaAnalizada AnalizarLinea(std::string_view linea);
 
-//! The menu item of a name such as "MNPunto"; nothing for an unknown name.
-[[nodiscard]] std::optional<ItemMenu> ItemDeNombre(std::string_view nombre);
-
 //! A decimal number written in full ("12", "-3.5", ".5", "1e2"), read the same in every locale;
 //! nothing for garbage, NaN and infinities.
 [[nodiscard]] std::optional<double> LeerNumero(std::string_view texto);

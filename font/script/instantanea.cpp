@@ -194,7 +194,7 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append("{");
     AnadirMiembro(s, "estado", Numero(m.Estado));
     s.append(", ");
-    AnadirMiembro(s, "encadenado", m.Encadenado);
+    AnadirMiembro(s, "encadenado", m.Encadenado() ? -1 : 0);
     s.append(", ");
     AnadirMiembro(s, "oX", m.oX);
     s.append(", ");

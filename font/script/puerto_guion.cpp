@@ -11,7 +11,7 @@ std::optional<std::string> PuertoGuion::SiguienteDialogo() {
 
 std::string PuertoGuion::DialogoGuardar() { return SiguienteDialogo().value_or(""); }
 
-std::string PuertoGuion::DialogoAbrir() { return SiguienteDialogo().value_or("Cancelado"); }
+std::optional<std::string> PuertoGuion::DialogoAbrir() { return SiguienteDialogo(); }
 
 Respuesta PuertoGuion::PreguntarGuardar() {
     if (respuestas_.empty()) return Respuesta::Cancelar;

@@ -19,7 +19,7 @@ public:
 
     //! A dialog with no answer queued is cancelled.
     std::string DialogoGuardar() override;
-    std::string DialogoAbrir() override;
+    std::optional<std::string> DialogoAbrir() override;
     //! A question with no answer queued is answered Cancel, as closing the box would.
     Respuesta PreguntarGuardar() override;
     void Terminar() override { terminado_ = true; }

@@ -7,8 +7,6 @@
 
 namespace trazalia {
 
-class Lienzo;
-
 //! Colours in the form 0x00BBGGRR.
 inline constexpr std::int32_t ColorBlanco = 0xFFFFFF;
 inline constexpr std::int32_t ColorSeleccion = 0xFF0000; // blue
@@ -16,11 +14,9 @@ inline constexpr std::int32_t ColorEjes = 255;           // red
 
 enum class TipoFigura : std::uint8_t { Punto, Linia, Circulo, Otro };
 
-//! Plain stored fields: writing one stores it unchanged and redraws nothing.
+//! Plain stored fields: writing one stores it unchanged and redraws nothing. The canvas draws
+//! shapes (canvas/trazado.h); the shape knows nothing of it.
 struct Figura {
-    //! Adds the shape's pixels to the canvas, the world origin being canvas pixel (oX, oY).
-    void Draw(Lienzo& lienzo, int oX, int oY) const;
-
     std::int16_t FiguraPosXi = 0;
     std::int16_t FiguraPosYi = 0;
     std::int16_t FiguraPosXf = 0;

@@ -27,4 +27,12 @@ namespace trazalia {
 //! Plain decimal text of an integer.
 [[nodiscard]] std::string TextoEntero(std::int64_t valor);
 
+//! "x,y" in plain decimal, for the echoes.
+[[nodiscard]] std::string TextoPar(double x, double y);
+
+//! The numeric test: spaces around ignored, an optional sign, digits with at most one point (at
+//! least one digit), an optional exponent. The value when numeric, infinite when it is too big
+//! for a double. An empty text is numeric with the value 0 only when vacioEsCero.
+[[nodiscard]] std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero);
+
 } // namespace trazalia

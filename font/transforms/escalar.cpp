@@ -1,19 +1,10 @@
 #include "transforms/escalar.h"
 
-#include "commands/motor.h"
-#include "commands/textos.h"
 #include "shapes/numeros.h"
-#include "transforms/aplicar.h"
 
 namespace trazalia {
 
-using E = EstadoComando;
-
-namespace {
-
-//! A line keeps its start and has its end scaled towards it; a circle keeps its centre and has
-//! its radius scaled by fx alone; anything else stays.
-bool Escalar(Figura& f, double fx, double fy) {
+bool EscalarFigura(Figura& f, double fx, double fy) {
     switch (f.Tipo()) {
     case TipoFigura::Linia: {
         const auto dx = A16(double(f.FiguraPosXf) - f.FiguraPosXi);
@@ -33,35 +24,9 @@ bool Escalar(Figura& f, double fx, double fy) {
         return true;
     }
     case TipoFigura::Punto:
-    case TipoFigura::Otro: break;
-    }
-    return true;
-}
-
-} // namespace
-
-void PasoEscalar(Motor& m) {
-    switch (m.Estado) {
-    case E::EscEspera: m.EscribirConsola(texto::PromptFigura); break;
-    case E::EscValores: m.EscribirConsola(texto::PromptEscalado); break;
-    case E::EscFin:
-        m.RedibujarCambios();
-        m.Estado = E::Reposo;
+    case TipoFigura::Otro:
         break;
-    default: break;
     }
-    m.EnfocarConsola();
-}
-
-bool EscalarEntrada(Motor& m, const EntradaConsola& e) {
-    if (m.Estado != E::EscValores || e.TipoEntrada != TipoDeEntrada::Coo) return false;
-    if (e.ValorX < 0 || e.ValorY < 0) return false;
-    const double fx = e.ValorX / 100.0, fy = e.ValorY / 100.0;
-    if (!AplicarASeleccion(m, [fx, fy](Figura& f) { return Escalar(f, fx, fy); })) return true;
-    m.TextoEstado("");
-    m.EcoConsola(" -> Escalado(" + TextoPar(e.ValorX, e.ValorY) + ")");
-    m.Estado = E::EscFin;
-    PasoEscalar(m);
     return true;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-//! Scaling (states 80 to 84).
+//! Scaling of one shape by two factors.
 
-#include "commands/entrada.h"
+#include "shapes/figura.h"
 
 namespace trazalia {
 
-class Motor;
-
-void PasoEscalar(Motor& m);
-//! Typed input after the selection window; false when the state does not take that kind.
-[[nodiscard]] bool EscalarEntrada(Motor& m, const EntradaConsola& e);
+//! A line keeps its start and has its end scaled towards it by (fx, fy); a circle keeps its
+//! centre and has its radius scaled by fx alone; anything else stays. False when a new value
+//! does not fit its 16-bit field; the shape may then be partly changed.
+[[nodiscard]] bool EscalarFigura(Figura& f, double fx, double fy);
 
 } // namespace trazalia

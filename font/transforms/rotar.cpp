@@ -1,15 +1,10 @@
 #include "transforms/rotar.h"
 
-#include "commands/motor.h"
-#include "commands/textos.h"
 #include "shapes/numeros.h"
-#include "transforms/aplicar.h"
 
 #include <cmath>
 
 namespace trazalia {
-
-using E = EstadoComando;
 
 namespace {
 
@@ -33,8 +28,9 @@ PuntoMundo Girar(double dx, double dy, int grados) {
     return {dx * c - dy * s, dx * s + dy * c};
 }
 
-//! Turns (x, y) about (cx, cy) by `grados`; the offsets before and after the turn are
-//! 16-bit values, rounded half to even.
+} // namespace
+
+//! The offsets before and after the turn are 16-bit values, rounded half to even.
 std::optional<PuntoMundo> RotarPunto(double cx, double cy, int grados, std::int16_t x,
                                      std::int16_t y) {
     const auto dx = A16(x - cx), dy = A16(y - cy);
@@ -45,63 +41,10 @@ std::optional<PuntoMundo> RotarPunto(double cx, double cy, int grados, std::int1
     return PuntoMundo{cx + *ox, cy + *oy};
 }
 
-} // namespace
-
-void PasoRotar(Motor& m) {
-    switch (m.Estado) {
-    case E::RotEspera: m.EscribirConsola(texto::PromptFigura); break;
-    case E::RotCentro: m.EscribirConsola(texto::PromptRotacion); break;
-    case E::RotGrados: m.EscribirConsola(texto::PromptGradosRotacion); break;
-    case E::RotFin:
-        m.RedibujarCambios();
-        m.Estado = E::Reposo;
-        break;
-    default: break;
-    }
-    m.EnfocarConsola();
-}
-
-namespace {
-
-void Centro(Motor& m, double x, double y) {
-    m.Xi = x;
-    m.Yi = y;
-    m.EcoConsola(" -> Rotacion en(" + TextoPar(x, y) + ")");
-    m.Estado = E::RotGrados;
-    PasoRotar(m);
-}
-
-} // namespace
-
-void RotarPress(Motor& m, double px, double py) {
-    if (m.Estado == E::RotCentro) Centro(m, m.MundoX(px), m.MundoY(py));
-}
-
-bool RotarEntrada(Motor& m, const EntradaConsola& e) {
-    const auto t = e.TipoEntrada;
-    switch (m.Estado) {
-    case E::RotCentro:
-        // A relative centre is taken as absolute coordinates, like a typed point.
-        if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Cop) return false;
-        Centro(m, e.ValorX, e.ValorY);
-        return true;
-    case E::RotGrados: {
-        if (t != TipoDeEntrada::Num) return false;
-        const double cx = m.Xi, cy = m.Yi;
-        const int grados = m.Num;
-        const MapaPunto girar = [cx, cy, grados](std::int16_t x, std::int16_t y) {
-            return RotarPunto(cx, cy, grados, x, y);
-        };
-        if (!AplicarASeleccion(m, [&girar](Figura& f) { return MapearFigura(f, girar); }))
-            return true;
-        m.TextoEstado("");
-        m.EcoConsola(" -> " + TextoEntero(grados % 360) + " grados");
-        m.Estado = E::RotFin;
-        PasoRotar(m);
-        return true;
-    }
-    default: return false;
-    }
+MapaPunto Rotacion(double cx, double cy, int grados) {
+    return [cx, cy, grados](std::int16_t x, std::int16_t y) {
+        return RotarPunto(cx, cy, grados, x, y);
+    };
 }
 
 } // namespace trazalia

@@ -1,16 +1,19 @@
 #pragma once
-//! Rotation (states 100 to 104).
+//! Rotation about a centre by whole degrees.
 
-#include "commands/entrada.h"
+#include "transforms/mapa.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace trazalia {
 
-class Motor;
+//! Where (x, y) goes when turned about (cx, cy) by `grados` degrees counter-clockwise; nothing
+//! when it cannot be computed within the 16-bit range.
+[[nodiscard]] std::optional<PuntoMundo> RotarPunto(double cx, double cy, int grados, std::int16_t x,
+                                                   std::int16_t y);
 
-void PasoRotar(Motor& m);
-//! A mouse press in a waiting state of the command (after the selection window).
-void RotarPress(Motor& m, double px, double py);
-//! Typed input after the selection window; false when the state does not take that kind.
-[[nodiscard]] bool RotarEntrada(Motor& m, const EntradaConsola& e);
+//! RotarPunto as a map of the defining points of shapes.
+[[nodiscard]] MapaPunto Rotacion(double cx, double cy, int grados);
 
 } // namespace trazalia

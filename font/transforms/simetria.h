@@ -1,16 +1,14 @@
 #pragma once
-//! Symmetry (states 90 to 93).
+//! Symmetry: a half turn about a point, or a mirror in an axis.
 
-#include "commands/entrada.h"
+#include "transforms/mapa.h"
 
 namespace trazalia {
 
-class Motor;
+//! The half turn about (cx, cy).
+[[nodiscard]] MapaPunto SimetriaCentral(double cx, double cy);
 
-void PasoSimetria(Motor& m);
-//! A mouse press in a waiting state of the command (after the selection window).
-void SimetriaPress(Motor& m, double px, double py);
-//! Typed input after the selection window; false when the state does not take that kind.
-[[nodiscard]] bool SimetriaEntrada(Motor& m, const EntradaConsola& e);
+//! The mirror in the X axis (enX), in the Y axis (enY), or else the half turn about the origin.
+[[nodiscard]] MapaPunto SimetriaEje(bool enX, bool enY);
 
 } // namespace trazalia

@@ -55,9 +55,11 @@ std::string DialogoGuardar(QWidget* duenyo) {
     return Ejecutar(*dialogo).value_or(QString()).toStdString();
 }
 
-std::string DialogoAbrir(QWidget* duenyo) {
+std::optional<std::string> DialogoAbrir(QWidget* duenyo) {
     const auto dialogo = CrearDialogoAbrir(duenyo);
-    return Ejecutar(*dialogo).value_or(QString::fromUtf8(Cancelado)).toStdString();
+    const std::optional<QString> ruta = Ejecutar(*dialogo);
+    if (!ruta) return std::nullopt;
+    return ruta->toStdString();
 }
 
 QString SinEspacios(const QString& ruta) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QFileDialog;
@@ -15,9 +16,6 @@ namespace trazalia::Combos {
 inline constexpr const char* TituloGuardar = "Guardar archivo como";
 inline constexpr const char* TituloAbrir = "Abrir archivos";
 inline constexpr const char* FiltroDibujos = "Archivos de texto (*.tzl)";
-//! What DialogoAbrir answers when no file was chosen.
-inline constexpr const char* Cancelado = "Cancelado";
-
 //! The folder the dialogs start in (Rutas::CarpetaGuardados).
 [[nodiscard]] QString CarpetaGuardados();
 
@@ -28,8 +26,8 @@ inline constexpr const char* Cancelado = "Cancelado";
 
 //! Runs the save dialog: the chosen path, or the empty text when it was cancelled.
 [[nodiscard]] std::string DialogoGuardar(QWidget* duenyo);
-//! Runs the open dialog: the chosen path, or "Cancelado" when it was cancelled.
-[[nodiscard]] std::string DialogoAbrir(QWidget* duenyo);
+//! Runs the open dialog: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo);
 
 //! The path without the spaces at both of its ends.
 [[nodiscard]] QString SinEspacios(const QString& ruta);

@@ -1,6 +1,6 @@
 #include "windows/principal.h"
 
-#include "files/documento.h"
+#include "commands/documento.h"
 #include "windows/ayuda.h"
 #include "windows/docktraza.h"
 #include "windows/frmabout.h"
@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -25,94 +26,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <optional>
-#include <span>
+#include <string_view>
 
 namespace trazalia {
 
 namespace {
-
-//! One row of a menu: an item, or a separator line when `item` is empty. `atajos` are the
-//! item's keyboard shortcuts in portable text, "; " between two; a `marcada` item can be ticked
-//! and starts ticked.
-struct FilaMenu {
-    std::optional<ItemMenu> item;
-    const char* nombre;
-    const char* texto;
-    const char* atajos = nullptr;
-    bool marcada = false;
-};
-
-struct TablaMenu {
-    const char* nombre;
-    const char* texto;
-    std::span<const FilaMenu> filas;
-};
-
-using I = ItemMenu;
-
-constexpr FilaMenu FilasArchivo[] = {
-    {I::MNnuevo, "MNnuevo", "&Nuevo"},
-    {I::MNcargar, "MNcargar", "&Cargar"},
-    {I::MNguardar, "MNguardar", "&Guardar como..."},
-    {std::nullopt, "separador", "-"},
-    {I::MNcerrar, "MNcerrar", "&Cerrar"},
-};
-constexpr FilaMenu FilasHerramientas[] = {
-    {I::MNPunto, "MNPunto", "&Punto"},
-    {I::MNLinia, "MNLinia", "&Linia"},
-    {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia"},
-    {std::nullopt, "separador2", "-"},
-    {I::MNModificar, "MNModificar", "&Modificar"},
-    {I::MNEliminar, "MNEliminar", "&Eliminar"},
-    {std::nullopt, "separador3", "-"},
-    {I::MNTraslacion, "MNTraslacion", "&Translación"},
-    {I::MNEscalar, "MNEscalar", "&Escalar"},
-    {I::MNSimetria, "MNSimetria", "&Simetria"},
-    {I::MNRotar, "MNRotar", "&Rotar"},
-    {std::nullopt, "separador4", "-"},
-    {I::MNAnular, "MNAnular", "&Anular"},
-    {I::MNnetejar, "MNnetejar", "L&impiar todo"},
-};
-constexpr FilaMenu FilasVer[] = {
-    {I::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
-    {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
-    {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
-    {std::nullopt, "separadorVer", "-"},
-    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", nullptr, true},
-};
-constexpr FilaMenu FilasAyuda[] = {
-    {I::MNayuda2, "MNayuda2", "&Ayuda"},
-    {I::MNAcerca, "MNAcerca", "Acerca &de..."},
-};
-constexpr TablaMenu Menus[] = {
-    {"MNarchivo", "&Archivo", FilasArchivo},
-    {"MNherramientas", "&Herramientas", FilasHerramientas},
-    {"MNver", "&Ver", FilasVer},
-    {"MNayuda", "&Ayuda", FilasAyuda},
-};
-
-//! One toolbar entry, by its 1-based index; image 0 marks a separator.
-struct FilaBarra {
-    int imagen;
-    const char* texto;
-};
-constexpr FilaBarra Botones[BotonesBarra] = {
-    {1, "Punto"},          // 1
-    {2, "Linia"},          // 2
-    {3, "Circunferencia"}, // 3
-    {0, nullptr},          // 4
-    {5, "Modificar"},      // 5
-    {4, "Eliminar"},       // 6
-    {0, nullptr},          // 7
-    {0, nullptr},          // 8
-    {6, "Translación"},    // 9
-    {7, "Escalar"},        // 10
-    {8, "Simetria"},       // 11
-    {9, "Rotar"},          // 12
-    {0, nullptr},          // 13
-    {10, "Anular"},        // 14
-};
 
 //! Client area of the restored window, in pixels.
 constexpr QSize TamanyoNormal(935, 640);
@@ -122,6 +40,10 @@ constexpr int AnchoPanel3 = 64;
 
 QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
+}
+
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 //! The log as the box shows it: the engine breaks lines with CR LF.
@@ -157,14 +79,14 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
 Main::~Main() = default;
 
 void Main::createActions() {
-    for (const TablaMenu& menu : Menus) {
+    for (const MenuBarra& menu : Menus()) {
         for (const FilaMenu& fila : menu.filas) {
             if (!fila.item) continue;
-            auto* accion = new QAction(QString::fromUtf8(fila.texto), this);
-            accion->setObjectName(QString::fromUtf8(fila.nombre));
-            if (fila.atajos)
-                accion->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(fila.atajos),
-                                                                  QKeySequence::PortableText));
+            auto* accion = new QAction(Texto(fila.texto), this);
+            accion->setObjectName(Texto(fila.nombre));
+            if (!fila.atajos.empty())
+                accion->setShortcuts(
+                    QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
             accion->setCheckable(fila.marcada);
             accion->setChecked(fila.marcada);
             const ItemMenu item = *fila.item;
@@ -175,14 +97,14 @@ void Main::createActions() {
 }
 
 void Main::createMenus() {
-    for (const TablaMenu& tabla : Menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(tabla.texto));
-        menu->setObjectName(QString::fromUtf8(tabla.nombre));
+    for (const MenuBarra& tabla : Menus()) {
+        QMenu* menu = menuBar()->addMenu(Texto(tabla.texto));
+        menu->setObjectName(Texto(tabla.nombre));
         for (const FilaMenu& fila : tabla.filas) {
             if (fila.item) {
                 menu->addAction(acciones_[static_cast<std::size_t>(*fila.item)]);
             } else {
-                menu->addSeparator()->setObjectName(QString::fromUtf8(fila.nombre));
+                menu->addSeparator()->setObjectName(Texto(fila.nombre));
             }
         }
     }
@@ -195,14 +117,14 @@ void Main::createToolBar() {
     tbarHerr_->setFloatable(false);
     tbarHerr_->setIconSize(QSize(32, 32));
     tbarHerr_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (int indice = 1; indice <= BotonesBarra; ++indice) {
-        const FilaBarra& fila = Botones[indice - 1];
+    int indice = 0;
+    for (const BotonBarra& fila : Botones()) {
+        ++indice;
         if (fila.imagen == 0) {
             tbarHerr_->addSeparator();
             continue;
         }
-        QAction* boton =
-            tbarHerr_->addAction(imagenes::Barra(fila.imagen), QString::fromUtf8(fila.texto));
+        QAction* boton = tbarHerr_->addAction(imagenes::Barra(fila.imagen), Texto(fila.texto));
         boton->setToolTip(boton->text());
         boton->setData(indice);
         connect(boton, &QAction::triggered, this, [this, indice] { Barra(indice); });
@@ -370,7 +292,7 @@ std::string Main::DialogoGuardar() {
     return respuestas_->DialogoGuardar(this);
 }
 
-std::string Main::DialogoAbrir() {
+std::optional<std::string> Main::DialogoAbrir() {
     return respuestas_->DialogoAbrir(this);
 }
 

@@ -41,7 +41,7 @@ public:
 
     // What the engine asks of the windows.
     std::string DialogoGuardar() override;
-    std::string DialogoAbrir() override;
+    std::optional<std::string> DialogoAbrir() override;
     Respuesta PreguntarGuardar() override;
     void Terminar() override;
     void EnfocarConsola() override;
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<Respuestas> respuestas_;
     Motor motor_{*this};
 
-    std::array<QAction*, static_cast<std::size_t>(ItemMenu::MNCuadricula) + 1> acciones_{};
+    std::array<QAction*, CantidadItems> acciones_{};
     QToolBar* tbarHerr_ = nullptr;
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;

@@ -19,7 +19,7 @@ std::string RespuestasDialogos::DialogoGuardar(QWidget* duenyo) {
     return Combos::DialogoGuardar(duenyo);
 }
 
-std::string RespuestasDialogos::DialogoAbrir(QWidget* duenyo) {
+std::optional<std::string> RespuestasDialogos::DialogoAbrir(QWidget* duenyo) {
     return Combos::DialogoAbrir(duenyo);
 }
 

@@ -17,8 +17,8 @@ public:
     virtual ~Respuestas() = default;
     //! The chosen path, or the empty text when the dialog was cancelled.
     virtual std::string DialogoGuardar(QWidget* duenyo) = 0;
-    //! The chosen path, or "Cancelado" when the dialog was cancelled.
-    virtual std::string DialogoAbrir(QWidget* duenyo) = 0;
+    //! The chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> DialogoAbrir(QWidget* duenyo) = 0;
     //! The answer to "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta PreguntarGuardar(QWidget* duenyo) = 0;
 };
@@ -27,7 +27,7 @@ public:
 class RespuestasDialogos final : public Respuestas {
 public:
     std::string DialogoGuardar(QWidget* duenyo) override;
-    std::string DialogoAbrir(QWidget* duenyo) override;
+    std::optional<std::string> DialogoAbrir(QWidget* duenyo) override;
     Respuesta PreguntarGuardar(QWidget* duenyo) override;
 };
 

@@ -41,9 +41,9 @@ ItemMenu MenuDe(E e) {
 } // namespace
 
 void DibujoDePrueba(Motor& m) {
-    m.ListaFiguras.Add(NuevaFigura("p", 10, 10, 0, 0, 0));
-    m.ListaFiguras.Add(NuevaFigura("l", 20, 20, 30, 30, 0));
-    m.ListaFiguras.Add(NuevaFigura("c", 0, -50, 0, 0, 5));
+    m.AnadirFigura(NuevaFigura("p", 10, 10, 0, 0, 0));
+    m.AnadirFigura(NuevaFigura("l", 20, 20, 30, 30, 0));
+    m.AnadirFigura(NuevaFigura("c", 0, -50, 0, 0, 5));
     m.Redibujar();
 }
 

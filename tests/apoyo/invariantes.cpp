@@ -49,7 +49,6 @@ bool EsLectura(const std::string& s) {
 std::string ComprobarInvariantes(const Motor& m) {
     if (!EsEstadoValido(Numero(m.Estado))) return "Estado outside the table";
     if (EsEstadoDePaso(m.Estado)) return "Estado left in a passing state";
-    if (m.Encadenado != 0 && m.Encadenado != -1) return "Encadenado is neither 0 nor -1";
     for (const FiguraPtr& f : m.Seleccion)
         if (f->FiguraColor != ColorSeleccion) return "a selected shape is not blue";
     // One appended piece is at most a prompt with its echo, well under 200 characters.
@@ -64,7 +63,7 @@ std::string ComprobarInvariantes(const Motor& m) {
         static_cast<std::size_t>(m.lienzo.Ancho()) * static_cast<std::size_t>(m.lienzo.Alto()))
         return "canvas buffer does not match its size";
     // However little was repainted, a canvas said to be up to date shows the whole drawing.
-    if (!m.lienzoAlDia) return {};
+    if (!m.LienzoAlDia()) return {};
     Lienzo entero;
     entero.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
     std::int16_t oX = 0, oY = 0;

@@ -13,10 +13,10 @@ namespace {
 class Bordes : public MotorTest {
 protected:
     Bordes() {
-        m.ListaFiguras.Add(NuevaFigura("p", -32768, 32767, 0, 0, 0));
-        m.ListaFiguras.Add(NuevaFigura("l", -32768, -32768, 32767, 32767, 0));
-        m.ListaFiguras.Add(NuevaFigura("c", 32767, -32768, 0, 0, 32767));
-        m.ListaFiguras.Add(NuevaFigura("c", 0, 0, 0, 0, -32768));
+        m.AnadirFigura(NuevaFigura("p", -32768, 32767, 0, 0, 0));
+        m.AnadirFigura(NuevaFigura("l", -32768, -32768, 32767, 32767, 0));
+        m.AnadirFigura(NuevaFigura("c", 32767, -32768, 0, 0, 32767));
+        m.AnadirFigura(NuevaFigura("c", 0, 0, 0, 0, -32768));
         m.Redibujar();
         for (const FiguraPtr& f : m.ListaFiguras) original.push_back(*f);
     }
@@ -97,8 +97,9 @@ TEST_F(Bordes, SavesAndLoadsBackUnchanged) {
     const LecturaDibujo leido = Cargar(ruta);
     std::remove(ruta.c_str());
     ASSERT_TRUE(leido);
-    ASSERT_EQ(leido.dibujo.Count(), 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(*leido.dibujo.Item(i), original[i - 1]);
+    const figuras dibujo = leido.dibujo.Figuras();
+    ASSERT_EQ(dibujo.Count(), 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(*dibujo.Item(i), original[i - 1]);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "commands/entrada.h"
+#include "shapes/numeros.h"
 
 #include <gtest/gtest.h>
 

@@ -64,7 +64,7 @@ TEST_F(MotorTest, ChainedLineByPointRelativeAndLengthAngle) {
     m.Enter("$10,$0");
     EXPECT_EQ(Linea(Forma(1)), std::make_tuple(0, 0, 10, 0));
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> (10,0)");
-    EXPECT_EQ(m.Encadenado, -1);
+    EXPECT_TRUE(m.Encadenado());
     EXPECT_EQ(m.status1, "");
     m.Enter("50");
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> 50");
@@ -112,7 +112,7 @@ TEST_F(MotorTest, LineCommandEnteredAgainStartsUnchained) {
     m.Enter("0,0");
     m.Enter("10,0");
     m.Menu(ItemMenu::MNLinia);
-    EXPECT_EQ(m.Encadenado, 0);
+    EXPECT_FALSE(m.Encadenado());
     m.Enter("5,5");
     m.Enter("6,6");
     ASSERT_EQ(m.ListaFiguras.Count(), 2);
@@ -285,7 +285,7 @@ TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {
         SCOPED_TRACE(c.siguiente);
         m.Menu(c.item);
         for (const auto& l : c.antes) m.Enter(l);
-        m.ListaFiguras.Vaciar(); // what clear all does to the drawing
+        m.ReemplazarDibujo(); // what clear all does to the drawing
         m.Enter(c.siguiente);
         EXPECT_EQ(m.ListaFiguras.Count(), 0);
         EXPECT_EQ(m.Estado, c.vuelta);
@@ -297,7 +297,7 @@ TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {
     m.Menu(ItemMenu::MNLinia);
     m.Enter("0,0");
     m.Enter("10,0");
-    m.ListaFiguras.Vaciar();
+    m.ReemplazarDibujo();
     m.Enter("10,10");
     ASSERT_EQ(m.ListaFiguras.Count(), 1);
     EXPECT_EQ(Linea(Forma(1)), std::make_tuple(10, 0, 10, 10));

@@ -2,6 +2,8 @@
 //! An engine on an 800 x 600 canvas with a port that records what the engine asked of it.
 
 #include "apoyo/invariantes.h"
+#include "apoyo/log.h"
+#include "apoyo/puerto_prueba.h"
 #include "commands/motor.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +13,11 @@
 
 namespace trazalia {
 
-class PuertoGrabador : public PuertoNulo {
-public:
-    void EnfocarConsola() override { ++enfoques; }
-    int enfoques = 0;
-};
-
 class MotorTest : public ::testing::Test {
 protected:
     MotorTest() : m(puerto) { m.Redimensionar(800, 600); }
 
-    //! The log split at its CR LF breaks (the first line is always empty).
-    std::vector<std::string> Lineas() const {
-        std::vector<std::string> lineas;
-        const std::string& t = m.consola.Texto();
-        std::size_t inicio = 0;
-        for (std::size_t fin; (fin = t.find("\r\n", inicio)) != std::string::npos;
-             inicio = fin + 2)
-            lineas.push_back(t.substr(inicio, fin - inicio));
-        lineas.push_back(t.substr(inicio));
-        return lineas;
-    }
+    std::vector<std::string> Lineas() const { return LineasLog(m.consola.Texto()); }
     std::string Ultima() const { return Lineas().back(); }
     std::string Penultima() const {
         const auto l = Lineas();
@@ -40,7 +26,7 @@ protected:
     const Figura& Forma(int i) const { return *m.ListaFiguras.Item(i); }
     void Invariantes() const { EXPECT_EQ(ComprobarInvariantes(m), ""); }
 
-    PuertoGrabador puerto;
+    PuertoPrueba puerto;
     Motor m;
 };
 

@@ -16,8 +16,8 @@ class Repintado : public MotorTest {
 protected:
     void SetUp() override {
         // A circle near the top, a line across the middle.
-        m.ListaFiguras.Add(NuevaFigura("c", -300, 250, 0, 0, 20));
-        m.ListaFiguras.Add(NuevaFigura("l", -100, 0, 100, 10));
+        m.AnadirFigura(NuevaFigura("c", -300, 250, 0, 0, 20));
+        m.AnadirFigura(NuevaFigura("l", -100, 0, 100, 10));
         m.Redibujar();
     }
     //! A pixel that no redraw would leave: it stays only where nothing was repainted.

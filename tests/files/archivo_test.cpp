@@ -38,7 +38,7 @@ TEST_F(Archivo, SavedBytesAreTheWrittenDrawingAndLoadBack) {
     EXPECT_EQ(LeerArchivo(ruta), EscribirDibujo(dibujo));
     const LecturaDibujo leido = Cargar(ruta);
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, dibujo));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), dibujo));
     EXPECT_EQ(Entradas(carpeta.Ruta()), std::vector<std::string>{"dibujo.tzl"});
 }
 
@@ -49,13 +49,12 @@ TEST_F(Archivo, RoundTripOfAHundredThousandShapes) {
 
     const LecturaDibujo leido = Cargar(ruta);
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, muchas));
-
-    LecturaCompacta compacto = CargarCompacto(ruta);
-    ASSERT_TRUE(compacto);
-    figuras desdeCompacto;
-    compacto.dibujo.AnadirA(desdeCompacto);
-    EXPECT_TRUE(MismasFiguras(desdeCompacto, muchas));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), muchas));
+    // Appended to a list that holds shapes already, they come after them.
+    figuras lista = prueba::Lista({{.tipo = "c"}});
+    leido.dibujo.AnadirA(lista);
+    ASSERT_EQ(lista.Count(), 100001);
+    EXPECT_EQ(*lista.Item(100001), *muchas.Item(100000));
 }
 
 TEST_F(Archivo, ReplacesTheWholeOldContent) {
@@ -106,8 +105,9 @@ TEST_F(Archivo, LoadedShapesLiveOnInOtherListsAndChangeFreely) {
     {
         const LecturaDibujo leido = Cargar(ruta);
         ASSERT_TRUE(leido);
-        for (std::int32_t i = 1; i <= leido.dibujo.Count(); i += 1000)
-            guardadas.Add(leido.dibujo.Item(i));
+        const figuras dibujo = leido.dibujo.Figuras();
+        for (std::int32_t i = 1; i <= dibujo.Count(); i += 1000)
+            guardadas.Add(dibujo.Item(i));
         guardadas.Item(1)->FiguraTipo.assign(100, 'x'); // a kind on the heap, freed with its shape
     }
     ASSERT_EQ(guardadas.Count(), 20);
@@ -133,12 +133,12 @@ TEST_F(Archivo, DrawingsLoadedOneAfterAnotherKeepTheirOwnShapes) {
         {
             const LecturaDibujo lb = Cargar(rb);
             ASSERT_TRUE(lb);
-            EXPECT_TRUE(MismasFiguras(lb.dibujo, b));
+            EXPECT_TRUE(MismasFiguras(lb.dibujo.Figuras(), b));
         }
         const LecturaDibujo otra = Cargar(ra);
         ASSERT_TRUE(otra);
-        EXPECT_TRUE(MismasFiguras(la.dibujo, a));
-        EXPECT_TRUE(MismasFiguras(otra.dibujo, a));
+        EXPECT_TRUE(MismasFiguras(la.dibujo.Figuras(), a));
+        EXPECT_TRUE(MismasFiguras(otra.dibujo.Figuras(), a));
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(Archivo, LinesLongerThanTheReadBlockAreWhole) {
     EXPECT_EQ(LeerArchivo(ruta), EscribirDibujo(raras));
     const LecturaDibujo leido = Cargar(ruta);
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, raras));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), raras));
 }
 
 TEST_F(Archivo, FileWithoutLineEndsIsNoDrawingAndIsNotReadWhole) {

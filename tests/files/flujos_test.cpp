@@ -1,6 +1,7 @@
 // The document commands through the engine: save as, load, new drawing, clear all and exit.
 
 #include "apoyo/invariantes.h"
+#include "apoyo/puerto_prueba.h"
 #include "apoyo_archivos.h"
 #include "canvas/vista.h"
 #include "commands/motor.h"
@@ -24,46 +25,13 @@ using prueba::CarpetaTemporal;
 using prueba::MismasFiguras;
 using E = EstadoComando;
 
-//! A front end that answers from queues; an empty queue answers as a cancelled dialog.
-class PuertoPrueba : public Puerto {
-public:
-    std::string DialogoGuardar() override {
-        ++dialogosGuardar;
-        return Sacar(guardar, std::string());
-    }
-    std::string DialogoAbrir() override {
-        ++dialogosAbrir;
-        return Sacar(abrir, std::string("Cancelado"));
-    }
-    Respuesta PreguntarGuardar() override {
-        ++preguntas;
-        return Sacar(respuestas, Respuesta::Cancelar);
-    }
-    void Terminar() override { ++terminaciones; }
-    void EnfocarConsola() override {}
-    void MostrarAyuda() override {}
-    void MostrarAcerca() override {}
-
-    std::deque<std::string> guardar, abrir;
-    std::deque<Respuesta> respuestas;
-    int dialogosGuardar = 0, dialogosAbrir = 0, preguntas = 0, terminaciones = 0;
-
-private:
-    template <class T> static T Sacar(std::deque<T>& cola, T siVacia) {
-        if (cola.empty()) return siVacia;
-        T valor = std::move(cola.front());
-        cola.pop_front();
-        return valor;
-    }
-};
-
 //! What a document command may change, taken before and compared after.
 struct Foto {
     std::vector<Figura*> dibujo;
     std::vector<Figura> valores;
     std::vector<Figura*> seleccion;
     E estado;
-    std::int16_t encadenado;
+    bool encadenado;
     std::string status1;
     std::string log;
     std::vector<std::uint32_t> pixeles;
@@ -74,7 +42,7 @@ Foto Tomar(const Motor& m) {
            {},
            {},
            m.Estado,
-           m.Encadenado,
+           m.Encadenado(),
            m.status1,
            m.consola.Texto(),
            {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()}};
@@ -109,9 +77,11 @@ protected:
     void SetUp() override {
         m.Redimensionar(200, 160);
         // A point at (10, -5), a line and a circle of radius 25 on the origin.
-        m.ListaFiguras = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
-                                        {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
-                                        {.tipo = "c", .radio = 25}});
+        m.ReemplazarDibujo([](figuras& lista) {
+            lista = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
+                                   {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
+                                   {.tipo = "c", .radio = 25}});
+        });
         m.Redibujar();
     }
     void TearDown() override { EXPECT_EQ(ComprobarInvariantes(m), ""); }
@@ -511,7 +481,6 @@ TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
     EXPECT_EQ(puerto.dialogosGuardar, caso.dialogos);
     EXPECT_EQ(m.terminado, caso.termina);
     EXPECT_EQ(puerto.terminaciones, caso.termina ? 1 : 0);
-    EXPECT_EQ(m.Conf, caso.termina ? 0 : 1);
     if (caso.escrito) {
         EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
         EXPECT_EQ(prueba::LeerArchivo(carpeta / *caso.escrito), EscribirDibujo(m.ListaFiguras));
@@ -540,10 +509,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
     puerto.respuestas = {Respuesta::Cancelar, Respuesta::No};
     EXPECT_FALSE(m.SolicitudCierre());
-    EXPECT_EQ(m.Conf, 1);
     EXPECT_FALSE(m.terminado);
     EXPECT_TRUE(m.SolicitudCierre());
-    EXPECT_EQ(m.Conf, 0);
     EXPECT_TRUE(m.terminado);
 }
 

@@ -36,7 +36,7 @@ TEST(EscribirDibujo, ExampleOfTwoShapesByteForByte) {
 TEST(LeerDibujo, ExampleOfTwoShapesGivesThemBackInOrder) {
     const LecturaDibujo leido = LeerDibujo(DosFiguras);
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, PuntoYCirculo()));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), PuntoYCirculo()));
 }
 
 struct CasoEscritura {
@@ -55,7 +55,7 @@ TEST_P(Escritura, WritesExactBytes) {
 TEST_P(Escritura, ReadsBackTheSameShapes) {
     const LecturaDibujo leido = LeerDibujo(EscribirDibujo(GetParam().dibujo));
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, GetParam().dibujo));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), GetParam().dibujo));
 }
 
 // Seven lines of one shape: colour, xf, xi, yf, yi, radius, kind.
@@ -97,7 +97,7 @@ TEST(EscribirDibujo, CountBeyondSixteenBitsIsTheRealCount) {
     EXPECT_EQ(bytes.substr(0, 9), " 70000 \r\n");
     const LecturaDibujo leido = LeerDibujo(bytes);
     ASSERT_TRUE(leido);
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, muchas));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), muchas));
 }
 
 // ---- Reading what this program never writes but a drawing file may hold.
@@ -114,7 +114,7 @@ class Lectura : public ::testing::TestWithParam<CasoLectura> {};
 TEST_P(Lectura, GivesTheShapes) {
     const LecturaDibujo leido = LeerDibujo(GetParam().bytes);
     ASSERT_TRUE(leido) << "line " << leido.error->linea;
-    EXPECT_TRUE(MismasFiguras(leido.dibujo, GetParam().esperado));
+    EXPECT_TRUE(MismasFiguras(leido.dibujo.Figuras(), GetParam().esperado));
 }
 
 //! A file of one shape whose x line reads `x`.
@@ -166,8 +166,9 @@ TEST(LeerDibujo, KindPIsSavedBackAsP) {
     const std::string bytes = " 1 \r\n 16777215 \r\n 0 \r\n 4 \r\n 0 \r\n 4 \r\n 0 \r\nP\r\n";
     const LecturaDibujo leido = LeerDibujo(bytes);
     ASSERT_TRUE(leido);
-    EXPECT_EQ(leido.dibujo.Item(1)->Tipo(), TipoFigura::Otro);
-    EXPECT_EQ(EscribirDibujo(leido.dibujo), bytes);
+    const figuras dibujo = leido.dibujo.Figuras();
+    EXPECT_EQ(dibujo.Item(1)->Tipo(), TipoFigura::Otro);
+    EXPECT_EQ(EscribirDibujo(dibujo), bytes);
 }
 
 // ---- Files that are not drawings: the reason and the line to blame, and no shape at all.
@@ -187,12 +188,7 @@ TEST_P(ArchivoMalo, IsRefusedWhole) {
     ASSERT_FALSE(leido);
     EXPECT_EQ(leido.error->fallo, GetParam().fallo);
     EXPECT_EQ(leido.error->linea, GetParam().linea);
-    EXPECT_EQ(leido.dibujo.Count(), 0);
-
-    const LecturaCompacta compacto = LeerDibujoCompacto(GetParam().bytes);
-    ASSERT_FALSE(compacto);
-    EXPECT_EQ(compacto.error->fallo, GetParam().fallo);
-    EXPECT_EQ(compacto.dibujo.Cantidad(), 0u);
+    EXPECT_EQ(leido.dibujo.Cantidad(), 0u);
 }
 
 const std::string UnaFigura = " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\np\r\n";

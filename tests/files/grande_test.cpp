@@ -46,11 +46,12 @@ TEST(MillonDeFiguras, LoadsWholeAndSavesBackByteForByte) {
 
     const LecturaDibujo leido = Cargar(entrada);
     ASSERT_TRUE(leido);
-    ASSERT_EQ(leido.dibujo.Count(), static_cast<std::int32_t>(N));
-    EXPECT_EQ(leido.dibujo.Item(1)->FiguraColor, ColorSeleccion);
-    EXPECT_EQ(leido.dibujo.Item(N)->FiguraTipo, "p"); // 999999 % 3 == 0
+    const figuras dibujo = leido.dibujo.Figuras();
+    ASSERT_EQ(dibujo.Count(), static_cast<std::int32_t>(N));
+    EXPECT_EQ(dibujo.Item(1)->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(dibujo.Item(N)->FiguraTipo, "p"); // 999999 % 3 == 0
 
-    ASSERT_TRUE(Guardar(leido.dibujo, salida));
+    ASSERT_TRUE(Guardar(dibujo, salida));
     EXPECT_TRUE(prueba::LeerArchivo(salida) == prueba::LeerArchivo(entrada))
         << "the saved copy differs from the loaded file";
 }

@@ -114,7 +114,7 @@ TEST(EjecutarGuion, DialogosYRespuestasVanALaCola) {
     ASSERT_EQ(s.puerto.DialogosPendientes(), 2u);
     ASSERT_EQ(s.puerto.RespuestasPendientes(), 2u);
     EXPECT_EQ(s.puerto.DialogoAbrir(), "save/a.tzl");
-    EXPECT_EQ(s.puerto.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(s.puerto.DialogoAbrir(), std::nullopt);
     EXPECT_EQ(s.puerto.PreguntarGuardar(), Respuesta::No);
     EXPECT_EQ(s.puerto.PreguntarGuardar(), Respuesta::Si);
 }
@@ -122,7 +122,7 @@ TEST(EjecutarGuion, DialogosYRespuestasVanALaCola) {
 TEST(PuertoGuion, SinRespuestaSeCancela) {
     PuertoGuion p;
     EXPECT_EQ(p.DialogoGuardar(), "");
-    EXPECT_EQ(p.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(p.DialogoAbrir(), std::nullopt);
     EXPECT_EQ(p.PreguntarGuardar(), Respuesta::Cancelar);
 }
 
@@ -136,7 +136,7 @@ TEST(PuertoGuion, CadaDialogoTomaLaSiguienteEnOrden) {
     EXPECT_EQ(p.DialogoGuardar(), "uno.tzl");
     EXPECT_EQ(p.DialogoGuardar(), "") << "a cancelled save dialog gives the empty text";
     EXPECT_EQ(p.DialogoAbrir(), "tres.tzl");
-    EXPECT_EQ(p.DialogoAbrir(), "Cancelado");
+    EXPECT_EQ(p.DialogoAbrir(), std::nullopt);
     EXPECT_EQ(p.DialogosPendientes(), 0u);
 }
 

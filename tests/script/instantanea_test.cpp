@@ -101,7 +101,7 @@ protected:
         f->FiguraPosXi = xi;
         f->FiguraPosYi = yi;
         f->FiguraColor = ColorBlanco;
-        m.ListaFiguras.Add(f);
+        m.AnadirFigura(f);
         return f;
     }
 
@@ -123,20 +123,26 @@ TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
     c->FiguraRadio = -5;
     c->FiguraColor = -1;
     Anadir("p", 12, -5);
-    m.Estado = EstadoComando::LiniaFinal;
-    m.Encadenado = -1;
     m.EscribirConsola("Introduce grados");
     m.EcoConsola(" -> 45º");
     m.status1 = "Creando linia...";
     m.status2 = "( 1 , -2 )";
     EXPECT_EQ(Instantanea(m, true),
-              R"({"estado": 21, "encadenado": -1, "oX": 400, "oY": 300, "width": 800, )"
+              R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
               R"("height": 600, "log": "\r\nIntroduce grados -> 45º", )"
               R"j("status1": "Creando linia...", "status2": "( 1 , -2 )", "shapes": [)j"
               R"({"tipo": "c", "xi": -7, "yi": 8, "xf": 32767, "yf": -32768, "radio": -5, )"
               R"("color": -1}, )"
               R"({"tipo": "p", "xi": 12, "yi": -5, "xf": 0, "yf": 0, "radio": 0, )"
               R"("color": 16777215}], "seleccion": [], "ended": true})");
+}
+
+TEST_F(InstantaneaMotor, EstadoYCadenaDeLaLinia) {
+    m.Menu(ItemMenu::MNLinia);
+    m.Enter("0,0");
+    EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": 0, )"), std::string::npos);
+    m.Enter("10,0");
+    EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": -1, )"), std::string::npos);
 }
 
 TEST_F(InstantaneaMotor, TipoConBytesArbitrarios) {
@@ -151,11 +157,11 @@ TEST_F(InstantaneaMotor, SeleccionPorPosicionYCeroSiYaNoEsta) {
     auto b = Anadir("p", 2, 2);
     auto c = Anadir("l", 3, 3);
     auto suelta = std::make_shared<Figura>();
-    m.Seleccion.Add(c);
-    m.Seleccion.Add(suelta); // never in the drawing
-    m.Seleccion.Add(a);
-    m.Seleccion.Add(b);
-    m.ListaFiguras.Remove(1); // a leaves the drawing; b and c move down one place
+    m.Seleccionar(c);
+    m.Seleccionar(suelta); // never in the drawing
+    m.Seleccionar(a);
+    m.Seleccionar(b);
+    m.QuitarFiguras({1}); // a leaves the drawing; b and c move down one place
     const std::string s = Instantanea(m, false);
     EXPECT_NE(s.find(R"("seleccion": [2, 0, 0, 1], "ended")"), std::string::npos) << s;
 }

@@ -4,6 +4,8 @@
 
 #include "apoyo/formas.h"
 #include "apoyo/invariantes.h"
+#include "apoyo/log.h"
+#include "apoyo/puerto_prueba.h"
 #include "commands/motor.h"
 #include "commands/puerto.h"
 #include "shapes/figura.h"
@@ -25,7 +27,7 @@ protected:
     // ---- Building a drawing directly, white as created shapes are.
     FiguraPtr Nueva(const char* tipo, int xi, int yi, int xf = 0, int yf = 0, int radio = 0) {
         FiguraPtr f = NuevaFigura(tipo, xi, yi, xf, yf, radio);
-        m.ListaFiguras.Add(f);
+        m.AnadirFigura(f);
         m.Redibujar(); // as a loaded drawing is shown
         return f;
     }
@@ -78,18 +80,7 @@ protected:
     void Comprobar() { EXPECT_EQ(ComprobarInvariantes(m), ""); }
 
     // ---- The log.
-    std::vector<std::string> Lineas() const {
-        std::vector<std::string> lineas;
-        const std::string& t = m.consola.Texto();
-        std::size_t inicio = 0;
-        for (;;) {
-            const std::size_t fin = t.find("\r\n", inicio);
-            lineas.push_back(t.substr(inicio, fin - inicio));
-            if (fin == std::string::npos) break;
-            inicio = fin + 2;
-        }
-        return lineas;
-    }
+    std::vector<std::string> Lineas() const { return LineasLog(m.consola.Texto()); }
     std::string Ultima() const { return Lineas().back(); }
     //! The lines written since `antes` lines were there.
     std::vector<std::string> Desde(std::size_t antes) const {
@@ -108,7 +99,7 @@ protected:
     static constexpr std::int32_t ColorMarca = 0x123456;
     void Marcar() {
         m.lienzo.PonerPixel(1, 1, ColorMarca);
-        m.lienzoAlDia = false;
+        m.OlvidarLienzo();
     }
     bool Redibujado() const { return m.lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca); }
     //! The colour shown at world point (x, y).
@@ -121,7 +112,7 @@ protected:
         return s;
     }
 
-    PuertoNulo puerto;
+    PuertoPrueba puerto;
     Motor m{puerto};
 };
 

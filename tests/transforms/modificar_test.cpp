@@ -91,7 +91,7 @@ TEST_F(Modificar, RadioCeroONegativoSeGuarda) {
         Teclear(radio);
         EXPECT_EQ(Ultima(), std::string("Introduzca nuevo radio -> Radio(") + radio + ")");
         EXPECT_EQ(c->FiguraRadio, std::stoi(radio));
-        m.ListaFiguras.Vaciar();
+        m.ReemplazarDibujo();
     }
 }
 

@@ -108,8 +108,6 @@ TEST_F(Rotar, CentroPulsadoFraccionario) {
     Seleccionar(ItemMenu::MNRotar);
     m.Press(400.5, 299.5);
     Comprobar();
-    EXPECT_EQ(m.Xi, 0.5);
-    EXPECT_EQ(m.Yi, 0.5);
     EXPECT_EQ(Lineas().end()[-2], std::string(texto::PromptRotacion) + " -> Rotacion en(0.5,0.5)");
     Teclear("180");
     // dx = 9.5 -> 10 (even), dy = -0.5 -> 0: the offset (10, 0) turns to (-10, 0), and
@@ -132,9 +130,11 @@ TEST_F(Rotar, TiposQueNoTomaSonIncorrectos) {
         EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
         EXPECT_EQ(Estado(), Numero(E::RotGrados)) << linea;
     }
-    EXPECT_EQ(m.Xi, 0);
     EXPECT_EQ(CamposDe(*p), (Campos{15, 5, 0, 0, 0}));
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
+    // The centre is still the one typed first.
+    Teclear("180");
+    EXPECT_EQ(CamposDe(*p), (Campos{-15, -5, 0, 0, 0}));
 }
 
 TEST_F(Rotar, LaMismaFiguraDosVecesGiraDosVeces) {

@@ -4,7 +4,7 @@
 #include "apoyo/formas.h"
 #include "banco.h"
 
-#include "commands/seleccion.h"
+#include "commands/ventana.h"
 #include "commands/textos.h"
 
 #include <array>
@@ -28,8 +28,8 @@ class Dentro : public ::testing::TestWithParam<CasoDentro> {};
 
 TEST_P(Dentro, SegunElTipo) {
     const auto& c = GetParam();
-    EXPECT_EQ(DentroDeVentana(c.figura, c.ventana[0], c.ventana[1], c.ventana[2], c.ventana[3]),
-              c.dentro);
+    const Rectangulo r{c.ventana[0], c.ventana[1], c.ventana[2], c.ventana[3]};
+    EXPECT_EQ(DentroDeVentana(c.figura, r), c.dentro);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,10 +83,12 @@ TEST_P(Esquinas, CualquierArrastreSeleccionaLoMismo) {
     Elegir(ItemMenu::MNTraslacion);
     Ventana(a.x1, a.y1, a.x2, a.y2);
     EXPECT_EQ(Seleccionadas(), (std::vector<Figura*>{dentro1.get(), dentro2.get()}));
-    EXPECT_EQ(m.Xi, 0);
-    EXPECT_EQ(m.Yi, 0);
-    EXPECT_EQ(m.Xf, 10);
-    EXPECT_EQ(m.Yf, 10);
+    // The window itself, whichever corner the drag began at, has its edges in order.
+    VentanaSeleccion ventana;
+    ventana.Abrir(m, Px(a.x1), Py(a.y1));
+    const Rectangulo r = ventana.Cerrar(m, Px(a.x2), Py(a.y2));
+    const std::array<double, 4> bordes{r.xi, r.yi, r.xf, r.yf};
+    EXPECT_EQ(bordes, (std::array<double, 4>{0, 0, 10, 10}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, Esquinas,
@@ -109,6 +111,8 @@ class Seleccion : public Banco, public ::testing::WithParamInterface<Comando> {}
 
 TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
     const auto& c = GetParam();
+    // Outside the window from (10, 10), inside one from where the second press was.
+    Punto(0, 0);
     auto p = Punto(20, 20);
     Elegir(c.item);
     EXPECT_EQ(Estado(), Numero(c.espera));
@@ -123,11 +127,8 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
     EXPECT_EQ(Ultima(), texto::PromptFigura);
     EXPECT_FALSE(Redibujado());
     EXPECT_EQ(m.status1, estado);
-    EXPECT_EQ(m.Xi, 10);
-    EXPECT_EQ(m.Yi, 10);
-    // A further press does not move the corner.
+    // A further press does not move the corner: the shape at (0, 0) stays out.
     Pulsar(-100, -100);
-    EXPECT_EQ(m.Xi, 10);
     EXPECT_EQ(Estado(), Numero(c.abierto));
 
     Soltar(30, 30);
@@ -228,8 +229,11 @@ TEST_F(Ventanas, SoltarFueraDelLienzoTambienCierra) {
     Pulsar(300, -10);
     m.Release(m.oX + 450.0, m.oY - 10.0); // 50 pixels right of the canvas
     Comprobar();
-    EXPECT_EQ(m.Xf, 450);
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
+    // The corner lies where the pointer was, not clamped to the canvas.
+    VentanaSeleccion ventana;
+    ventana.Abrir(m, Px(300), Py(-10));
+    EXPECT_EQ(ventana.Cerrar(m, m.oX + 450.0, m.oY - 10.0).xf, 450);
 }
 
 TEST_F(Ventanas, SeleccionaTodasLasClasesEnOrdenDeLaLista) {

@@ -101,9 +101,9 @@ TEST_F(DialogosReales, CancelledSaveGivesTheEmptyText) {
     EXPECT_EQ(Combos::DialogoGuardar(&duenyo), "");
 }
 
-TEST_F(DialogosReales, CancelledOpenGivesCancelado) {
+TEST_F(DialogosReales, CancelledOpenGivesNoPath) {
     AlAbrirse([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    EXPECT_EQ(Combos::DialogoAbrir(&duenyo), "Cancelado");
+    EXPECT_EQ(Combos::DialogoAbrir(&duenyo), std::nullopt);
 }
 
 TEST_F(DialogosReales, SaveGivesTheFullPathAsTyped) {
@@ -125,7 +125,7 @@ TEST_F(DialogosReales, OpenLetsANameThatDoesNotExistThrough) {
         dialogo->selectFile(ruta);
         static_cast<QDialog*>(dialogo)->accept();
     });
-    EXPECT_EQ(QString::fromStdString(Combos::DialogoAbrir(&duenyo)), ruta);
+    EXPECT_EQ(QString::fromStdString(Combos::DialogoAbrir(&duenyo).value_or("")), ruta);
 }
 
 // ---- The exit question

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,7 @@ namespace trazalia {
 //! Answers set by the test; counts how often each question was asked.
 struct RespuestasFijas : Respuestas {
     std::string guardar;
-    std::string abrir = "Cancelado";
+    std::optional<std::string> abrir;
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
@@ -34,7 +35,7 @@ struct RespuestasFijas : Respuestas {
         ++dialogos;
         return guardar;
     }
-    std::string DialogoAbrir(QWidget*) override {
+    std::optional<std::string> DialogoAbrir(QWidget*) override {
         ++dialogos;
         return abrir;
     }

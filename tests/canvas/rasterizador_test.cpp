@@ -1,4 +1,4 @@
-// The rasteriser of Figura::Draw: the exact pixels of points and circles, and the fast circle
+// The shape rasteriser: the exact pixels of points and circles, and the fast circle
 // against the plain step-by-step walk.
 
 #include "apoyo/formas.h"
@@ -38,7 +38,7 @@ Pixeles Puestos(const Lienzo& lienzo) {
 Pixeles OffsetsCirculo(int R) {
     Lienzo lienzo;
     lienzo.Redimensionar(200, 200);
-    FiguraDePrueba("c", 0, 0, 0, 0, R).Draw(lienzo, 100, 100);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, R), lienzo, 100, 100);
     Pixeles offsets;
     for (const auto& [x, y] : Puestos(lienzo))
         offsets.insert({x - 100, y - 100});
@@ -48,7 +48,7 @@ Pixeles OffsetsCirculo(int R) {
 TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    FiguraDePrueba("p", 0, 0).Draw(lienzo, 400, 300);
+    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, 400, 300);
     EXPECT_EQ(Puestos(lienzo),
               (Pixeles{{400, 300}, {401, 300}, {399, 300}, {400, 299}, {400, 301}}));
     EXPECT_EQ(lienzo.Pixel(400, 300), 0xFFFFFFFFu);
@@ -57,7 +57,7 @@ TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
 TEST(Punto, WorldYUpIsCanvasRowUp) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    FiguraDePrueba("p", 10, 20).Draw(lienzo, 400, 300);
+    DibujarFigura(FiguraDePrueba("p", 10, 20), lienzo, 400, 300);
     EXPECT_EQ(lienzo.Pixel(410, 280), 0xFFFFFFFFu);
     EXPECT_EQ(Puestos(lienzo).size(), 5u);
 }
@@ -65,7 +65,7 @@ TEST(Punto, WorldYUpIsCanvasRowUp) {
 TEST(Punto, EnLaEsquinaSoloLoVisible) {
     Lienzo lienzo;
     lienzo.Redimensionar(10, 10);
-    FiguraDePrueba("p", 0, 0).Draw(lienzo, 0, 0);
+    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, 0, 0);
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{0, 0}, {1, 0}, {0, 1}}));
 }
 
@@ -165,28 +165,28 @@ TEST(Circulo, RadioMaximoAlrededorDelLienzoNoPoneNada) {
     // The circle passes far outside a small canvas at its centre.
     Lienzo lienzo;
     lienzo.Redimensionar(64, 48);
-    FiguraDePrueba("c", 0, 0, 0, 0, 32767).Draw(lienzo, 32, 24);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 32767), lienzo, 32, 24);
     EXPECT_TRUE(Puestos(lienzo).empty());
 }
 
 TEST(Circulo, SeleccionadoSaleAzul) {
     Lienzo lienzo;
     lienzo.Redimensionar(50, 50);
-    FiguraDePrueba("c", 0, 0, 0, 0, 5, ColorSeleccion).Draw(lienzo, 25, 25);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 5, ColorSeleccion), lienzo, 25, 25);
     EXPECT_EQ(lienzo.Pixel(30, 25), 0xFF0000FFu);
 }
 
 TEST(Linia, ExtremosIgualesEsUnPixel) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    FiguraDePrueba("l", 3, 4, 3, 4).Draw(lienzo, 10, 10);
+    DibujarFigura(FiguraDePrueba("l", 3, 4, 3, 4), lienzo, 10, 10);
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{13, 6}}));
 }
 
 TEST(Linia, AmbosExtremosPuestos) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    FiguraDePrueba("l", -5, 2, 6, -3).Draw(lienzo, 10, 10);
+    DibujarFigura(FiguraDePrueba("l", -5, 2, 6, -3), lienzo, 10, 10);
     const Pixeles puestos = Puestos(lienzo);
     EXPECT_TRUE(puestos.count({5, 8}));
     EXPECT_TRUE(puestos.count({16, 13}));
@@ -198,7 +198,7 @@ class OtrosTipos : public ::testing::TestWithParam<const char*> {};
 TEST_P(OtrosTipos, NoDibujanNada) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    FiguraDePrueba(GetParam(), 1, 1, 5, 5, 5).Draw(lienzo, 20, 20);
+    DibujarFigura(FiguraDePrueba(GetParam(), 1, 1, 5, 5, 5), lienzo, 20, 20);
     EXPECT_TRUE(Puestos(lienzo).empty()) << '"' << GetParam() << '"';
 }
 
@@ -208,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Tipos, OtrosTipos,
 TEST(Draw, SoloAnadePixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    FiguraDePrueba("c", 0, 0, 0, 0, 8).Draw(lienzo, 20, 20);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 8), lienzo, 20, 20);
     Figura movida = FiguraDePrueba("c", 1, 0, 0, 0, 8);
-    movida.Draw(lienzo, 20, 20);
+    DibujarFigura(movida, lienzo, 20, 20);
     // The old image stays where the new one does not cover it.
     EXPECT_EQ(lienzo.Pixel(12, 20), 0xFFFFFFFFu);
     EXPECT_EQ(lienzo.Pixel(29, 20), 0xFFFFFFFFu);

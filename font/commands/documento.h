@@ -14,8 +14,8 @@ void FlujoCargar(Motor& m);
 void CargarRuta(Motor& m, const std::string& ruta);
 void NuevoDibujo(Motor& m);
 void LimpiarTodo(Motor& m);
-//! The exit question; Conf is 1 afterwards when the program goes on: the user answered
-//! Cancel, or Yes and the drawing was not saved.
+//! The exit question; the program goes on when the user answers Cancel, or Yes and the
+//! drawing was not saved.
 void Cexit(Motor& m);
 
 } // namespace trazalia

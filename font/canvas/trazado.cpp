@@ -1,7 +1,6 @@
-#include "shapes/figura.h"
+#include "canvas/trazado.h"
 
 #include "canvas/lienzo.h"
-#include "canvas/trazado.h"
 
 #include <algorithm>
 #include <array>
@@ -294,9 +293,9 @@ std::vector<PasoCirculo> RecorridoCirculo(int cx, int R) {
     return pasos;
 }
 
-void Figura::Draw(Lienzo& lienzo, int oX, int oY) const {
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, int oX, int oY) {
     Banda banda = lienzo.Entera();
-    DibujarFigura(*this, banda, oX, oY);
+    DibujarFigura(figura, banda, oX, oY);
 }
 
 } // namespace trazalia

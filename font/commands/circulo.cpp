@@ -1,0 +1,98 @@
+// The circle command (states 30 and 31): a centre, then a radius, circle after circle.
+
+#include "commands/comando.h"
+#include "commands/creacion.h"
+#include "commands/motor.h"
+#include "commands/textos.h"
+
+#include <cmath>
+
+namespace trazalia {
+
+namespace {
+
+using E = EstadoComando;
+using namespace creacion;
+
+class ComandoCirculo final : public Comando {
+public:
+    void Iniciar(Motor& m) override { m.Paso(E::CircCentro, texto::PromptCentro); }
+
+    bool Entrada(Motor& m, const EntradaConsola& e) override {
+        const auto t = e.TipoEntrada;
+        switch (m.Estado) {
+        case E::CircCentro:
+            if (t != TipoDeEntrada::Coo) return false;
+            Centro(m, {static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)});
+            return true;
+        case E::CircRadio: {
+            if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Num) return false;
+            if (Perdido(m)) return true;
+            if (t == TipoDeEntrada::Num) {
+                Radio(m, *e.Num);
+            } else {
+                const Figura& c = *empezado_;
+                const double du = double(e.ValorX) - c.FiguraPosXi;
+                const double dv = double(e.ValorY) - c.FiguraPosYi;
+                Radio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void Press(Motor& m, double px, double py) override {
+        if (m.Estado == E::CircCentro) return Centro(m, {m.MundoX(px), m.MundoY(py)});
+        if (m.Estado != E::CircRadio || Perdido(m)) return;
+        const Figura& c = *empezado_;
+        const double du = px - (m.oX + c.FiguraPosXi), dv = py - (m.oY - c.FiguraPosYi);
+        Radio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
+    }
+
+    void Cancelar(Motor&) override { empezado_.reset(); }
+
+    FiguraPtr SinTerminar(const Motor& m) const override {
+        return m.Estado == E::CircRadio && m.EsUltima(empezado_) ? empezado_ : nullptr;
+    }
+
+private:
+    void Centro(Motor& m, PuntoDado dado) {
+        const auto p = A16(dado.x, dado.y);
+        if (!p) return m.EscribirConsola(texto::FueraDeRango);
+        empezado_ = Nueva("c", *p);
+        m.EmpezarFigura(empezado_);
+        m.EcoConsola(EcoPunto(dado.x, dado.y));
+        m.Paso(E::CircRadio, texto::PromptRadio);
+    }
+
+    //! Clear all may have taken the circle away while it waited for its radius.
+    bool Perdido(Motor& m) {
+        if (m.EsUltima(empezado_)) return false;
+        m.Paso(E::CircCentro, texto::PromptCentro);
+        return true;
+    }
+
+    void Radio(Motor& m, double radio) {
+        const auto R = trazalia::A16(radio);
+        if (!R) return m.EscribirConsola(texto::FueraDeRango);
+        Figura valor = *empezado_;
+        valor.FiguraRadio = *R;
+        m.TerminarFigura(empezado_, valor);
+        m.EcoConsola(" -> " + TextoEntero(*R));
+        m.Paso(E::CircCentro, texto::PromptCentro);
+        m.TextoEstado("");
+    }
+
+    //! The circle appended with its centre, waiting for its radius.
+    FiguraPtr empezado_;
+};
+
+} // namespace
+
+std::unique_ptr<Comando> CrearCirculo() {
+    return std::make_unique<ComandoCirculo>();
+}
+
+} // namespace trazalia

@@ -1,0 +1,142 @@
+// The operations of Motor that change the drawing, and the repaint they call for.
+
+#include "commands/motor.h"
+
+#include "canvas/trazado.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace trazalia {
+
+void Motor::Registrar(CambioDibujo&& cambio) {
+    // No history is kept yet: the description, and with it an old drawing, is let go here.
+    const CambioDibujo soltado = std::move(cambio);
+}
+
+void Motor::AnadirFigura(FiguraPtr f) {
+    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}};
+    dibujo_.Add(f);
+    Registrar(std::move(cambio));
+    // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
+    DibujarFigura(*f, lienzo, oX, oY);
+}
+
+void Motor::EmpezarFigura(FiguraPtr f) {
+    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}};
+    dibujo_.Add(std::move(f));
+    Registrar(std::move(cambio));
+    lienzoAlDia_ = false; // a shape of the drawing that the canvas does not show yet
+}
+
+void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
+    Registrar({CambioDibujo::Clase::Cambiar, {}, {f}, {*f}, {valor}, {}});
+    *f = valor;
+    // A redraw since the shape was begun may have shown it half made, and drawing over that
+    // does not take it away.
+    lienzoAlDia_ = false;
+    DibujarFigura(*f, lienzo, oX, oY);
+}
+
+void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
+    CambioDibujo cambio{CambioDibujo::Clase::Cambiar, {}, {}, {}, {}, {}};
+    for (auto& [figura, valor] : nuevos) {
+        cambios_.Anadir(*figura, oY);
+        cambios_.Anadir(valor, oY);
+        cambio.objetos.push_back(figura);
+        cambio.antes.push_back(*figura);
+        cambio.despues.push_back(valor);
+        *figura = std::move(valor);
+    }
+    Registrar(std::move(cambio));
+    Pedir(Repintado::Filas);
+}
+
+void Motor::EditarFigura(const FiguraPtr& f, const Figura& valor) {
+    Registrar({CambioDibujo::Clase::Cambiar, {}, {f}, {*f}, {valor}, {}});
+    *f = valor;
+    lienzoAlDia_ = false; // shown when the command ends
+}
+
+void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
+    // The whole canvas, even when nothing goes: a removed shape may have covered others.
+    Pedir(Repintado::Todo);
+    if (posiciones.empty()) return;
+    CambioDibujo cambio{CambioDibujo::Clase::Quitar, std::move(posiciones), {}, {}, {}, {}};
+    cambio.antes.reserve(cambio.posiciones.size());
+    // One pass that keeps the other shapes in order, without the quadratic shifting.
+    figuras quedan;
+    quedan.Reservar(static_cast<std::size_t>(dibujo_.Count()) - cambio.posiciones.size());
+    std::size_t siguiente = 0;
+    std::int32_t posicion = 0;
+    for (const FiguraPtr& f : dibujo_) {
+        ++posicion;
+        if (siguiente < cambio.posiciones.size() && cambio.posiciones[siguiente] == posicion) {
+            ++siguiente;
+            cambio.objetos.push_back(f);
+            cambio.antes.push_back(*f);
+        } else {
+            quedan.Add(f);
+        }
+    }
+    dibujo_ = std::move(quedan);
+    Registrar(std::move(cambio));
+}
+
+void Motor::DescartarFigura(const FiguraPtr& f) {
+    if (!EsUltima(f)) return;
+    dibujo_.Remove(dibujo_.Count());
+    Registrar({CambioDibujo::Clase::Quitar, {dibujo_.Count() + 1}, {f}, {*f}, {}, {}});
+    // A canvas out of date has not been redrawn since the shape was begun, so never showed it.
+    if (!lienzoAlDia_) return;
+    cambios_.Anadir(*f, oY);
+    Pedir(Repintado::Filas);
+}
+
+void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
+    CambioDibujo cambio{CambioDibujo::Clase::Reemplazar, {}, {}, {}, {}, std::move(dibujo_)};
+    dibujo_ = {};
+    Registrar(std::move(cambio));
+    if (llenar) llenar(dibujo_);
+    Pedir(Repintado::Todo);
+}
+
+void Motor::Seleccionar(const FiguraPtr& f) {
+    f->FiguraColor = ColorSeleccion;
+    cambios_.Anadir(*f, oY);
+    seleccion_.Add(f);
+    Pedir(Repintado::Filas);
+}
+
+void Motor::VaciarSeleccion() {
+    for (const FiguraPtr& f : seleccion_) {
+        f->FiguraColor = ColorBlanco;
+        cambios_.Anadir(*f, oY);
+        Pedir(Repintado::Filas);
+    }
+    seleccion_.Vaciar();
+}
+
+void Motor::Redibujar() {
+    trazalia::Redibujar(lienzo, dibujo_, oX, oY);
+    lienzoAlDia_ = true;
+    pendiente_ = Repintado::Ninguno;
+    cambios_ = {};
+}
+
+void Motor::Pedir(Repintado repintado) {
+    pendiente_ = std::max(pendiente_, repintado);
+}
+
+void Motor::Repintar() {
+    if (pendiente_ == Repintado::Ninguno) return;
+    // Past half the canvas the full redraw, which splits the list over threads, is faster.
+    if (pendiente_ == Repintado::Todo || !lienzoAlDia_ ||
+        cambios_.Visibles(lienzo.Alto()) * 2 > lienzo.Alto())
+        return Redibujar();
+    RedibujarFilas(lienzo, dibujo_, oX, oY, cambios_);
+    pendiente_ = Repintado::Ninguno;
+    cambios_ = {};
+}
+
+} // namespace trazalia

@@ -1,0 +1,94 @@
+#include "commands/items.h"
+
+#include <array>
+
+namespace trazalia {
+
+namespace {
+
+using I = ItemMenu;
+
+constexpr FilaMenu FilasArchivo[] = {
+    {I::MNnuevo, "MNnuevo", "&Nuevo"},
+    {I::MNcargar, "MNcargar", "&Cargar"},
+    {I::MNguardar, "MNguardar", "&Guardar como..."},
+    {std::nullopt, "separador", "-"},
+    {I::MNcerrar, "MNcerrar", "&Cerrar"},
+};
+constexpr FilaMenu FilasHerramientas[] = {
+    {I::MNPunto, "MNPunto", "&Punto"},
+    {I::MNLinia, "MNLinia", "&Linia"},
+    {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia"},
+    {std::nullopt, "separador2", "-"},
+    {I::MNModificar, "MNModificar", "&Modificar"},
+    {I::MNEliminar, "MNEliminar", "&Eliminar"},
+    {std::nullopt, "separador3", "-"},
+    {I::MNTraslacion, "MNTraslacion", "&Translación"},
+    {I::MNEscalar, "MNEscalar", "&Escalar"},
+    {I::MNSimetria, "MNSimetria", "&Simetria"},
+    {I::MNRotar, "MNRotar", "&Rotar"},
+    {std::nullopt, "separador4", "-"},
+    {I::MNAnular, "MNAnular", "&Anular"},
+    {I::MNnetejar, "MNnetejar", "L&impiar todo"},
+};
+constexpr FilaMenu FilasVer[] = {
+    {I::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
+    {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
+    {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+    {std::nullopt, "separadorVer", "-"},
+    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", true},
+};
+constexpr FilaMenu FilasAyuda[] = {
+    {I::MNayuda2, "MNayuda2", "&Ayuda"},
+    {I::MNAcerca, "MNAcerca", "Acerca &de..."},
+};
+constexpr MenuBarra TablaMenus[] = {
+    {"MNarchivo", "&Archivo", FilasArchivo},
+    {"MNherramientas", "&Herramientas", FilasHerramientas},
+    {"MNver", "&Ver", FilasVer},
+    {"MNayuda", "&Ayuda", FilasAyuda},
+};
+
+constexpr std::array<BotonBarra, BotonesBarra> TablaBotones{{
+    {1, "Punto", I::MNPunto},                   // 1
+    {2, "Linia", I::MNLinia},                   // 2
+    {3, "Circunferencia", I::MNCircumferencia}, // 3
+    {0, "", std::nullopt},                      // 4
+    {5, "Modificar", I::MNModificar},           // 5
+    {4, "Eliminar", I::MNEliminar},             // 6
+    {0, "", std::nullopt},                      // 7
+    {0, "", std::nullopt},                      // 8
+    {6, "Translación", I::MNTraslacion},        // 9
+    {7, "Escalar", I::MNEscalar},               // 10
+    {8, "Simetria", I::MNSimetria},             // 11
+    {9, "Rotar", I::MNRotar},                   // 12
+    {0, "", std::nullopt},                      // 13
+    {10, "Anular", std::nullopt},               // 14
+}};
+
+} // namespace
+
+std::span<const MenuBarra> Menus() {
+    return TablaMenus;
+}
+
+std::span<const BotonBarra> Botones() {
+    return TablaBotones;
+}
+
+const FilaMenu& FilaDe(ItemMenu item) {
+    for (const MenuBarra& menu : TablaMenus)
+        for (const FilaMenu& fila : menu.filas)
+            if (fila.item == item) return fila;
+    // Every item has its row; a test walks the whole enumeration.
+    return FilasArchivo[0];
+}
+
+std::optional<ItemMenu> ItemDeNombre(std::string_view nombre) {
+    for (const MenuBarra& menu : TablaMenus)
+        for (const FilaMenu& fila : menu.filas)
+            if (fila.item && fila.nombre == nombre) return fila.item;
+    return std::nullopt;
+}
+
+} // namespace trazalia

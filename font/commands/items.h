@@ -1,0 +1,81 @@
+#pragma once
+//! The one table of what the user can pick: the menu items with their names, texts and
+//! shortcuts, the menus that hold them, and the toolbar entries. The window builds its menus and
+//! toolbar from it, the driver reads `menu NAME` with it, and the tests walk it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace trazalia {
+
+//! The menu items, by their names.
+enum class ItemMenu : std::uint8_t {
+    MNnuevo,
+    MNcargar,
+    MNguardar,
+    MNcerrar,
+    MNPunto,
+    MNLinia,
+    MNCircumferencia,
+    MNModificar,
+    MNEliminar,
+    MNTraslacion,
+    MNEscalar,
+    MNSimetria,
+    MNRotar,
+    MNAnular,
+    MNnetejar,
+    MNayuda2,
+    MNAcerca,
+    // The view: the front end's lens; the engine has nothing to do for them.
+    MNAcercar,
+    MNAlejar,
+    MNTamanoReal,
+    MNCuadricula,
+};
+//! How many items there are: one more than the last of the enumeration.
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNCuadricula) + 1;
+
+//! One row of a menu: an item, or a separator line when `item` is empty.
+struct FilaMenu {
+    std::optional<ItemMenu> item;
+    std::string_view nombre; //!< the item's `MN` name (a separator's object name)
+    std::string_view texto;  //!< UTF-8, "&" before the access key
+    //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
+    std::string_view atajos = {};
+    //! The item can be ticked and starts ticked.
+    bool marcada = false;
+};
+
+//! One menu of the menu bar.
+struct MenuBarra {
+    std::string_view nombre;
+    std::string_view texto;
+    std::span<const FilaMenu> filas;
+};
+
+//! One toolbar entry; image 0 marks a separator.
+struct BotonBarra {
+    int imagen;
+    std::string_view texto; //!< the tooltip
+    //! The item the entry picks after the cancel that every entry does first; none for the
+    //! separators and for "Anular", which only cancels.
+    std::optional<ItemMenu> item;
+};
+
+//! Toolbar entries are numbered 1 to 14.
+inline constexpr int BotonesBarra = 14;
+
+//! The menus of the menu bar, left to right.
+[[nodiscard]] std::span<const MenuBarra> Menus();
+//! The toolbar entries; entry i (1-based) is element i - 1.
+[[nodiscard]] std::span<const BotonBarra> Botones();
+//! The row of an item.
+[[nodiscard]] const FilaMenu& FilaDe(ItemMenu item);
+//! The item of a name such as "MNPunto"; nothing for an unknown name or a separator.
+[[nodiscard]] std::optional<ItemMenu> ItemDeNombre(std::string_view nombre);
+
+} // namespace trazalia

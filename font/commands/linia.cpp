@@ -1,0 +1,164 @@
+// The line command (states 20 to 22): a start, then end after end, each line starting where the
+// last one ended.
+
+#include "commands/comando.h"
+#include "commands/creacion.h"
+#include "commands/motor.h"
+#include "commands/textos.h"
+
+#include <cmath>
+
+namespace trazalia {
+
+namespace {
+
+using E = EstadoComando;
+using namespace creacion;
+
+constexpr double Pi = 3.14159265;
+
+class ComandoLinia final : public Comando {
+public:
+    void Iniciar(Motor& m) override { Empezar(m); }
+
+    bool Entrada(Motor& m, const EntradaConsola& e) override {
+        const auto t = e.TipoEntrada;
+        const PuntoDado tecleado{static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)};
+        switch (m.Estado) {
+        case E::LiniaInicio:
+            if (t != TipoDeEntrada::Coo) return false;
+            Inicio(m, tecleado);
+            return true;
+        case E::LiniaFinal:
+            if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Cop && t != TipoDeEntrada::Num)
+                return false;
+            if (Perdida(m)) return true;
+            if (t == TipoDeEntrada::Coo) {
+                FinEnPunto(m, tecleado);
+            } else if (t == TipoDeEntrada::Cop) {
+                FinRelativo(m, e);
+            } else {
+                longitud_ = *e.Num;
+                m.EcoConsola(" -> " + TextoEntero(longitud_));
+                m.Paso(E::LiniaGrados, texto::PromptGrados);
+            }
+            return true;
+        case E::LiniaGrados:
+            if (t != TipoDeEntrada::Gra) return false;
+            if (!Perdida(m)) FinPorAngulo(m, *e.graAux);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void Press(Motor& m, double px, double py) override {
+        const PuntoDado dado{m.MundoX(px), m.MundoY(py)};
+        if (m.Estado == E::LiniaInicio)
+            Inicio(m, dado);
+        else if (m.Estado == E::LiniaFinal && !Perdida(m))
+            FinEnPunto(m, dado);
+    }
+
+    void Cancelar(Motor&) override {
+        encadenado_ = false;
+        empezada_.reset();
+    }
+
+    bool Encadenado() const override { return encadenado_; }
+
+    FiguraPtr SinTerminar(const Motor& m) const override {
+        // Once a chain has begun, the last shape is a finished line and the next one is not
+        // made before its end is known.
+        const bool esperaFin = m.Estado == E::LiniaFinal || m.Estado == E::LiniaGrados;
+        return esperaFin && !encadenado_ && m.EsUltima(empezada_) ? empezada_ : nullptr;
+    }
+
+private:
+    void Empezar(Motor& m) {
+        encadenado_ = false;
+        m.Paso(E::LiniaInicio, texto::PromptLiniaInicio);
+    }
+
+    void Inicio(Motor& m, PuntoDado dado) {
+        const auto p = A16(dado.x, dado.y);
+        if (!p) return m.EscribirConsola(texto::FueraDeRango);
+        empezada_ = Nueva("l", *p);
+        m.EmpezarFigura(empezada_);
+        m.EcoConsola(EcoPunto(dado.x, dado.y));
+        m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);
+    }
+
+    //! While the first line of a run waits for its end, clear all may have taken it away: the
+    //! command then starts over from its first point rather than touch a shape that is gone.
+    bool Perdida(Motor& m) {
+        if (encadenado_ || m.EsUltima(empezada_)) return false;
+        Empezar(m);
+        return true;
+    }
+
+    //! The start of the line that the next end point completes.
+    [[nodiscard]] Punto16 InicioDeLaLinia() const {
+        if (encadenado_) return finAnterior_;
+        return {empezada_->FiguraPosXi, empezada_->FiguraPosYi};
+    }
+
+    //! Sets the end of the line (a new chained one when the run has begun) and finishes it.
+    void FinLinia(Motor& m, Punto16 inicio, Punto16 fin, const std::string& eco) {
+        if (encadenado_) {
+            FiguraPtr f = Nueva("l", inicio);
+            f->FiguraPosXf = fin.x;
+            f->FiguraPosYf = fin.y;
+            m.AnadirFigura(std::move(f));
+        } else {
+            Figura valor = *empezada_;
+            valor.FiguraPosXf = fin.x;
+            valor.FiguraPosYf = fin.y;
+            m.TerminarFigura(empezada_, valor);
+        }
+        m.EcoConsola(eco);
+        finAnterior_ = fin;
+        encadenado_ = true;
+        m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);
+        m.TextoEstado("");
+    }
+
+    void FinEnPunto(Motor& m, PuntoDado dado) {
+        const auto fin = A16(dado.x, dado.y);
+        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        FinLinia(m, InicioDeLaLinia(), *fin, EcoPunto(dado.x, dado.y));
+    }
+
+    void FinRelativo(Motor& m, const EntradaConsola& e) {
+        const Punto16 inicio = InicioDeLaLinia();
+        const auto fin = A16(double(inicio.x) + e.ValorX, double(inicio.y) + e.ValorY);
+        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        FinLinia(m, inicio, *fin, EcoPunto(e.ValorX, e.ValorY));
+    }
+
+    void FinPorAngulo(Motor& m, int grados) {
+        const double a = grados * Pi / 180;
+        const double dx = RedondearPar(longitud_ * std::cos(a));
+        const double dy = RedondearPar(longitud_ * std::sin(a));
+        const Punto16 inicio = InicioDeLaLinia();
+        const auto fin = A16(inicio.x + dx, inicio.y + dy);
+        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        FinLinia(m, inicio, *fin, " -> " + TextoEntero(grados) + "\xC2\xBA");
+    }
+
+    //! The first line of the run, appended with its start alone.
+    FiguraPtr empezada_;
+    //! True once a line of the run is finished: each end then starts a new line.
+    bool encadenado_ = false;
+    Punto16 finAnterior_{0, 0};
+    //! The length typed for a line given by length and angle.
+    std::int16_t longitud_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Comando> CrearLinia() {
+    return std::make_unique<ComandoLinia>();
+}
+
+} // namespace trazalia

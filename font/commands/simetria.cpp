@@ -1,0 +1,60 @@
+// The symmetry command (states 90 to 92): the selection is mirrored about a point or an axis.
+
+#include "transforms/simetria.h"
+#include "commands/motor.h"
+#include "commands/textos.h"
+#include "commands/ventana.h"
+#include "shapes/numeros.h"
+
+#include <string>
+
+namespace trazalia {
+
+namespace {
+
+using E = EstadoComando;
+
+//! Mirrors the selection and ends the command; a refusal keeps it waiting.
+void Reflejar(Motor& m, const MapaPunto& mapa, const std::string& eco) {
+    if (MapearSeleccion(m, mapa)) FinTransformacion(m, eco);
+}
+
+class ComandoSimetria final : public ComandoSeleccion {
+public:
+    ComandoSimetria() : ComandoSeleccion(E::SimEspera, E::SimVentana) {}
+
+    bool Entrada(Motor& m, const EntradaConsola& e) override {
+        if (m.Estado != E::SimCentro) return false;
+        switch (e.TipoEntrada) {
+        case TipoDeEntrada::Coo:
+            Reflejar(m, SimetriaCentral(e.ValorX, e.ValorY),
+                     " -> Simetria en (" + TextoPar(e.ValorX, e.ValorY) + ")");
+            return true;
+        case TipoDeEntrada::Eje: {
+            const bool enX = e.TextoEje == "X", enY = e.TextoEje == "Y";
+            // "YX" is the same half turn as "XY" and is named so.
+            const char* nombre = enX ? "X" : enY ? "Y" : "XY";
+            Reflejar(m, SimetriaEje(enX, enY), std::string(" -> Simetria en (") + nombre + ")");
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+protected:
+    void Seleccionadas(Motor& m) override { m.Paso(E::SimCentro, texto::PromptSimetria); }
+
+    void Pulsar(Motor& m, double x, double y) override {
+        if (m.Estado != E::SimCentro) return;
+        Reflejar(m, SimetriaCentral(x, y), " -> Simetria en(" + TextoPar(x, y) + ")");
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Comando> CrearSimetria() {
+    return std::make_unique<ComandoSimetria>();
+}
+
+} // namespace trazalia

@@ -1,0 +1,116 @@
+#include "commands/ventana.h"
+
+#include "commands/motor.h"
+#include "commands/textos.h"
+#include "shapes/numeros.h"
+#include "transforms/traslacion.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace trazalia {
+
+bool DentroDeVentana(const Figura& f, const Rectangulo& r) {
+    // Fields widen to int before the sums, so a circle near the 16-bit limits is judged exactly.
+    const int x1 = f.FiguraPosXi, y1 = f.FiguraPosYi;
+    switch (f.Tipo()) {
+    case TipoFigura::Punto:
+        return x1 > r.xi && x1 < r.xf && y1 > r.yi && y1 < r.yf;
+    case TipoFigura::Linia: {
+        // The start is held only against the left and bottom edges, the end only against the
+        // right and top ones.
+        const int x2 = f.FiguraPosXf, y2 = f.FiguraPosYf;
+        return x1 > r.xi && x2 < r.xf && y1 > r.yi && y2 < r.yf;
+    }
+    case TipoFigura::Circulo: {
+        const int radio = f.FiguraRadio;
+        return x1 - radio > r.xi && x1 + radio < r.xf && y1 - radio > r.yi && y1 + radio < r.yf;
+    }
+    case TipoFigura::Otro:
+        break;
+    }
+    return false;
+}
+
+void VentanaSeleccion::Abrir(const Motor& m, double px, double py) {
+    xi_ = m.MundoX(px);
+    yi_ = m.MundoY(py);
+}
+
+Rectangulo VentanaSeleccion::Cerrar(const Motor& m, double px, double py) const {
+    Rectangulo r{xi_, yi_, m.MundoX(px), m.MundoY(py)};
+    if (r.xi > r.xf) std::swap(r.xi, r.xf);
+    if (r.yi > r.yf) std::swap(r.yi, r.yf);
+    return r;
+}
+
+void ComandoSeleccion::Iniciar(Motor& m) {
+    m.Paso(espera_, texto::PromptFigura);
+}
+
+void ComandoSeleccion::Press(Motor& m, double px, double py) {
+    // The press that opens the window changes the state and does nothing else.
+    if (m.Estado == espera_) {
+        ventana_.Abrir(m, px, py);
+        m.Estado = abierto_;
+        return;
+    }
+    if (m.Estado != abierto_) Pulsar(m, m.MundoX(px), m.MundoY(py));
+}
+
+void ComandoSeleccion::Release(Motor& m, double px, double py) {
+    if (m.Estado != abierto_) return;
+    const Rectangulo& r = cerrada_ = ventana_.Cerrar(m, px, py);
+    // What the selection already holds stays; a shape found again is appended again.
+    for (const FiguraPtr& f : m.ListaFiguras) {
+        if (!DentroDeVentana(*f, r)) continue;
+        m.Seleccionar(f);
+        if (soloLaPrimera_) break;
+    }
+    if (m.Seleccion.Count() > 0) {
+        m.EscribirConsola(texto::Seleccionadas);
+        Seleccionadas(m);
+    } else {
+        m.EscribirConsola(texto::NingunaSeleccion);
+        m.Paso(espera_, texto::PromptFigura);
+    }
+}
+
+void ComandoSeleccion::Pulsar(Motor&, double, double) {}
+
+bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
+    // Work on copies so that a refusal half way leaves every shape as it was.
+    std::vector<std::pair<FiguraPtr, Figura>> copias;
+    std::unordered_map<const Figura*, std::size_t> posicion;
+    for (const FiguraPtr& f : m.Seleccion) {
+        auto [it, nueva] = posicion.try_emplace(f.get(), copias.size());
+        if (nueva) copias.emplace_back(f, *f);
+        if (!cambio(copias[it->second].second)) {
+            m.EscribirConsola(texto::FueraDeRango);
+            return false;
+        }
+    }
+    m.VaciarSeleccion();
+    for (auto& [figura, copia] : copias)
+        copia.FiguraColor = figura->FiguraColor; // white again, as the selection left it
+    m.CambiarFiguras(std::move(copias));
+    return true;
+}
+
+bool MapearSeleccion(Motor& m, const MapaPunto& mapa) {
+    return AplicarASeleccion(m, [&mapa](Figura& f) { return MapearFigura(f, mapa); });
+}
+
+void FinTransformacion(Motor& m, const std::string& eco) {
+    m.TextoEstado("");
+    m.EcoConsola(eco);
+    m.Paso(EstadoComando::Reposo);
+}
+
+void TrasladarHasta(Motor& m, PuntoMundo desde, double x, double y) {
+    if (!MapearSeleccion(m, Desplazamiento(x - desde.x, y - desde.y))) return;
+    FinTransformacion(m, " -> Pf(" + TextoPar(x, y) + ")");
+}
+
+} // namespace trazalia
