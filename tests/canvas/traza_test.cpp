@@ -135,7 +135,7 @@ std::string Comparar(const Figura& f, int oX, int oY, int ancho, int alto,
                      std::size_t* visibles = nullptr) {
     Lienzo lienzo;
     lienzo.Redimensionar(ancho, alto);
-    f.Draw(lienzo, oX, oY);
+    DibujarFigura(f, lienzo, oX, oY);
     const Traza t =
         Trazar(f, static_cast<std::int16_t>(oX), static_cast<std::int16_t>(oY), ancho, alto);
     std::vector<char> trazados(static_cast<std::size_t>(ancho) * alto, 0);
