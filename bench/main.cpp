@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +154,21 @@ void Imprimir(const Resumen& r) {
                       r.C(nombre, "pixeles"));
         Fila(std::string("Lens paint, 1920x1080 view, ") + caso, Tiempo(t), pixeles, "",
              std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
+    }
+    for (const auto& [nombre, carga] :
+         {std::pair{"T1_TrazaCirculoMayor", "T1 trace, R 32767 on 1920x1080"},
+          std::pair{"T1_TrazaCirculoEntero", "T1 trace, R 8191 whole on 16384^2"}}) {
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        Fila(carga, Tiempo(t),
+             std::to_string(static_cast<long>(r.C(nombre, "pixeles"))) + " pixels", "",
+             std::string("a few ms (<= 5 ms): ") + Cumple(t <= 0.005));
+    }
+    if (r.Hay("T2_PasoDeLaTraza") && r.Hay("T2_RepintadoEntero")) {
+        const double paso = r.S("T2_PasoDeLaTraza"), entero = r.S("T2_RepintadoEntero");
+        Fila("T2 trace view, one step at 16x", Tiempo(paso),
+             "whole-view repaint " + Tiempo(entero), Veces(entero / paso),
+             "repaint / step; step <= 16.7 ms: " + std::string(Cumple(paso <= 0.0167)));
     }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;

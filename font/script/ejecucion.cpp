@@ -1,5 +1,6 @@
 #include "script/ejecucion.h"
 
+#include "canvas/traza.h"
 #include "script/instantanea.h"
 #include "script/lineas.h"
 
@@ -21,7 +22,23 @@ void Sesion::Volcar(std::ostream& salida) const {
     salida << Instantanea(motor, Terminada()) << '\n';
 }
 
-void Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
+std::string Sesion::Trazar(int posicion, std::ostream& salida) const {
+    const std::int32_t cuantas = motor.ListaFiguras.Count();
+    if (posicion < 1 || posicion > cuantas) {
+        const std::string tiene = cuantas == 0   ? "no shapes"
+                                  : cuantas == 1 ? "only shape 1"
+                                                 : "shapes 1 to " + std::to_string(cuantas);
+        return "trace " + std::to_string(posicion) + ": the drawing has " + tiene;
+    }
+    const Figura& figura = *motor.ListaFiguras.Item(posicion);
+    const Traza traza =
+        trazalia::Trazar(figura, motor.oX, motor.oY, motor.lienzo.Ancho(), motor.lienzo.Alto());
+    salida << TrazaJson(posicion, figura.FiguraTipo, traza) << '\n';
+    return {};
+}
+
+std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
+    std::string error;
     std::visit(Casos{
                    [&](const EvMenu& e) { motor.Menu(e.item); },
                    [&](const EvToolbar& e) { motor.Toolbar(e.indice); },
@@ -40,8 +57,10 @@ void Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
                    // The window closes when the engine allows it, and the program with it.
                    [&](const EvCerrar&) { cerrada_ = motor.SolicitudCierre(); },
                    [&](const EvVolcar&) { Volcar(salida); },
+                   [&](const EvTrazar& e) { error = Trazar(e.posicion, salida); },
                },
                evento);
+    return error;
 }
 
 int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
@@ -49,12 +68,14 @@ int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
     std::string linea;
     for (long numero = 1; LeerLinea(guion, linea); ++numero) {
         const LineaAnalizada analizada = AnalizarLinea(linea);
-        if (!analizada.Valida()) {
+        std::string error = analizada.error;
+        if (error.empty() && analizada.evento && !sesion.Terminada())
+            error = sesion.Aplicar(*analizada.evento, salida);
+        if (!error.empty()) {
             salida.flush();
-            errores << "line " << numero << ": " << analizada.error << '\n';
+            errores << "line " << numero << ": " << error << '\n';
             return SalidaUso;
         }
-        if (analizada.evento && !sesion.Terminada()) sesion.Aplicar(*analizada.evento, salida);
     }
     if (guion.bad()) {
         salida.flush();

@@ -7,6 +7,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace trazalia::guion {
 
@@ -22,8 +23,10 @@ public:
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
-    //! Hands one event to the engine, or to the port's queues; `dump` prints to `salida`.
-    void Aplicar(const Evento& evento, std::ostream& salida);
+    //! Hands one event to the engine, or to the port's queues; `dump` and `trace` print to
+    //! `salida`. Returns why the event could not run (a trace of a shape the drawing does not
+    //! have), empty when it ran.
+    [[nodiscard]] std::string Aplicar(const Evento& evento, std::ostream& salida);
     //! True once the program has ended: through the exit question, or a close box that was
     //! allowed to close the window.
     [[nodiscard]] bool Terminada() const { return motor.terminado || cerrada_; }
@@ -33,13 +36,16 @@ public:
     Motor motor{puerto};
 
 private:
+    //! Prints the trace of shape `posicion` of the drawing; the reason when there is none.
+    [[nodiscard]] std::string Trazar(int posicion, std::ostream& salida) const;
+
     bool cerrada_ = false;
 };
 
-//! Runs the script line by line. Stops at the first line of no known form, reporting
-//! "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise prints the
-//! final snapshot and returns SalidaBien. Lines after the end of the program are checked but not
-//! run.
+//! Runs the script line by line. Stops at the first line of no known form, or that cannot run,
+//! reporting "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise
+//! prints the final snapshot and returns SalidaBien. Lines after the end of the program are
+//! checked but not run.
 [[nodiscard]] int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
                                 std::ostream& errores);
 

@@ -118,6 +118,10 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "esc") return sinArgumento(EvEsc{});
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
+    if (nombre == "trace") {
+        if (const auto posicion = LeerEntero(arg)) return Ok(EvTrazar{*posicion});
+        return Error("trace wants a shape position: trace N");
+    }
     return Error("unknown event " + Citar(nombre));
 }
 

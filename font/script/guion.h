@@ -56,8 +56,15 @@ struct EvVolcar {
     friend bool operator==(const EvVolcar&, const EvVolcar&) = default;
 };
 
+//! Print the trace of shape `posicion` (1-based; whether the drawing has it is known only when
+//! the line runs).
+struct EvTrazar {
+    int posicion;
+    friend bool operator==(const EvTrazar&, const EvTrazar&) = default;
+};
+
 using Evento = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
-                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar>;
+                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar, EvTrazar>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {

@@ -13,6 +13,9 @@ inline constexpr int ImagenesBarra = 12;
 [[nodiscard]] QIcon Programa();
 //! Image `numero` (1 to ImagenesBarra) of the toolbar's image list, 32 x 32 pixels.
 [[nodiscard]] QIcon Barra(int numero);
+//! The button of the trace view, 32 x 32 pixels, in the look of the toolbar's images: drawn
+//! here, the image list keeps its ten.
+[[nodiscard]] QIcon Traza();
 //! The splash picture, 680 x 420 pixels.
 [[nodiscard]] QPixmap Presentacion();
 //! The emblem of the about window, 64 x 64 pixels.

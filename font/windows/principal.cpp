@@ -2,6 +2,7 @@
 
 #include "commands/documento.h"
 #include "windows/ayuda.h"
+#include "windows/docktraza.h"
 #include "windows/frmabout.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
@@ -68,6 +69,7 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
     createToolBar();
     createCentralWidget();
     createStatusBar();
+    createDocks();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
@@ -145,12 +147,13 @@ void Main::createCentralWidget() {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
     });
+    // A click that picks a shape for the trace is the dock's, press and release alike.
     connect(lienzo_, &PanelLienzo::pulsado, this, [this](QPointF p) {
-        motor_.Press(p.x(), p.y());
+        if (!traza_->Pulsado(p)) motor_.Press(p.x(), p.y());
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::soltado, this, [this](QPointF p) {
-        motor_.Release(p.x(), p.y());
+        if (!traza_->Soltado()) motor_.Release(p.x(), p.y());
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::movido, this, [this](QPointF p) {
@@ -208,6 +211,20 @@ void Main::createStatusBar() {
             [this] { panel3_->setText(lienzo_->TextoAumento()); });
 }
 
+void Main::createDocks() {
+    traza_ = new DockTraza(motor_, *lienzo_, this);
+    addDockWidget(Qt::RightDockWidgetArea, traza_);
+    traza_->hide();
+    QAction* ver = traza_->toggleViewAction();
+    ver->setIcon(imagenes::Traza());
+    if (auto* menuVer = menuBar()->findChild<QMenu*>(QStringLiteral("MNver"))) {
+        menuVer->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
+        menuVer->addAction(ver);
+    }
+    tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
+    tbarHerr_->addAction(ver);
+}
+
 void Main::DisponerAntesDeMostrar() {
     if (QLayout* disposicion = layout()) disposicion->activate();
     if (QLayout* disposicion = centralWidget()->layout()) disposicion->activate();
@@ -227,6 +244,7 @@ void Main::Refrescar() {
     panel2_->setText(Texto(motor_.status2));
     MostrarHistorial();
     lienzo_->update();
+    if (traza_) traza_->Actualizar();
 }
 
 void Main::MostrarHistorial() {
@@ -284,7 +302,8 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        motor_.Esc();
+        // While a shape is being picked for the trace, Esc only ends the picking.
+        if (!traza_->Escape()) motor_.Esc();
         Refrescar();
         return true;
     }

@@ -22,6 +22,7 @@ class QToolBar;
 namespace trazalia {
 
 class Ayuda;
+class DockTraza;
 class PanelLienzo;
 class frmAbout;
 
@@ -57,6 +58,8 @@ private:
     void createToolBar();
     void createCentralWidget();
     void createStatusBar();
+    //! The dock of the trace, hidden, with its item in the menu Ver and its toolbar button.
+    void createDocks();
     //! Lays the window out while it is still hidden, so that the engine knows the canvas size
     //! before the first command.
     void DisponerAntesDeMostrar();
@@ -83,6 +86,7 @@ private:
     QLabel* panel2_ = nullptr;
     //! The lens's magnification.
     QLabel* panel3_ = nullptr;
+    DockTraza* traza_ = nullptr;
     QPointer<Ayuda> ayuda_;
     QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.

@@ -91,6 +91,22 @@ TEST(EjecutarGuion, TrasElFinSeCompruebaPeroNoSeEjecuta) {
     EXPECT_EQ(c.err, "line 2: unknown menu item 'MNnada'\n");
 }
 
+TEST(EjecutarGuion, UnaTrazaFueraDelDibujoParaComoUnaLineaMala) {
+    Sesion s(800, 600);
+    Corrida c = Correr(s, "menu MNPunto\ntype 1,1\ntrace 1\ntrace 0\ntype 2,2\n");
+    EXPECT_EQ(c.salida, SalidaUso);
+    EXPECT_EQ(c.err, "line 4: trace 0: the drawing has only shape 1\n");
+    EXPECT_EQ(c.out.rfind("{\"traza\": 1, \"tipo\": \"p\", ", 0), 0u) << c.out;
+    EXPECT_EQ(std::count(c.out.begin(), c.out.end(), '\n'), 1);
+    EXPECT_EQ(s.motor.ListaFiguras.Count(), 1) << "the line after the bad one did not run";
+
+    // Once the program has ended a trace is not run, so it cannot fail.
+    s.motor.Terminar();
+    c = Correr(s, "trace 9\n");
+    EXPECT_EQ(c.salida, SalidaBien);
+    EXPECT_EQ(c.err, "");
+}
+
 TEST(EjecutarGuion, DialogosYRespuestasVanALaCola) {
     Sesion s(800, 600);
     const Corrida c = Correr(s, "dialog save/a.tzl\ndialog cancel\nanswer no\nanswer yes\n");

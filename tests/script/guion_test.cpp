@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"answer_no", "answer no", EvRespuesta{Respuesta::No}},
         CasoValido{"answer_cancel", "answer cancel", EvRespuesta{Respuesta::Cancelar}},
         CasoValido{"close", "close", EvCerrar{}},
-        CasoValido{"dump", "dump", EvVolcar{}}),
+        CasoValido{"dump", "dump", EvVolcar{}},
+        CasoValido{"trace", "trace 3", EvTrazar{3}},
+        CasoValido{"trace_cero", "trace 0", EvTrazar{0}},
+        CasoValido{"trace_crlf", "trace 12\r", EvTrazar{12}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -124,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInvalido{"esc_argumento", "esc now", "esc takes no argument"},
         CasoInvalido{"esc_blanco_detras", "esc ", "esc takes no argument"},
         CasoInvalido{"close_argumento", "close 1", "close takes no argument"},
-        CasoInvalido{"dump_argumento", "dump all", "dump takes no argument"}),
+        CasoInvalido{"dump_argumento", "dump all", "dump takes no argument"},
+        CasoInvalido{"trace_sin_posicion", "trace", "trace wants a shape position"},
+        CasoInvalido{"trace_negativo", "trace -1", "trace wants a shape position"},
+        CasoInvalido{"trace_dos", "trace 1 2", "trace wants a shape position"},
+        CasoInvalido{"trace_enorme", "trace 99999999999", "trace wants a shape position"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LeerNumero, SoloElPuntoDecimal) {

@@ -18,6 +18,7 @@ struct Fila {
     QString atajos = QString(); // portable text, "; " between two
     bool marcada = false;
     bool habilitada = true; // at the start
+    bool marcable = marcada; // an item can be tickable and start unticked
 };
 
 struct MenuEsperado {
@@ -60,7 +61,9 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNAlejar", "A&lejar", "Ctrl+-"},
       {"MNTamanoReal", "&Tamaño real", "Ctrl+0"},
       {"separadorVer", "-"},
-      {"MNCuadricula", "&Cuadrícula de píxeles", "", true}}},
+      {"MNCuadricula", "&Cuadrícula de píxeles", "", true},
+      {"separadorTraza", "-"},
+      {"MNTraza", "Traza de &rasterizado", "", false, true, true}}},
     {"MNayuda", "&Ayuda", {{"MNayuda2", "&Ayuda"}, {"MNAcerca", "Acerca &de..."}}},
 };
 
@@ -86,7 +89,7 @@ TEST_F(VentanaMain, MenuTreeHoldsEveryItemInOrder) {
             EXPECT_EQ(item->text(), fila.texto);
             EXPECT_EQ(item->isEnabled(), fila.habilitada);
             EXPECT_EQ(QKeySequence::listToString(item->shortcuts()), fila.atajos);
-            EXPECT_EQ(item->isCheckable(), fila.marcada);
+            EXPECT_EQ(item->isCheckable(), fila.marcable);
             EXPECT_EQ(item->isChecked(), fila.marcada);
         }
     }
@@ -179,9 +182,14 @@ QImage Imagen(const QIcon& icono) {
     return icono.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(VentanaMain, ToolbarHoldsSixteenEntriesWithTheirImages) {
+TEST_F(VentanaMain, ToolbarHoldsTheTableEntriesAndTheTraceButton) {
     const QList<QAction*> entradas = Barra()->actions();
-    ASSERT_EQ(entradas.size(), 16);
+    // After the sixteen of the engine's table, a separator and the trace view's button.
+    ASSERT_EQ(entradas.size(), 18);
+    EXPECT_TRUE(entradas[16]->isSeparator());
+    EXPECT_EQ(entradas[17]->objectName(), "MNTraza");
+    EXPECT_EQ(entradas[17]->toolTip(), "Traza de rasterizado");
+    EXPECT_EQ(Imagen(entradas[17]->icon()), Imagen(imagenes::Traza()));
     EXPECT_EQ(Barra()->iconSize(), QSize(32, 32));
     EXPECT_EQ(Barra()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     for (int indice = 1; indice <= 16; ++indice) {

@@ -1,0 +1,131 @@
+#include "canvas/traza.h"
+
+#include <algorithm>
+
+namespace trazalia {
+
+namespace {
+
+using i64 = std::int64_t;
+
+//! Builds a trace one step at a time. Every coordinate fits 32 bits: a 16-bit origin plus a
+//! 16-bit position plus a 16-bit radius.
+class Constructor {
+public:
+    Constructor(Traza& traza, int ancho, int alto) : traza_(traza), ancho_(ancho), alto_(alto) {}
+
+    void Paso(i64 u, i64 v, std::optional<i64> decision, Avance avance) {
+        traza_.pasos.push_back(
+            {u, v, decision, avance, static_cast<std::uint32_t>(traza_.pixeles.size()), 0});
+    }
+    void Pixel(i64 x, i64 y) {
+        const bool dentro = x >= 0 && y >= 0 && x < ancho_ && y < alto_;
+        traza_.pixeles.push_back(
+            {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), dentro});
+        ++traza_.pasos.back().cuantos;
+    }
+
+private:
+    Traza& traza_;
+    i64 ancho_;
+    i64 alto_;
+};
+
+void TrazarPunto(Constructor& c, i64 x, i64 y) {
+    const i64 desplazamientos[5][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+    for (const auto& [dx, dy] : desplazamientos) {
+        c.Paso(0, 0, std::nullopt, Avance::Ninguno);
+        c.Pixel(x + dx, y + dy);
+    }
+}
+
+//! Bresenham's loop with its error term: one step along the longer axis every time, and one
+//! along the shorter one too when the term is not negative (a tie goes forward).
+void TrazarLinea(Constructor& c, i64 x, i64 y, i64 x2, i64 y2) {
+    const i64 dx = x2 > x ? x2 - x : x - x2, dy = y2 > y ? y2 - y : y - y2;
+    const i64 sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+    const bool xMayor = dx >= dy;
+    const i64 mayor = xMayor ? dx : dy, menor = xMayor ? dy : dx;
+    c.Paso(0, 0, std::nullopt, Avance::Ninguno);
+    c.Pixel(x, y);
+    i64 e = 2 * menor - mayor;
+    for (i64 paso = 1; paso <= mayor; ++paso) {
+        const bool ambos = e >= 0;
+        if (xMayor || ambos) x += sx;
+        if (!xMayor || ambos) y += sy;
+        c.Paso(0, 0, e, ambos ? Avance::DosEjes : Avance::UnEje);
+        c.Pixel(x, y);
+        e += ambos ? 2 * menor - 2 * mayor : 2 * menor;
+    }
+}
+
+//! The circle as the rasteriser states it: the axis pixels, then the octant walk from the
+//! lowest point while x < cx + R / 1.4142, the decision value computed afresh from the squares.
+void TrazarCirculo(Constructor& c, i64 cx, i64 cy, i64 R) {
+    c.Paso(0, R, std::nullopt, Avance::Ninguno);
+    c.Pixel(cx + R, cy);
+    c.Pixel(cx - R, cy);
+    c.Pixel(cx, cy + R);
+    c.Pixel(cx, cy - R);
+    i64 x = cx, y = cy + R;
+    const double xEnd = static_cast<double>(cx) + static_cast<double>(R) / 1.4142;
+    while (static_cast<double>(x) < xEnd) {
+        const i64 a = x + 1 - cx, b = y - 1 - cy, d0 = y - cy;
+        const i64 d = 2 * a * a + b * b + d0 * d0 - 2 * R * R;
+        ++x;
+        if (d > 0) --y;
+        const i64 u = x - cx < 0 ? cx - x : x - cx, v = y - cy < 0 ? cy - y : y - cy;
+        c.Paso(u, v, d, d > 0 ? Avance::DosEjes : Avance::UnEje);
+        c.Pixel(cx + u, cy + v);
+        c.Pixel(cx + u, cy - v);
+        c.Pixel(cx - u, cy + v);
+        c.Pixel(cx - u, cy - v);
+        c.Pixel(cx + v, cy + u);
+        c.Pixel(cx + v, cy - u);
+        c.Pixel(cx - v, cy + u);
+        c.Pixel(cx - v, cy - u);
+    }
+}
+
+} // namespace
+
+Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho, int alto) {
+    Traza traza;
+    traza.tipo = figura.Tipo();
+    traza.x1 = static_cast<i64>(oX) + figura.FiguraPosXi;
+    traza.y1 = static_cast<i64>(oY) - figura.FiguraPosYi;
+    Constructor c(traza, ancho, alto);
+    switch (traza.tipo) {
+    case TipoFigura::Punto:
+        traza.pasos.reserve(5);
+        traza.pixeles.reserve(5);
+        TrazarPunto(c, traza.x1, traza.y1);
+        break;
+    case TipoFigura::Linia: {
+        traza.x2 = static_cast<i64>(oX) + figura.FiguraPosXf;
+        traza.y2 = static_cast<i64>(oY) - figura.FiguraPosYf;
+        const i64 dx = traza.x2 - traza.x1, dy = traza.y2 - traza.y1;
+        const auto pasos =
+            static_cast<std::size_t>(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy)) + 1;
+        traza.pasos.reserve(pasos);
+        traza.pixeles.reserve(pasos);
+        TrazarLinea(c, traza.x1, traza.y1, traza.x2, traza.y2);
+        break;
+    }
+    case TipoFigura::Circulo: {
+        traza.radio = figura.FiguraRadio;
+        // About R / √2 turns of eight pixels, after the step of four.
+        const auto vueltas =
+            static_cast<std::size_t>(traza.radio > 0 ? traza.radio : 0) * 10 / 14 + 2;
+        traza.pasos.reserve(vueltas + 1);
+        traza.pixeles.reserve(8 * vueltas + 4);
+        TrazarCirculo(c, traza.x1, traza.y1, traza.radio);
+        break;
+    }
+    case TipoFigura::Otro:
+        break;
+    }
+    return traza;
+}
+
+} // namespace trazalia

@@ -1,0 +1,29 @@
+#pragma once
+//! A trace in words: the table of its steps, a step explained, the table as CSV. Spanish, as the
+//! program shows it; the trace view only lays these texts out.
+
+#include "canvas/traza.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+
+//! The column headers of the table of steps of a shape kind.
+[[nodiscard]] std::vector<std::string> ColumnasTraza(TipoFigura tipo);
+
+//! The cells of one row of the table, one per column: the step's number (0 for the pixels set
+//! before the loop; a point's pixels count from 1), its values (empty where it has none), the
+//! choice it made, how many of its pixels lie off the canvas (empty when none) and, for a
+//! circle, the pixels it sets.
+[[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso);
+
+//! The step in words and numbers: the formula with its values and why the pixel was chosen.
+[[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso);
+
+//! The table as CSV: the header row, then one row per step; UTF-8, CR LF line ends, a cell
+//! quoted when it holds a comma, a quote or a line end.
+[[nodiscard]] std::string TablaCsv(const Traza& traza);
+
+} // namespace trazalia

@@ -1,0 +1,42 @@
+#pragma once
+//! The trace over the canvas: the pixels of the current step highlighted, those of the steps
+//! before it shaded (a colour for each of the eight copies of a circle's step), and, when asked,
+//! the ideal circle or segment as a thin curve. Drawn by the view; the canvas never changes.
+
+#include "canvas/traza.h"
+#include "windows/capalienzo.h"
+
+#include <QColor>
+#include <QRegion>
+
+#include <cstddef>
+#include <memory>
+
+namespace trazalia {
+
+class CapaTraza : public CapaLienzo {
+public:
+    //! The trace shown (none: the layer paints nothing) and its current step.
+    void Mostrar(std::shared_ptr<const Traza> traza, std::size_t paso);
+    void Paso(std::size_t paso) { paso_ = paso; }
+    [[nodiscard]] std::size_t Paso() const { return paso_; }
+    void MostrarCurva(bool visible) { curva_ = visible; }
+    [[nodiscard]] bool CurvaVisible() const { return curva_; }
+
+    void Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) override;
+
+    //! The part of the view that the squares of a step's pixels take, with room for their
+    //! outline: what a change of the current step needs repainted.
+    [[nodiscard]] QRegion Region(const Lente& lente, std::size_t paso) const;
+
+    //! The colour of pixel `k` of step `paso`: a circle's eight copies have one each, its axis
+    //! pixels and the pixels of lines and points share one.
+    [[nodiscard]] static QColor Color(const Traza& traza, std::size_t paso, std::size_t k);
+
+private:
+    std::shared_ptr<const Traza> traza_;
+    std::size_t paso_ = 0;
+    bool curva_ = true;
+};
+
+} // namespace trazalia

@@ -1,0 +1,443 @@
+#include "windows/docktraza.h"
+
+#include "canvas/cercana.h"
+#include "canvas/traza_texto.h"
+#include "windows/modelotraza.h"
+#include "windows/panellienzo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace trazalia {
+
+namespace {
+
+constexpr int VelocidadInicial = 4;  //!< steps per second
+constexpr int VelocidadMaxima = 500; //!< steps per second
+//! Below this magnification the squares of a step are too small to follow; "Centrar" then
+//! magnifies onto the current step instead of the whole shape.
+constexpr int AumentoMinimo = 4;
+constexpr int AumentoPaso = 16;
+//! Rows looked at to size the table's columns.
+constexpr int FilasMedidas = 64;
+//! The dock's least width: the table's values and the explanation need it.
+constexpr int AnchoMinimo = 420;
+
+QString T(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono,
+                   const char* consejo) {
+    auto* boton = new QToolButton(padre);
+    boton->setObjectName(T(nombre));
+    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setToolTip(T(consejo));
+    boton->setAccessibleName(T(consejo));
+    return boton;
+}
+
+} // namespace
+
+DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, QWidget* parent)
+    : QDockWidget(T("Traza"), parent), motor_(motor), panel_(&panel) {
+    setObjectName(T("Traza"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    toggleViewAction()->setObjectName(T("MNTraza"));
+    toggleViewAction()->setText(T("Traza de &rasterizado"));
+    toggleViewAction()->setToolTip(T("Traza de rasterizado"));
+
+    auto* contenido = new QWidget(this);
+    auto* columna = new QVBoxLayout(contenido);
+
+    auto* filaFigura = new QHBoxLayout;
+    auto* etiqueta = new QLabel(T("&Figura"), contenido);
+    figuraSpin_ = new QSpinBox(contenido);
+    figuraSpin_->setObjectName(T("TrazaFigura"));
+    figuraSpin_->setRange(0, 0);
+    etiqueta->setBuddy(figuraSpin_);
+    cuantas_ = new QLabel(contenido);
+    cuantas_->setObjectName(T("TrazaCuantas"));
+    elegir_ = new QPushButton(T("&Elegir en el lienzo"), contenido);
+    elegir_->setObjectName(T("TrazaElegir"));
+    elegir_->setCheckable(true);
+    elegir_->setToolTip(T("El siguiente clic en el lienzo elige la figura más cercana (Esc "
+                          "deja de elegir)"));
+    filaFigura->addWidget(etiqueta);
+    filaFigura->addWidget(figuraSpin_);
+    filaFigura->addWidget(cuantas_);
+    filaFigura->addStretch(1);
+    filaFigura->addWidget(elegir_);
+    columna->addLayout(filaFigura);
+
+    modelo_ = new ModeloTraza(this);
+    tabla_ = new QTableView(contenido);
+    tabla_->setObjectName(T("TrazaTabla"));
+    tabla_->setModel(modelo_);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->verticalHeader()->hide();
+    tabla_->horizontalHeader()->setStretchLastSection(true);
+    // Rows of one height: the view need not measure twenty thousand of them.
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla_->setWordWrap(false);
+    // Columns fit the first rows; a long trace is not measured to its end.
+    tabla_->horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
+    columna->addWidget(tabla_, 1);
+
+    auto* filaPasos = new QHBoxLayout;
+    primero_ = Boton(contenido, "TrazaPrimero", QStyle::SP_MediaSkipBackward, "Primer paso");
+    anterior_ = Boton(contenido, "TrazaAnterior", QStyle::SP_MediaSeekBackward, "Paso anterior");
+    siguiente_ = Boton(contenido, "TrazaSiguiente", QStyle::SP_MediaSeekForward, "Paso siguiente");
+    ultimo_ = Boton(contenido, "TrazaUltimo", QStyle::SP_MediaSkipForward, "Último paso");
+    reproducir_ = Boton(contenido, "TrazaReproducir", QStyle::SP_MediaPlay, "Reproducir");
+    reproducir_->setCheckable(true);
+    velocidad_ = new QSpinBox(contenido);
+    velocidad_->setObjectName(T("TrazaVelocidad"));
+    velocidad_->setRange(1, VelocidadMaxima);
+    velocidad_->setValue(VelocidadInicial);
+    velocidad_->setSuffix(T(" pasos/s"));
+    velocidad_->setToolTip(T("Velocidad de reproducción"));
+    for (QToolButton* b : {primero_, anterior_, siguiente_, ultimo_, reproducir_})
+        filaPasos->addWidget(b);
+    filaPasos->addStretch(1);
+    filaPasos->addWidget(velocidad_);
+    columna->addLayout(filaPasos);
+
+    deslizador_ = new QSlider(Qt::Horizontal, contenido);
+    deslizador_->setObjectName(T("TrazaDeslizador"));
+    deslizador_->setRange(0, 0);
+    deslizador_->setAccessibleName(T("Paso"));
+    columna->addWidget(deslizador_);
+
+    auto* filaVista = new QHBoxLayout;
+    curva_ = new QCheckBox(T("C&urva ideal"), contenido);
+    curva_->setObjectName(T("TrazaCurva"));
+    curva_->setChecked(capa_.CurvaVisible());
+    centrar_ = new QPushButton(T("&Centrar"), contenido);
+    centrar_->setObjectName(T("TrazaCentrar"));
+    centrar_->setToolTip(T("Amplía el lienzo sobre la figura"));
+    filaVista->addWidget(curva_);
+    filaVista->addStretch(1);
+    filaVista->addWidget(centrar_);
+    columna->addLayout(filaVista);
+
+    explicacion_ = new QLabel(contenido);
+    explicacion_->setObjectName(T("TrazaExplicacion"));
+    explicacion_->setWordWrap(true);
+    explicacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    explicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explicacion_->setMinimumHeight(explicacion_->fontMetrics().lineSpacing() * 6);
+    columna->addWidget(explicacion_);
+
+    auto* filaGuardar = new QHBoxLayout;
+    guardar_ = new QPushButton(T("&Guardar tabla..."), contenido);
+    guardar_->setObjectName(T("TrazaGuardar"));
+    aviso_ = new QLabel(contenido);
+    aviso_->setObjectName(T("TrazaAviso"));
+    filaGuardar->addWidget(guardar_);
+    filaGuardar->addWidget(aviso_, 1);
+    columna->addLayout(filaGuardar);
+    contenido->setMinimumWidth(AnchoMinimo);
+    setWidget(contenido);
+
+    reloj_ = new QTimer(this);
+    reloj_->setInterval(1000 / VelocidadInicial);
+
+    connect(figuraSpin_, &QSpinBox::valueChanged, this, &DockTraza::MostrarFigura);
+    connect(elegir_, &QPushButton::toggled, this, &DockTraza::Elegir);
+    connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
+            });
+    connect(primero_, &QToolButton::clicked, this, [this] { IrA(0); });
+    connect(anterior_, &QToolButton::clicked, this, [this] {
+        if (PasoActual() > 0) IrA(PasoActual() - 1);
+    });
+    connect(siguiente_, &QToolButton::clicked, this, [this] { IrA(PasoActual() + 1); });
+    connect(ultimo_, &QToolButton::clicked, this, [this] { IrA(Pasos() > 0 ? Pasos() - 1 : 0); });
+    connect(deslizador_, &QSlider::valueChanged, this,
+            [this](int valor) { IrA(static_cast<std::size_t>(valor)); });
+    connect(reproducir_, &QToolButton::toggled, this, &DockTraza::Reproducir);
+    connect(velocidad_, &QSpinBox::valueChanged, this,
+            [this](int pasos) { reloj_->setInterval(std::max(1, 1000 / pasos)); });
+    connect(reloj_, &QTimer::timeout, this, [this] {
+        if (PasoActual() + 1 < Pasos())
+            IrA(PasoActual() + 1);
+        else
+            reproducir_->setChecked(false);
+    });
+    connect(curva_, &QCheckBox::toggled, this, [this](bool visible) {
+        capa_.MostrarCurva(visible);
+        if (panel_) panel_->update();
+    });
+    connect(centrar_, &QPushButton::clicked, this, &DockTraza::Centrar);
+    connect(guardar_, &QPushButton::clicked, this, &DockTraza::GuardarTabla);
+    // A hidden dock draws nothing over the canvas, picks nothing and plays nothing.
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) {
+            if (panel_) panel_->AnadirCapa(&capa_);
+            Actualizar();
+        } else {
+            if (panel_) panel_->QuitarCapa(&capa_);
+            reproducir_->setChecked(false);
+            Elegir(false);
+        }
+    });
+    Actualizar();
+}
+
+DockTraza::~DockTraza() {
+    if (panel_) panel_->QuitarCapa(&capa_);
+}
+
+std::size_t DockTraza::Pasos() const {
+    return traza_ ? traza_->pasos.size() : 0;
+}
+
+void DockTraza::Actualizar() {
+    // A hidden dock catches up when it is shown.
+    if (isHidden()) return;
+    const int cuantas = motor_.ListaFiguras.Count();
+    int posicion = seguirUltima_ ? cuantas : std::min(posicion_, cuantas);
+    if (posicion == 0) posicion = cuantas;
+    {
+        // The special text stands for the minimum: only an empty drawing shows it.
+        const QSignalBlocker bloqueo(figuraSpin_);
+        figuraSpin_->setSpecialValueText(cuantas > 0 ? QString() : T("ninguna"));
+        figuraSpin_->setRange(cuantas > 0 ? 1 : 0, cuantas);
+        figuraSpin_->setValue(posicion);
+    }
+    cuantas_->setText(T("de ") + QString::number(cuantas));
+    elegir_->setEnabled(cuantas > 0);
+    const bool otra = posicion != posicion_;
+    const bool cambiada = otra ||
+                          (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
+                          motor_.oX != oX_ || motor_.oY != oY_ || motor_.lienzo.Ancho() != ancho_ ||
+                          motor_.lienzo.Alto() != alto_;
+    posicion_ = posicion;
+    if (!cambiada) return;
+    if (otra) capa_.Paso(0);
+    Trazar();
+}
+
+void DockTraza::Trazar() {
+    oX_ = motor_.oX;
+    oY_ = motor_.oY;
+    ancho_ = motor_.lienzo.Ancho();
+    alto_ = motor_.lienzo.Alto();
+    if (posicion_ > 0) {
+        figura_ = *motor_.ListaFiguras.Item(posicion_);
+        traza_ = std::make_shared<const Traza>(trazalia::Trazar(figura_, oX_, oY_, ancho_, alto_));
+    } else {
+        figura_ = {};
+        traza_.reset();
+    }
+    const std::size_t pasos = Pasos();
+    const std::size_t paso = pasos == 0 ? 0 : std::min(capa_.Paso(), pasos - 1);
+    modelo_->Mostrar(traza_);
+    tabla_->resizeColumnsToContents();
+    capa_.Mostrar(traza_, paso);
+    {
+        const QSignalBlocker bloqueo(deslizador_);
+        deslizador_->setRange(0, pasos == 0 ? 0 : static_cast<int>(pasos - 1));
+    }
+    if (pasos == 0) reproducir_->setChecked(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{primero_, anterior_, siguiente_, ultimo_, reproducir_,
+                                         deslizador_, centrar_, guardar_, tabla_})
+        w->setEnabled(pasos > 0);
+    MostrarPaso(paso);
+    if (panel_) panel_->update();
+}
+
+void DockTraza::IrA(std::size_t paso) {
+    if (Pasos() == 0) return;
+    paso = std::min(paso, Pasos() - 1);
+    const std::size_t antes = capa_.Paso();
+    if (paso == antes) return;
+    capa_.Paso(paso);
+    MostrarPaso(antes);
+}
+
+void DockTraza::MostrarPaso(std::size_t antes) {
+    const std::size_t paso = capa_.Paso();
+    if (!traza_) {
+        explicacion_->setText(motor_.ListaFiguras.Count() == 0 ? T("El dibujo no tiene figuras.")
+                                                               : QString());
+        return;
+    }
+    if (traza_->pasos.empty()) {
+        explicacion_->setText(
+            T("Esta figura no es de un tipo conocido (\"%1\"): no pinta ningún píxel.")
+                .arg(QString::fromStdString(figura_.FiguraTipo)));
+        return;
+    }
+    const int fila = static_cast<int>(paso);
+    {
+        const QSignalBlocker bloqueoTabla(tabla_->selectionModel());
+        const QModelIndex indice = modelo_->index(fila, 0);
+        tabla_->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+        tabla_->scrollTo(indice);
+        // The view missed the change of its current row: it repaints the rows itself.
+        tabla_->viewport()->update();
+    }
+    {
+        const QSignalBlocker bloqueo(deslizador_);
+        deslizador_->setValue(fila);
+    }
+    anterior_->setEnabled(paso > 0);
+    primero_->setEnabled(paso > 0);
+    siguiente_->setEnabled(paso + 1 < Pasos());
+    ultimo_->setEnabled(paso + 1 < Pasos());
+    explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso)));
+    // Only the squares of the step left and of the step reached change on the canvas.
+    if (panel_)
+        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
+}
+
+void DockTraza::Reproducir(bool activo) {
+    reproducir_->setIcon(
+        style()->standardIcon(activo ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    reproducir_->setToolTip(activo ? T("Pausa") : T("Reproducir"));
+    if (!activo) {
+        reloj_->stop();
+        return;
+    }
+    // Played from the end, it starts again from the first step.
+    if (PasoActual() + 1 >= Pasos()) IrA(0);
+    reloj_->start();
+}
+
+void DockTraza::MostrarFigura(int posicion) {
+    const int cuantas = motor_.ListaFiguras.Count();
+    if (cuantas == 0) return;
+    posicion = std::clamp(posicion, 1, cuantas);
+    seguirUltima_ = posicion == cuantas;
+    if (posicion != posicion_) {
+        posicion_ = posicion;
+        capa_.Paso(0);
+        Trazar();
+    }
+    const QSignalBlocker bloqueo(figuraSpin_);
+    figuraSpin_->setValue(posicion);
+}
+
+void DockTraza::Elegir(bool activo) {
+    activo = activo && motor_.ListaFiguras.Count() > 0;
+    if (activo == eligiendo_ && elegir_->isChecked() == activo) return;
+    eligiendo_ = activo;
+    {
+        const QSignalBlocker bloqueo(elegir_);
+        elegir_->setChecked(activo);
+    }
+    if (!panel_) return;
+    if (activo)
+        panel_->setCursor(Qt::PointingHandCursor);
+    else
+        panel_->unsetCursor();
+}
+
+bool DockTraza::Pulsado(QPointF posicion) {
+    if (!eligiendo_) return false;
+    const std::int32_t elegida =
+        FiguraMasCercana(motor_.ListaFiguras, motor_.oX, motor_.oY, posicion.x(), posicion.y());
+    Elegir(false);
+    soltarPendiente_ = true;
+    if (elegida > 0) MostrarFigura(elegida);
+    return true;
+}
+
+bool DockTraza::Soltado() {
+    if (!soltarPendiente_) return false;
+    soltarPendiente_ = false;
+    return true;
+}
+
+bool DockTraza::Escape() {
+    if (!eligiendo_) return false;
+    Elegir(false);
+    return true;
+}
+
+void DockTraza::Centrar() {
+    if (!traza_ || !panel_) return;
+    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    for (const PixelTraza& p : traza_->pixeles) {
+        if (!p.dentro) continue;
+        x0 = std::min<std::int64_t>(x0, p.x);
+        y0 = std::min<std::int64_t>(y0, p.y);
+        x1 = std::max<std::int64_t>(x1, p.x);
+        y1 = std::max<std::int64_t>(y1, p.y);
+    }
+    if (x0 > x1) return; // nothing of it on the canvas
+    // The largest magnification that shows the whole shape with a pixel to spare around it;
+    // the scroll bars of a magnified view take a little of the panel.
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_);
+    const int anchoVista = panel_->width() - barra, altoVista = panel_->height() - barra;
+    int aumento = Lente::Aumentos.front();
+    for (const int a : Lente::Aumentos)
+        if ((x1 - x0 + 3) * a <= anchoVista && (y1 - y0 + 3) * a <= altoVista) aumento = a;
+    double centroX = (static_cast<double>(x0) + static_cast<double>(x1) + 1) / 2;
+    double centroY = (static_cast<double>(y0) + static_cast<double>(y1) + 1) / 2;
+    if (aumento < AumentoMinimo) {
+        // Too large to follow whole: the current step, magnified.
+        aumento = AumentoPaso;
+        for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
+            if (!p.dentro) continue;
+            centroX = p.x + 0.5;
+            centroY = p.y + 0.5;
+            break;
+        }
+    }
+    panel_->Ampliar(aumento);
+    const Lente& lente = panel_->lente();
+    const auto despl = [](double v) {
+        return static_cast<int>(std::clamp(std::round(v), 0.0, static_cast<double>(INT_MAX)));
+    };
+    panel_->Desplazar(despl(centroX * aumento - lente.AnchoVista() / 2.0),
+                      despl(centroY * aumento - lente.AltoVista() / 2.0));
+}
+
+void DockTraza::GuardarTabla() {
+    if (!traza_) return;
+    const QString ruta = pedirRuta
+                             ? pedirRuta(this)
+                             : QFileDialog::getSaveFileName(
+                                   this, T("Guardar tabla"),
+                                   QCoreApplication::applicationDirPath() + T("/save/traza.csv"),
+                                   T("Tablas CSV (*.csv);;Todos los archivos (*)"));
+    if (ruta.isEmpty()) return;
+    const std::string csv = TablaCsv(*traza_);
+    QSaveFile archivo(ruta);
+    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
+                         archivo.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                             static_cast<qint64>(csv.size()) &&
+                         archivo.commit();
+    aviso_->setText(escrito ? T("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
+                            : T("No se pudo guardar la tabla: %1.").arg(archivo.errorString()));
+}
+
+} // namespace trazalia

@@ -1,0 +1,110 @@
+#pragma once
+//! The dock "Traza": steps through how a shape of the drawing was rasterised. It shows the
+//! engine's trace of the shape as a table, highlights the current step's pixels over the canvas
+//! through the lens, explains the step in words and saves the table as CSV. It only reads the
+//! engine: picking a shape on the canvas takes the click away from the command in progress.
+
+#include "commands/motor.h"
+#include "windows/capatraza.h"
+
+#include <QDockWidget>
+#include <QPointF>
+#include <QPointer>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+namespace trazalia {
+
+class ModeloTraza;
+class PanelLienzo;
+
+class DockTraza : public QDockWidget {
+    Q_OBJECT
+public:
+    DockTraza(const Motor& motor, PanelLienzo& panel, QWidget* parent = nullptr);
+    ~DockTraza() override;
+
+    //! After any event: follows the drawing (the last shape, unless another was chosen) and
+    //! traces the shape again when it, the origin or the canvas changed.
+    void Actualizar();
+
+    // ---- Picking a shape on the canvas.
+    [[nodiscard]] bool Eligiendo() const { return eligiendo_; }
+    void Elegir(bool activo);
+    //! A press on the canvas: while picking it picks the shape nearest to it and is taken, and
+    //! so is its release. True when the press or release is the dock's.
+    bool Pulsado(QPointF posicion);
+    bool Soltado();
+    //! Esc: leaves picking. True when there was picking to leave.
+    bool Escape();
+
+    // ---- The shape and the step shown.
+    //! The shape's 1-based position in the drawing; 0 when the drawing is empty.
+    [[nodiscard]] int Posicion() const { return posicion_; }
+    void MostrarFigura(int posicion);
+    [[nodiscard]] std::size_t PasoActual() const { return capa_.Paso(); }
+    [[nodiscard]] std::size_t Pasos() const;
+    void IrA(std::size_t paso);
+    [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
+    //! Magnifies the canvas onto the shape.
+    void Centrar();
+
+    //! Who names the CSV file; the file dialog unless a test answers.
+    std::function<QString(QWidget*)> pedirRuta;
+    //! Writes the table to the file that pedirRuta names; the outcome shows under the table.
+    void GuardarTabla();
+
+private:
+    void Trazar();
+    void MostrarPaso(std::size_t antes);
+    void Reproducir(bool activo);
+
+    const Motor& motor_;
+    //! The canvas panel; the window may take it down before the dock.
+    QPointer<PanelLienzo> panel_;
+    CapaTraza capa_;
+    ModeloTraza* modelo_ = nullptr;
+    std::shared_ptr<const Traza> traza_;
+
+    // What the trace shown was made from, to know when it is out of date.
+    int posicion_ = 0;
+    bool seguirUltima_ = true;
+    Figura figura_;
+    std::int16_t oX_ = 0, oY_ = 0;
+    int ancho_ = -1, alto_ = -1;
+
+    bool eligiendo_ = false;
+    //! A press was taken for picking: its release is the dock's too.
+    bool soltarPendiente_ = false;
+
+    QSpinBox* figuraSpin_ = nullptr;
+    QLabel* cuantas_ = nullptr;
+    QPushButton* elegir_ = nullptr;
+    QTableView* tabla_ = nullptr;
+    QToolButton* primero_ = nullptr;
+    QToolButton* anterior_ = nullptr;
+    QToolButton* siguiente_ = nullptr;
+    QToolButton* ultimo_ = nullptr;
+    QToolButton* reproducir_ = nullptr;
+    QSpinBox* velocidad_ = nullptr;
+    QSlider* deslizador_ = nullptr;
+    QCheckBox* curva_ = nullptr;
+    QPushButton* centrar_ = nullptr;
+    QLabel* explicacion_ = nullptr;
+    QPushButton* guardar_ = nullptr;
+    QLabel* aviso_ = nullptr;
+    QTimer* reloj_ = nullptr;
+};
+
+} // namespace trazalia

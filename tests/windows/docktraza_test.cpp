@@ -1,0 +1,239 @@
+// The dock "Traza": opening it, following the drawing, stepping, playing, picking a shape on
+// the canvas without disturbing the command in progress, the highlight over the canvas and the
+// CSV table.
+
+#include "ventana_fixture.h"
+
+#include "canvas/traza_texto.h"
+#include "windows/docktraza.h"
+#include "windows/panellienzo.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+class Traza : public VentanaMain {
+protected:
+    void Abrir() {
+        Mostrar();
+        Accion("MNTraza")->trigger();
+        Procesar();
+        ASSERT_TRUE(Dock()->isVisible());
+    }
+    DockTraza* Dock() { return Hijo<DockTraza>("Traza"); }
+    PanelLienzo* Vista() { return Hijo<PanelLienzo>("Lienzo"); }
+    void Pulsar(const char* boton) { Hijo<QAbstractButton>(boton)->click(); }
+    QTableView* Tabla() { return Hijo<QTableView>("TrazaTabla"); }
+    QString Explicacion() { return Hijo<QLabel>("TrazaExplicacion")->text(); }
+    //! Draws a circle with typed centre and radius; the command then waits for the next one.
+    void Circulo(const char* centro, const char* radio) {
+        Accion("MNCircumferencia")->trigger();
+        Teclear(QString::fromUtf8(centro));
+        Teclear(QString::fromUtf8(radio));
+        motor().Esc();
+    }
+    void Punto(const char* donde) {
+        Accion("MNPunto")->trigger();
+        Teclear(QString::fromUtf8(donde));
+        motor().Esc();
+    }
+    //! Where the square of canvas pixel (x, y) starts in the panel.
+    QPoint Cuadro(std::int64_t x, std::int64_t y) {
+        return {static_cast<int>(Vista()->lente().VistaX(static_cast<int>(x))),
+                static_cast<int>(Vista()->lente().VistaY(static_cast<int>(y)))};
+    }
+};
+
+TEST_F(Traza, SeAbreDesdeElMenuVerYDesdeLaBarra) {
+    Mostrar();
+    QAction* accion = Accion("MNTraza");
+    ASSERT_NE(accion, nullptr);
+    EXPECT_EQ(accion->text(), "Traza de &rasterizado");
+    EXPECT_TRUE(Hijo<QMenu>("MNver")->actions().contains(accion));
+    // The last button of the toolbar, after the fourteen of the commands.
+    EXPECT_EQ(Barra()->actions().last(), accion);
+    EXPECT_FALSE(Dock()->isVisible());
+    accion->trigger();
+    Procesar();
+    EXPECT_TRUE(Dock()->isVisible());
+    EXPECT_TRUE(accion->isChecked());
+    EXPECT_EQ(Explicacion(), "El dibujo no tiene figuras.");
+    accion->trigger();
+    Procesar();
+    EXPECT_FALSE(Dock()->isVisible());
+}
+
+TEST_F(Traza, SigueALaUltimaFiguraYPasaDePasoEnPaso) {
+    Abrir();
+    Circulo("0,0", "10");
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 1);
+    ASSERT_EQ(Tabla()->model()->rowCount(), 9);
+    EXPECT_EQ(Tabla()->model()->headerData(3, Qt::Horizontal).toString(), "d");
+    EXPECT_EQ(Tabla()->model()->index(4, 3).data().toString(), "13");
+    EXPECT_EQ(Dock()->PasoActual(), 0u);
+
+    for (int i = 0; i < 4; ++i)
+        Pulsar("TrazaSiguiente");
+    EXPECT_EQ(Dock()->PasoActual(), 4u);
+    EXPECT_EQ(Tabla()->currentIndex().row(), 4);
+    EXPECT_EQ(Hijo<QSlider>("TrazaDeslizador")->value(), 4);
+    EXPECT_EQ(Explicacion().toStdString(), ExplicarPaso(*Dock()->traza(), 4));
+    Pulsar("TrazaAnterior");
+    EXPECT_EQ(Dock()->PasoActual(), 3u);
+    Pulsar("TrazaUltimo");
+    EXPECT_EQ(Dock()->PasoActual(), 8u);
+    EXPECT_FALSE(Hijo<QToolButton>("TrazaSiguiente")->isEnabled());
+    Pulsar("TrazaPrimero");
+    EXPECT_EQ(Dock()->PasoActual(), 0u);
+    EXPECT_FALSE(Hijo<QToolButton>("TrazaAnterior")->isEnabled());
+    Hijo<QSlider>("TrazaDeslizador")->setValue(6);
+    EXPECT_EQ(Dock()->PasoActual(), 6u);
+    Tabla()->setCurrentIndex(Tabla()->model()->index(2, 0));
+    EXPECT_EQ(Dock()->PasoActual(), 2u);
+
+    // A new shape is the last one: the dock follows it from its first step.
+    Punto("5,5");
+    Procesar();
+    EXPECT_EQ(Dock()->Posicion(), 2);
+    EXPECT_EQ(Dock()->PasoActual(), 0u);
+    EXPECT_EQ(Tabla()->model()->rowCount(), 5);
+    // Once another shape is chosen, the dock stays with it.
+    Hijo<QSpinBox>("TrazaFigura")->setValue(1);
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    Punto("7,7");
+    Procesar();
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(Hijo<QSpinBox>("TrazaFigura")->maximum(), 3);
+}
+
+TEST_F(Traza, ReproduceHastaElUltimoPaso) {
+    Abrir();
+    Circulo("0,0", "10");
+    Procesar();
+    Hijo<QSpinBox>("TrazaVelocidad")->setValue(500);
+    Pulsar("TrazaReproducir");
+    for (int i = 0; i < 200 && Dock()->PasoActual() < 8; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(Dock()->PasoActual(), 8u);
+    Procesar();
+    EXPECT_FALSE(Hijo<QToolButton>("TrazaReproducir")->isChecked());
+}
+
+TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
+    Abrir();
+    Punto("-100,0");
+    Circulo("100,0", "30");
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 2);
+    // A line waits for its end point.
+    Accion("MNLinia")->trigger();
+    Teclear("0,50");
+    const int estado = Estado();
+    const std::string log = motor().consola.Texto();
+    const auto dibujo = [&] {
+        std::vector<Figura> figuras;
+        for (const FiguraPtr& f : motor().ListaFiguras)
+            figuras.push_back(*f);
+        return figuras;
+    };
+    const std::vector<Figura> antes = dibujo();
+
+    // Through the lens: the click lands on the square of the point's right pixel.
+    Vista()->Ampliar(4);
+    const QPoint punto(motor().oX - 100 + 1, motor().oY);
+    Vista()->Desplazar(punto.x() * 4 - 200, punto.y() * 4 - 100);
+    Procesar();
+    Pulsar("TrazaElegir");
+    EXPECT_TRUE(Dock()->Eligiendo());
+    QTest::mouseClick(Lienzo(), Qt::LeftButton, {}, Cuadro(punto.x(), punto.y()) + QPoint(2, 2));
+    Procesar();
+    EXPECT_FALSE(Dock()->Eligiendo());
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(Estado(), estado);
+    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(dibujo(), antes);
+
+    // Esc leaves picking and nothing else: the line still waits.
+    Pulsar("TrazaElegir");
+    QTest::keyClick(Lienzo(), Qt::Key_Escape);
+    EXPECT_FALSE(Dock()->Eligiendo());
+    EXPECT_FALSE(Hijo<QPushButton>("TrazaElegir")->isChecked());
+    EXPECT_EQ(Estado(), estado);
+    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(dibujo(), antes);
+    // With picking over, a click is the command's again: it ends the line.
+    QTest::mouseClick(Lienzo(), Qt::LeftButton, {}, QPoint(10, 10));
+    Procesar();
+    EXPECT_NE(motor().consola.Texto(), log);
+    EXPECT_NE(dibujo(), antes);
+}
+
+TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {
+    Abrir();
+    Circulo("0,0", "10");
+    Procesar();
+    Hijo<QCheckBox>("TrazaCurva")->setChecked(false);
+    Dock()->IrA(4);
+    Pulsar("TrazaCentrar");
+    Procesar();
+    const int m = Vista()->lente().Aumento();
+    ASSERT_GE(m, 8);
+    const std::int64_t cx = motor().oX, cy = motor().oY;
+    const QImage imagen = Lienzo()->grab().toImage();
+    const auto centro = [&](std::int64_t x, std::int64_t y) {
+        return QColor(imagen.pixel(Cuadro(x, y) + QPoint(m / 2, m / 2)));
+    };
+    // Copy 0 of step 4 is (cx + 4, cy + 9); copy 5 of step 1 is (cx + 10, cy - 1); step 6's
+    // pixel (cx + 6, cy + 8) is still plain white.
+    const QColor actual = centro(cx + 4, cy + 9), anterior = centro(cx + 10, cy - 1);
+    const QColor despues = centro(cx + 6, cy + 8);
+    EXPECT_EQ(despues, QColor(Qt::white));
+    EXPECT_NE(actual, QColor(Qt::white));
+    EXPECT_NE(anterior, QColor(Qt::white));
+    EXPECT_NE(actual, anterior) << "each copy of a step has a colour of its own";
+    // The current step is coloured more strongly than an earlier one.
+    EXPECT_GT(anterior.lightness(), actual.lightness());
+}
+
+TEST_F(Traza, GuardaLaTablaEnCsv) {
+    Abrir();
+    Circulo("0,0", "10");
+    Procesar();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath("traza.csv");
+    QString respuesta = ruta;
+    Dock()->pedirRuta = [&](QWidget*) { return respuesta; };
+    Pulsar("TrazaGuardar");
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray contenido = archivo.readAll();
+    EXPECT_EQ(contenido.toStdString(), TablaCsv(*Dock()->traza()));
+    EXPECT_TRUE(contenido.startsWith("Paso,u,v,d,Elección,Fuera,Píxeles\r\n0,0,10,,ejes,,\""));
+    EXPECT_TRUE(contenido.contains("\r\n4,4,9,13,fila hacia el centro,,\""));
+    EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
+
+    // A cancelled dialog writes nothing; a folder that is not there is said so.
+    respuesta.clear();
+    Pulsar("TrazaGuardar");
+    EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
+    respuesta = carpeta.filePath("no/hay/tal.csv");
+    Pulsar("TrazaGuardar");
+    EXPECT_TRUE(Hijo<QLabel>("TrazaAviso")->text().startsWith("No se pudo guardar la tabla: "));
+    EXPECT_FALSE(QFile::exists(respuesta));
+}
+
+} // namespace
+} // namespace trazalia
