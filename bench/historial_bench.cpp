@@ -17,7 +17,8 @@ std::unique_ptr<Motor> MotorCon(Puerto& puerto, const figuras& dibujo) {
     motor->Redimensionar(AnchoLienzo, AltoLienzo);
     motor->ReemplazarDibujo([&dibujo](figuras& lista) {
         lista.Reservar(static_cast<std::size_t>(dibujo.Count()));
-        for (const FiguraPtr& f : dibujo) lista.Add(std::make_shared<Figura>(*f));
+        for (const FiguraPtr& f : dibujo)
+            lista.Add(std::make_shared<Figura>(*f));
     });
     motor->Esc(); // the filling is a step of its own, closed here
     motor->Redibujar();

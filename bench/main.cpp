@@ -117,7 +117,8 @@ void Imprimir(const Resumen& r) {
                  Veces(r.S("W3_EscritorOfstream") / g), "peer / Guardar");
     }
     for (const char* carga : {"Ligero", "Denso"}) {
-        const std::string nuestro = std::string("W6_Png") + carga, qt = std::string("W6_Qt") + carga;
+        const std::string nuestro = std::string("W6_Png") + carga,
+                          qt = std::string("W6_Qt") + carga;
         if (!r.Hay(nuestro)) continue;
         const double p = r.S(nuestro);
         const auto kb = [&](const std::string& n) {
@@ -125,8 +126,8 @@ void Imprimir(const Resumen& r) {
         };
         Fila(std::string("W6 PNG 1920x1080, ") + (carga[0] == 'L' ? "30 shapes" : "100k shapes"),
              Tiempo(p), r.Hay(qt) ? "QImageWriter " + Tiempo(r.S(qt)) : "no Qt peer",
-             r.Hay(qt) ? Veces(r.S(qt) / p) : "", "ours " + kb(nuestro) +
-                 (r.Hay(qt) ? ", Qt " + kb(qt) : ""));
+             r.Hay(qt) ? Veces(r.S(qt) / p) : "",
+             "ours " + kb(nuestro) + (r.Hay(qt) ? ", Qt " + kb(qt) : ""));
     }
     if (r.Hay("W4_SeleccionYTraslacion")) {
         const auto n = static_cast<long>(r.C("W4_SeleccionYTraslacion", "seleccionadas"));
@@ -150,8 +151,7 @@ void Imprimir(const Resumen& r) {
         if (!r.Hay(nombre)) continue;
         const double t = r.S(nombre);
         char pixeles[48];
-        std::snprintf(pixeles, sizeof pixeles, "%.0f canvas pixels shown",
-                      r.C(nombre, "pixeles"));
+        std::snprintf(pixeles, sizeof pixeles, "%.0f canvas pixels shown", r.C(nombre, "pixeles"));
         Fila(std::string("Lens paint, 1920x1080 view, ") + caso, Tiempo(t), pixeles, "",
              std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
     }
@@ -166,8 +166,8 @@ void Imprimir(const Resumen& r) {
     }
     if (r.Hay("T2_PasoDeLaTraza") && r.Hay("T2_RepintadoEntero")) {
         const double paso = r.S("T2_PasoDeLaTraza"), entero = r.S("T2_RepintadoEntero");
-        Fila("T2 trace view, one step at 16x", Tiempo(paso),
-             "whole-view repaint " + Tiempo(entero), Veces(entero / paso),
+        Fila("T2 trace view, one step at 16x", Tiempo(paso), "whole-view repaint " + Tiempo(entero),
+             Veces(entero / paso),
              "repaint / step; step <= 16.7 ms: " + std::string(Cumple(paso <= 0.0167)));
     }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {

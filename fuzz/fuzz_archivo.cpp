@@ -1,9 +1,9 @@
 // Any bytes as a drawing file, through the load flow: either the old drawing is intact with
 // "Archivo erroneo!", or the drawing holds exactly what the file says and saves back to a file
 // that reads as the same shapes.
-#include "comprobar.h"
 #include "apoyo/puerto_prueba.h"
 #include "commands/textos.h"
+#include "comprobar.h"
 #include "files/archivo_tzl.h"
 
 #include <cstdint>
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<Figura> Copia(const figuras& lista) {
     std::vector<Figura> v;
-    for (const FiguraPtr& f : lista) v.push_back(*f);
+    for (const FiguraPtr& f : lista)
+        v.push_back(*f);
     return v;
 }
 

@@ -14,7 +14,7 @@ for grupo in "$@"; do
         gui-try) paquetes+=(xvfb imagemagick xdotool x11-utils) ;;
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files.
         package) paquetes+=(dpkg-dev file) ;;
-        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils) ;;
+        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils clang-format) ;;
         *) echo "dependencias.sh: unknown group '$grupo'" >&2; exit 2 ;;
     esac
 done

@@ -14,7 +14,9 @@ void Comando::Cancelar(Motor&) {}
 bool Comando::Encadenado() const {
     return false;
 }
-FiguraPtr Comando::SinTerminar(const Motor&) const { return nullptr; }
+FiguraPtr Comando::SinTerminar(const Motor&) const {
+    return nullptr;
+}
 
 namespace {
 

@@ -5,7 +5,9 @@
 namespace trazalia {
 
 namespace {
-bool EsContinuacion(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool EsContinuacion(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 //! Byte offset of the character with 0-based index n, or the size when there is none.
 std::size_t ByteDelCaracter(std::string_view texto, std::size_t n) {
@@ -30,7 +32,9 @@ void Consola::Escribir(std::string_view linea) {
     Anadir(pieza);
 }
 
-void Consola::Eco(std::string_view pieza) { Anadir(pieza); }
+void Consola::Eco(std::string_view pieza) {
+    Anadir(pieza);
+}
 
 void Consola::Anadir(std::string_view pieza) {
     texto_.append(pieza);

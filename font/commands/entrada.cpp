@@ -12,8 +12,10 @@ namespace {
 constexpr std::string_view Grado = "\xC2\xBA"; // "º" in UTF-8
 
 std::string_view SinEspacios(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
@@ -21,9 +23,12 @@ std::string_view SinEspacios(std::string_view s) {
 
 std::string_view MensajeError(TipoDeEntrada t) {
     switch (t) {
-    case TipoDeEntrada::NoFueraRango: return texto::FueraDeRango;
-    case TipoDeEntrada::NoErrorEntrada: return texto::ErrorFormato;
-    default: return texto::NoReconocido;
+    case TipoDeEntrada::NoFueraRango:
+        return texto::FueraDeRango;
+    case TipoDeEntrada::NoErrorEntrada:
+        return texto::ErrorFormato;
+    default:
+        return texto::NoReconocido;
     }
 }
 
@@ -113,8 +118,8 @@ EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, s
     }
 
     // 6. Nothing the console knows.
-    e.TipoEntrada =
-        estado == EstadoComando::Reposo ? TipoDeEntrada::NoReconocido : TipoDeEntrada::NoErrorEntrada;
+    e.TipoEntrada = estado == EstadoComando::Reposo ? TipoDeEntrada::NoReconocido
+                                                    : TipoDeEntrada::NoErrorEntrada;
     return e;
 }
 

@@ -55,10 +55,41 @@ enum class EstadoComando : std::int16_t {
 //! True for exactly the states of the command table.
 [[nodiscard]] constexpr bool EsEstadoValido(std::int16_t valor) {
     switch (valor) {
-    case 0: case 10: case 11: case 20: case 21: case 22: case 23: case 30: case 31: case 32:
-    case 40: case 41: case 42: case 43: case 44: case 50: case 51:
-    case 70: case 71: case 72: case 73: case 74: case 80: case 81: case 82: case 84:
-    case 90: case 91: case 92: case 93: case 100: case 101: case 102: case 103: case 104:
+    case 0:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 30:
+    case 31:
+    case 32:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 50:
+    case 51:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+    case 74:
+    case 80:
+    case 81:
+    case 82:
+    case 84:
+    case 90:
+    case 91:
+    case 92:
+    case 93:
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
         return true;
     default:
         return false;
@@ -68,15 +99,22 @@ enum class EstadoComando : std::int16_t {
 //! States that are entered and left within one event: no input ever meets them.
 [[nodiscard]] constexpr bool EsEstadoDePaso(EstadoComando e) {
     switch (e) {
-    case EstadoComando::PuntoCreado: case EstadoComando::LiniaCreada:
-    case EstadoComando::CircCreada: case EstadoComando::ModFin: case EstadoComando::TrasFin:
-    case EstadoComando::EscFin: case EstadoComando::SimFin: case EstadoComando::RotFin:
+    case EstadoComando::PuntoCreado:
+    case EstadoComando::LiniaCreada:
+    case EstadoComando::CircCreada:
+    case EstadoComando::ModFin:
+    case EstadoComando::TrasFin:
+    case EstadoComando::EscFin:
+    case EstadoComando::SimFin:
+    case EstadoComando::RotFin:
         return true;
     default:
         return false;
     }
 }
 
-[[nodiscard]] constexpr std::int16_t Numero(EstadoComando e) { return static_cast<std::int16_t>(e); }
+[[nodiscard]] constexpr std::int16_t Numero(EstadoComando e) {
+    return static_cast<std::int16_t>(e);
+}
 
 } // namespace trazalia

@@ -16,7 +16,8 @@ constexpr std::size_t BytesFigura = sizeof(FiguraPtr) + sizeof(Figura) + 2 * siz
 
 std::size_t BytesCambio(const CambioDibujo& c) {
     return sizeof(CambioDibujo) + c.posiciones.size() * sizeof(std::int32_t) +
-           c.objetos.size() * sizeof(FiguraPtr) + (c.antes.size() + c.despues.size()) * sizeof(Figura) +
+           c.objetos.size() * sizeof(FiguraPtr) +
+           (c.antes.size() + c.despues.size()) * sizeof(Figura) +
            static_cast<std::size_t>(c.anterior.Count() + c.posterior.Count()) * BytesFigura;
 }
 
@@ -106,19 +107,32 @@ std::string_view NombrePaso(std::optional<ItemMenu> origen) {
     using I = ItemMenu;
     if (!origen) return texto::PasoCambio;
     switch (*origen) {
-    case I::MNnuevo: return texto::PasoNuevo;
-    case I::MNcargar: return texto::PasoCargar;
-    case I::MNnetejar: return texto::PasoLimpiar;
-    case I::MNPunto: return texto::PasoPunto;
-    case I::MNLinia: return texto::PasoLinia;
-    case I::MNCircumferencia: return texto::PasoCirculo;
-    case I::MNModificar: return texto::PasoModificar;
-    case I::MNEliminar: return texto::PasoEliminar;
-    case I::MNTraslacion: return texto::PasoTraslacion;
-    case I::MNEscalar: return texto::PasoEscalar;
-    case I::MNSimetria: return texto::PasoSimetria;
-    case I::MNRotar: return texto::PasoRotar;
-    default: return texto::PasoCambio;
+    case I::MNnuevo:
+        return texto::PasoNuevo;
+    case I::MNcargar:
+        return texto::PasoCargar;
+    case I::MNnetejar:
+        return texto::PasoLimpiar;
+    case I::MNPunto:
+        return texto::PasoPunto;
+    case I::MNLinia:
+        return texto::PasoLinia;
+    case I::MNCircumferencia:
+        return texto::PasoCirculo;
+    case I::MNModificar:
+        return texto::PasoModificar;
+    case I::MNEliminar:
+        return texto::PasoEliminar;
+    case I::MNTraslacion:
+        return texto::PasoTraslacion;
+    case I::MNEscalar:
+        return texto::PasoEscalar;
+    case I::MNSimetria:
+        return texto::PasoSimetria;
+    case I::MNRotar:
+        return texto::PasoRotar;
+    default:
+        return texto::PasoCambio;
     }
 }
 

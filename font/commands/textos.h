@@ -7,8 +7,10 @@ namespace trazalia::texto {
 
 // Prompts
 inline constexpr std::string_view PromptPunto = "Selecciona punto o introduce coordenadas:";
-inline constexpr std::string_view PromptLiniaInicio = "Selecciona punto inicial o introduce coordenadas:";
-inline constexpr std::string_view PromptLiniaFinal = "Selecciona punto final, introduce coordenadas o longitud:";
+inline constexpr std::string_view PromptLiniaInicio =
+    "Selecciona punto inicial o introduce coordenadas:";
+inline constexpr std::string_view PromptLiniaFinal =
+    "Selecciona punto final, introduce coordenadas o longitud:";
 inline constexpr std::string_view PromptGrados = "Introduce grados";
 inline constexpr std::string_view PromptCentro = "Selecciona centro o introduce coordenadas:";
 inline constexpr std::string_view PromptRadio = "Selecciona radio o punto:";
@@ -18,7 +20,8 @@ inline constexpr std::string_view PromptNuevoInicial = "Introduzca nuevo punto i
 inline constexpr std::string_view PromptNuevoCentro = "Introduzca nuevo centro del circulo";
 inline constexpr std::string_view PromptNuevoFinal = "Introduzca nuevo punto final";
 inline constexpr std::string_view PromptNuevoRadio = "Introduzca nuevo radio";
-inline constexpr std::string_view PromptDesplazamiento = "Introduzca desplazamiento en X e Y o seleccione punto inicial";
+inline constexpr std::string_view PromptDesplazamiento =
+    "Introduzca desplazamiento en X e Y o seleccione punto inicial";
 inline constexpr std::string_view PromptPuntoFinal = "seleccione punto final";
 inline constexpr std::string_view PromptEscalado = "Introduzca escalado en X e Y en %";
 inline constexpr std::string_view PromptSimetria = "Introduzca punto de simetria o eje de simetria";

@@ -230,8 +230,8 @@ EscrituraDibujo Guardar(const figuras& dibujo, const std::string& ruta) {
 
     const std::size_t barra = destino.rfind('/');
     const std::string carpeta = barra == std::string::npos ? "."
-                                : barra == 0                ? "/"
-                                                            : destino.substr(0, barra);
+                                : barra == 0               ? "/"
+                                                           : destino.substr(0, barra);
 
     Reemplazo temporal(carpeta);
     if (temporal.Error() != 0) return Fallo(temporal.Error());

@@ -48,7 +48,8 @@ bool MismoArchivo(const struct stat& a, const struct stat& b) {
 
 //! True while `nombre` in the folder is still the file open as fd.
 bool SigueAhi(int carpetaFd, const std::string& nombre, int fd) {
-    struct stat enCarpeta {}, abierto {};
+    struct stat enCarpeta {
+    }, abierto{};
     return ::fstatat(carpetaFd, nombre.c_str(), &enCarpeta, AT_SYMLINK_NOFOLLOW) == 0 &&
            ::fstat(fd, &abierto) == 0 && MismoArchivo(enCarpeta, abierto);
 }
@@ -103,8 +104,8 @@ void Reemplazo::Limpiar() {
     while (const dirent* entrada = ::readdir(carpeta)) {
         const std::string nombre = entrada->d_name;
         if (!EsNombreTemporal(nombre)) continue;
-        const int fd = ::openat(carpetaFd_, nombre.c_str(),
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            ::openat(carpetaFd_, nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat datos {};
         // The lock is free only when no writer holds the file open any more: its writer died.
@@ -120,8 +121,8 @@ bool Reemplazo::Crear() {
     for (int intento = 0; intento < 100; ++intento) {
         std::string nombre = NombreNuevo();
         // 0666: the system takes the umask off, as for any new file.
-        const int fd = ::openat(carpetaFd_, nombre.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            ::openat(carpetaFd_, nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return false;

@@ -56,14 +56,26 @@ std::string Citar(std::string_view texto) {
         }
         ++i;
         switch (c) {
-        case '\\': salida += "\\\\"; break;
-        case '\'': salida += "\\'"; break;
-        case '\t': salida += "\\t"; break;
-        case '\r': salida += "\\r"; break;
-        case '\n': salida += "\\n"; break;
+        case '\\':
+            salida += "\\\\";
+            break;
+        case '\'':
+            salida += "\\'";
+            break;
+        case '\t':
+            salida += "\\t";
+            break;
+        case '\r':
+            salida += "\\r";
+            break;
+        case '\n':
+            salida += "\\n";
+            break;
         default:
-            if (c < 0x20 || c == 0x7F) Hex(salida, c);
-            else salida += static_cast<char>(c);
+            if (c < 0x20 || c == 0x7F)
+                Hex(salida, c);
+            else
+                salida += static_cast<char>(c);
         }
     }
     salida += '\'';

@@ -9,14 +9,14 @@
 namespace trazalia::guion {
 
 namespace {
-template <class... F> struct Casos : F... {
-    using F::operator()...;
-};
+template <class... F> struct Casos : F... { using F::operator()...; };
 // Spelled out for compilers without aggregate deduction (clang before 17).
 template <class... F> Casos(F...) -> Casos<F...>;
 } // namespace
 
-Sesion::Sesion(int ancho, int alto) { motor.Redimensionar(ancho, alto); }
+Sesion::Sesion(int ancho, int alto) {
+    motor.Redimensionar(ancho, alto);
+}
 
 void Sesion::Volcar(std::ostream& salida) const {
     salida << Instantanea(motor, Terminada()) << '\n';
@@ -45,9 +45,15 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
                    [&](const EvTeclear& e) { motor.Enter(e.texto); },
                    [&](const EvRaton& e) {
                        switch (e.accion) {
-                       case AccionRaton::Press: motor.Press(e.x, e.y); break;
-                       case AccionRaton::Release: motor.Release(e.x, e.y); break;
-                       case AccionRaton::Move: motor.Move(e.x, e.y); break;
+                       case AccionRaton::Press:
+                           motor.Press(e.x, e.y);
+                           break;
+                       case AccionRaton::Release:
+                           motor.Release(e.x, e.y);
+                           break;
+                       case AccionRaton::Move:
+                           motor.Move(e.x, e.y);
+                           break;
                        }
                    },
                    [&](const EvEsc&) { motor.Esc(); },

@@ -13,8 +13,8 @@ namespace trazalia::guion {
 
 //! Exit statuses of the driver.
 inline constexpr int SalidaBien = 0;
-inline constexpr int SalidaArchivo = 1;  //!< the script or the PNG could not be read or written
-inline constexpr int SalidaUso = 2;      //!< a line of no known form, or bad command-line usage
+inline constexpr int SalidaArchivo = 1; //!< the script or the PNG could not be read or written
+inline constexpr int SalidaUso = 2;     //!< a line of no known form, or bad command-line usage
 
 class Sesion {
 public:

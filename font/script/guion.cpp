@@ -10,9 +10,12 @@ namespace trazalia::guion {
 
 namespace {
 
-
-LineaAnalizada Error(std::string motivo) { return {std::nullopt, std::move(motivo)}; }
-LineaAnalizada Ok(Evento e) { return {std::move(e), {}}; }
+LineaAnalizada Error(std::string motivo) {
+    return {std::nullopt, std::move(motivo)};
+}
+LineaAnalizada Ok(Evento e) {
+    return {std::move(e), {}};
+}
 
 bool EsBlanca(std::string_view linea) {
     return linea.find_first_not_of(" \t") == std::string_view::npos;
@@ -54,7 +57,6 @@ LineaAnalizada Redimensionar(std::string_view arg) {
 }
 
 } // namespace
-
 
 std::optional<double> LeerNumero(std::string_view texto) {
     double valor = 0;

@@ -26,14 +26,26 @@ std::size_t LargoSecuencia(std::string_view texto, std::size_t i) {
     // The allowed range of the second byte depends on the first; later bytes are 80..BF.
     unsigned char min2 = 0x80, max2 = 0xBF;
     std::size_t largo = 0;
-    if (EnRango(b0, 0xC2, 0xDF)) largo = 2;
-    else if (b0 == 0xE0) { largo = 3; min2 = 0xA0; }
-    else if (EnRango(b0, 0xE1, 0xEC) || EnRango(b0, 0xEE, 0xEF)) largo = 3;
-    else if (b0 == 0xED) { largo = 3; max2 = 0x9F; }
-    else if (b0 == 0xF0) { largo = 4; min2 = 0x90; }
-    else if (EnRango(b0, 0xF1, 0xF3)) largo = 4;
-    else if (b0 == 0xF4) { largo = 4; max2 = 0x8F; }
-    else return 0;
+    if (EnRango(b0, 0xC2, 0xDF))
+        largo = 2;
+    else if (b0 == 0xE0) {
+        largo = 3;
+        min2 = 0xA0;
+    } else if (EnRango(b0, 0xE1, 0xEC) || EnRango(b0, 0xEE, 0xEF))
+        largo = 3;
+    else if (b0 == 0xED) {
+        largo = 3;
+        max2 = 0x9F;
+    } else if (b0 == 0xF0) {
+        largo = 4;
+        min2 = 0x90;
+    } else if (EnRango(b0, 0xF1, 0xF3))
+        largo = 4;
+    else if (b0 == 0xF4) {
+        largo = 4;
+        max2 = 0x8F;
+    } else
+        return 0;
     if (!EnRango(byte(1), min2, max2)) return 0;
     for (std::size_t k = 2; k < largo; ++k)
         if (!EnRango(byte(k), 0x80, 0xBF)) return 0;
@@ -88,7 +100,8 @@ void AnadirSeleccion(std::string& salida, const figuras& dibujo, const figuras& 
         std::unordered_map<const Figura*, std::int32_t> posicion;
         posicion.reserve(static_cast<std::size_t>(dibujo.Count()));
         std::int32_t n = 0;
-        for (const FiguraPtr& f : dibujo) posicion.try_emplace(f.get(), ++n);
+        for (const FiguraPtr& f : dibujo)
+            posicion.try_emplace(f.get(), ++n);
         bool primera = true;
         for (const FiguraPtr& f : seleccion) {
             if (!primera) salida.append(", ");
@@ -121,13 +134,27 @@ void AnadirCadenaJson(std::string& salida, std::string_view texto) {
             continue;
         }
         switch (c) {
-        case '"': salida.append("\\\""); break;
-        case '\\': salida.append("\\\\"); break;
-        case '\b': salida.append("\\b"); break;
-        case '\f': salida.append("\\f"); break;
-        case '\n': salida.append("\\n"); break;
-        case '\r': salida.append("\\r"); break;
-        case '\t': salida.append("\\t"); break;
+        case '"':
+            salida.append("\\\"");
+            break;
+        case '\\':
+            salida.append("\\\\");
+            break;
+        case '\b':
+            salida.append("\\b");
+            break;
+        case '\f':
+            salida.append("\\f");
+            break;
+        case '\n':
+            salida.append("\\n");
+            break;
+        case '\r':
+            salida.append("\\r");
+            break;
+        case '\t':
+            salida.append("\\t");
+            break;
         default:
             if (c < 0x20) {
                 salida.append("\\u00");
@@ -190,7 +217,8 @@ std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza) {
 
 std::string Instantanea(const Motor& m, bool terminado) {
     std::string s;
-    s.reserve(256 + m.consola.Texto().size() + 100 * static_cast<std::size_t>(m.ListaFiguras.Count()));
+    s.reserve(256 + m.consola.Texto().size() +
+              100 * static_cast<std::size_t>(m.ListaFiguras.Count()));
     s.append("{");
     AnadirMiembro(s, "estado", Numero(m.Estado));
     s.append(", ");

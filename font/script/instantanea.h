@@ -7,7 +7,7 @@
 namespace trazalia {
 class Motor;
 struct Traza;
-}
+} // namespace trazalia
 
 namespace trazalia::guion {
 

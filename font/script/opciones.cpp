@@ -55,8 +55,10 @@ LecturaOpciones LeerOpciones(std::span<const std::string_view> argumentos) {
         } else {
             if (r.opciones.guion) return error("only one script may be given");
             if (a.empty()) return error("the script name is empty");
-            if (a != "-") r.opciones.guion = std::string(a);
-            else r.opciones.guion = std::string{};
+            if (a != "-")
+                r.opciones.guion = std::string(a);
+            else
+                r.opciones.guion = std::string{};
         }
     }
     // "-" asked for standard input explicitly; it reads the same as no script at all.
@@ -68,7 +70,8 @@ std::string TextoUso() {
     return "usage: trazalia-script [--canvas WxH] [--png FILE] [SCRIPT]\n"
            "  Runs the events of SCRIPT (standard input when none, or '-') on Trazalia's\n"
            "  engine and prints JSON snapshots. --canvas sets the canvas size (default\n"
-           "  800x600, sides 1 to " + std::to_string(Lienzo::LadoMaximo) +
+           "  800x600, sides 1 to " +
+           std::to_string(Lienzo::LadoMaximo) +
            "); --png writes the canvas when the script ends.\n"
            "  --help prints this text, --version the version. The script language is in\n"
            "  trazalia-script(1).\n";

@@ -11,10 +11,10 @@ namespace trazalia::guion {
 struct Opciones {
     int ancho = 800;
     int alto = 600;
-    std::optional<std::string> png;    //!< where the canvas goes when the script ends
-    std::optional<std::string> guion;  //!< the script; standard input when none (or "-")
-    bool ayuda = false;                //!< --help: print the usage and do nothing else
-    bool version = false;              //!< --version: print the version and do nothing else
+    std::optional<std::string> png;   //!< where the canvas goes when the script ends
+    std::optional<std::string> guion; //!< the script; standard input when none (or "-")
+    bool ayuda = false;               //!< --help: print the usage and do nothing else
+    bool version = false;             //!< --version: print the version and do nothing else
 };
 
 //! The options, or the reason the command line is not usable.

@@ -30,7 +30,8 @@ void PonerBE32(std::uint8_t* p, std::uint32_t x) {
 }
 
 //! One chunk: length, type, data, CRC of type and data.
-void EscribirChunk(std::ostream& salida, const char (&tipo)[5], std::span<const std::uint8_t> datos) {
+void EscribirChunk(std::ostream& salida, const char (&tipo)[5],
+                   std::span<const std::uint8_t> datos) {
     std::uint8_t cabecera[8];
     PonerBE32(cabecera, static_cast<std::uint32_t>(datos.size()));
     std::memcpy(cabecera + 4, tipo, 4);
@@ -57,14 +58,16 @@ std::uint8_t Paeth(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
 class Filtros {
 public:
     explicit Filtros(std::size_t bytesFila) : anterior_(bytesFila, 0) {
-        for (auto& f : filas_) f.resize(1 + bytesFila);
+        for (auto& f : filas_)
+            f.resize(1 + bytesFila);
     }
 
     //! `fila` is the raw row (no filter byte); the previous row is remembered.
     std::span<const std::uint8_t> Filtrar(std::span<const std::uint8_t> fila) {
         const std::size_t n = fila.size();
         const std::uint8_t* arriba = anterior_.data();
-        for (std::size_t tipo = 0; tipo < filas_.size(); ++tipo) filas_[tipo][0] = static_cast<std::uint8_t>(tipo);
+        for (std::size_t tipo = 0; tipo < filas_.size(); ++tipo)
+            filas_[tipo][0] = static_cast<std::uint8_t>(tipo);
         std::array<std::uint64_t, 5> suma{};
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint8_t x = fila[i];
@@ -84,8 +87,8 @@ public:
             }
         }
         std::copy(fila.begin(), fila.end(), anterior_.begin());
-        const auto mejor = static_cast<std::size_t>(
-            std::min_element(suma.begin(), suma.end()) - suma.begin());
+        const auto mejor =
+            static_cast<std::size_t>(std::min_element(suma.begin(), suma.end()) - suma.begin());
         return filas_[mejor];
     }
 
@@ -120,8 +123,7 @@ private:
         for (;;) {
             const int r = ::deflate(&z_, modo);
             if (r == Z_STREAM_ERROR) return false;
-            if (z_.avail_out == 0 || (r == Z_STREAM_END && z_.avail_out < salidaZ_.size()))
-                Chunk();
+            if (z_.avail_out == 0 || (r == Z_STREAM_END && z_.avail_out < salidaZ_.size())) Chunk();
             if (r == Z_STREAM_END) return true;
             if (modo == Z_NO_FLUSH && z_.avail_in == 0 && z_.avail_out > 0) return true;
         }
@@ -171,13 +173,15 @@ private:
 
 } // namespace
 
-bool EscribirPng(std::ostream& salida, int ancho, int alto, std::span<const std::uint32_t> pixeles) {
+bool EscribirPng(std::ostream& salida, int ancho, int alto,
+                 std::span<const std::uint32_t> pixeles) {
     salida.write(reinterpret_cast<const char*>(Firma), sizeof Firma);
 
     std::uint8_t ihdr[13];
     PonerBE32(ihdr, static_cast<std::uint32_t>(ancho));
     PonerBE32(ihdr + 4, static_cast<std::uint32_t>(alto));
-    const std::uint8_t resto[] = {8, 2, 0, 0, 0}; // 8 bits, RGB, deflate, adaptive filters, no interlace
+    const std::uint8_t resto[] = {8, 2, 0, 0,
+                                  0}; // 8 bits, RGB, deflate, adaptive filters, no interlace
     std::memcpy(ihdr + 8, resto, sizeof resto);
     EscribirChunk(salida, "IHDR", ihdr);
 
@@ -207,8 +211,8 @@ std::optional<std::string> GuardarPng(const std::string& ruta, const Lienzo& lie
                std::to_string(lienzo.Alto()) + " pixels; a PNG needs at least 1 x 1";
     const std::size_t barra = ruta.rfind('/');
     const std::string carpeta = barra == std::string::npos ? "."
-                                : barra == 0                ? "/"
-                                                            : ruta.substr(0, barra);
+                                : barra == 0               ? "/"
+                                                           : ruta.substr(0, barra);
     const auto fallo = [&](int error) {
         return "cannot write " + ruta + ": " + std::strerror(error);
     };

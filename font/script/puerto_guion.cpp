@@ -9,9 +9,13 @@ std::optional<std::string> PuertoGuion::SiguienteDialogo() {
     return ruta;
 }
 
-std::string PuertoGuion::DialogoGuardar() { return SiguienteDialogo().value_or(""); }
+std::string PuertoGuion::DialogoGuardar() {
+    return SiguienteDialogo().value_or("");
+}
 
-std::optional<std::string> PuertoGuion::DialogoAbrir() { return SiguienteDialogo(); }
+std::optional<std::string> PuertoGuion::DialogoAbrir() {
+    return SiguienteDialogo();
+}
 
 Respuesta PuertoGuion::PreguntarGuardar() {
     if (respuestas_.empty()) return Respuesta::Cancelar;

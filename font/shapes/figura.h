@@ -29,10 +29,14 @@ struct Figura {
     [[nodiscard]] TipoFigura Tipo() const {
         if (FiguraTipo.size() != 1) return TipoFigura::Otro;
         switch (FiguraTipo[0]) {
-        case 'p': return TipoFigura::Punto;
-        case 'l': return TipoFigura::Linia;
-        case 'c': return TipoFigura::Circulo;
-        default: return TipoFigura::Otro;
+        case 'p':
+            return TipoFigura::Punto;
+        case 'l':
+            return TipoFigura::Linia;
+        case 'c':
+            return TipoFigura::Circulo;
+        default:
+            return TipoFigura::Otro;
         }
     }
 

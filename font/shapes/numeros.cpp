@@ -12,12 +12,16 @@ namespace trazalia {
 namespace {
 
 std::string_view SinEspacios(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 //! A value that from_chars cannot give (beyond the range of a double either way); strtod in the
 //! "C" locale knows whether it overflows or underflows. The Qt window sets the user's locale,
@@ -40,16 +44,22 @@ std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero) {
     int digitos = 0;
     bool punto = false;
     for (; i < s.size(); ++i) {
-        if (EsDigito(s[i])) ++digitos;
-        else if (s[i] == '.' && !punto) punto = true;
-        else break;
+        if (EsDigito(s[i]))
+            ++digitos;
+        else if (s[i] == '.' && !punto)
+            punto = true;
+        else
+            break;
     }
     if (digitos == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         int digitosExponente = 0;
-        while (i < s.size() && EsDigito(s[i])) { ++i; ++digitosExponente; }
+        while (i < s.size() && EsDigito(s[i])) {
+            ++i;
+            ++digitosExponente;
+        }
         if (digitosExponente == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
@@ -92,8 +102,8 @@ std::optional<std::int32_t> A32(double valor) {
 std::string TextoNumero(double valor) {
     if (valor == 0.0) return "0"; // also for -0.0, which must not print a sign
     char buffer[400];
-    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, valor,
-                                            std::chars_format::fixed);
+    const auto [fin, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
     if (error != std::errc{}) return "0";
     return std::string(buffer, fin);
 }
@@ -105,6 +115,8 @@ std::string TextoEntero(std::int64_t valor) {
     return std::string(buffer, fin);
 }
 
-std::string TextoPar(double x, double y) { return TextoNumero(x) + "," + TextoNumero(y); }
+std::string TextoPar(double x, double y) {
+    return TextoNumero(x) + "," + TextoNumero(y);
+}
 
 } // namespace trazalia

@@ -17,11 +17,16 @@ constexpr double Pi = 3.14159265;
 PuntoMundo Girar(double dx, double dy, int grados) {
     const int vuelta = ((grados % 360) + 360) % 360;
     switch (vuelta) {
-    case 0: return {dx, dy};
-    case 90: return {-dy, dx};
-    case 180: return {-dx, -dy};
-    case 270: return {dy, -dx};
-    default: break;
+    case 0:
+        return {dx, dy};
+    case 90:
+        return {-dy, dx};
+    case 180:
+        return {-dx, -dy};
+    case 270:
+        return {dy, -dx};
+    default:
+        break;
     }
     const double rad = vuelta * Pi / 180;
     const double c = std::cos(rad), s = std::sin(rad);

@@ -36,9 +36,9 @@ QIcon Programa() {
 
 QIcon Barra(int numero) {
     static constexpr std::array<const char*, ImagenesBarra> Nombres = {
-        "punto.png",      "linia.png",   "circulo.png",  "eliminar.png", "modificar.png",
-        "traslacion.png", "escalar.png", "simetria.png", "rotar.png",    "anular.png",
-        "deshacer.png",   "rehacer.png",
+        "punto.png",     "linia.png",      "circulo.png",  "eliminar.png",
+        "modificar.png", "traslacion.png", "escalar.png",  "simetria.png",
+        "rotar.png",     "anular.png",     "deshacer.png", "rehacer.png",
     };
     if (numero < 1 || numero > ImagenesBarra) return {};
     return QIcon(Ruta(Nombres[static_cast<std::size_t>(numero - 1)]));

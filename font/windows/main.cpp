@@ -13,7 +13,8 @@ namespace {
 
 QStringList Argumentos(int argc, char* argv[]) {
     QStringList argumentos;
-    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
     return argumentos;
 }
 
@@ -50,16 +51,16 @@ int main(int argc, char* argv[]) {
     // Help and version need no display: they are answered before Qt opens one.
     const trazalia::Ordenes previas = trazalia::LeerOrdenes(Argumentos(argc, argv));
     if (previas.ayuda || previas.version) {
-        Escribir(stdout, previas.ayuda ? trazalia::TextoUsoVentana()
-                                       : trazalia::TextoVersionVentana());
+        Escribir(stdout,
+                 previas.ayuda ? trazalia::TextoUsoVentana() : trazalia::TextoVersionVentana());
         return 0;
     }
     QApplication aplicacion(argc, argv);
     // What is left once Qt has taken its own options (-platform, -style...).
     const trazalia::Ordenes ordenes = trazalia::LeerOrdenes(QApplication::arguments().mid(1));
     if (!ordenes.error.isEmpty()) {
-        Escribir(stderr, QStringLiteral("trazalia: %1\n").arg(ordenes.error) +
-                             trazalia::TextoUsoVentana());
+        Escribir(stderr,
+                 QStringLiteral("trazalia: %1\n").arg(ordenes.error) + trazalia::TextoUsoVentana());
         return 2;
     }
     trazalia::PrepararAplicacion(aplicacion);

@@ -9,10 +9,10 @@
 namespace trazalia {
 
 struct Ordenes {
-    bool ayuda = false;   //!< --help or -h: the usage, and nothing else
-    bool version = false; //!< --version: the version, and nothing else
+    bool ayuda = false;             //!< --help or -h: the usage, and nothing else
+    bool version = false;           //!< --version: the version, and nothing else
     std::optional<QString> archivo; //!< the drawing to open once the window shows
-    QString error;        //!< empty when the command line is good
+    QString error;                  //!< empty when the command line is good
 };
 
 //! Reads the arguments after the program's name. Help and version are seen wherever they stand,

@@ -57,11 +57,20 @@ QString PanelLienzo::TextoAumento() const {
 
 void PanelLienzo::Orden(ItemMenu item, bool marcado) {
     switch (item) {
-    case ItemMenu::MNAcercar: Acercar(); break;
-    case ItemMenu::MNAlejar: Alejar(); break;
-    case ItemMenu::MNTamanoReal: TamanoReal(); break;
-    case ItemMenu::MNCuadricula: MostrarRejilla(marcado); break;
-    default: break;
+    case ItemMenu::MNAcercar:
+        Acercar();
+        break;
+    case ItemMenu::MNAlejar:
+        Alejar();
+        break;
+    case ItemMenu::MNTamanoReal:
+        TamanoReal();
+        break;
+    case ItemMenu::MNCuadricula:
+        MostrarRejilla(marcado);
+        break;
+    default:
+        break;
     }
 }
 
@@ -229,8 +238,7 @@ void PanelLienzo::wheelEvent(QWheelEvent* event) {
         if (paso.isNull())
             paso = -angulo * QApplication::wheelScrollLines() * PixelesPorLinea / Muesca;
         // Shift turns the wheel sideways, where the platform has not done so already.
-        if ((event->modifiers() & Qt::ShiftModifier) && paso.x() == 0)
-            paso = QPoint(paso.y(), 0);
+        if ((event->modifiers() & Qt::ShiftModifier) && paso.x() == 0) paso = QPoint(paso.y(), 0);
         lente_.Desplazar(static_cast<std::int64_t>(lente_.DesplX()) + paso.x(),
                          static_cast<std::int64_t>(lente_.DesplY()) + paso.y());
     }

@@ -16,9 +16,9 @@ void PintarLente(QPainter& pintor, const Lienzo& lienzo, const Lente& lente,
     const int ancho = lente.AnchoLienzo(), alto = lente.AltoLienzo();
     const QRect vista(0, 0, lente.AnchoVista(), lente.AltoVista());
     if (lente.ConBarras())
-        pintor.fillRect(QRect(vista.width(), vista.height(), ancho - vista.width(),
-                              alto - vista.height()),
-                        esquina);
+        pintor.fillRect(
+            QRect(vista.width(), vista.height(), ancho - vista.width(), alto - vista.height()),
+            esquina);
     if (lienzo.Ancho() != ancho || lienzo.Alto() != alto)
         pintor.fillRect(vista, QColor::fromRgb(Lienzo::PixelFondo));
     Lente::Rectangulo visibles = lente.Visibles();
@@ -45,7 +45,8 @@ void PintarLente(QPainter& pintor, const Lienzo& lienzo, const Lente& lente,
     }
     pintor.translate(-lente.DesplX(), -lente.DesplY());
     pintor.scale(m, m);
-    for (CapaLienzo* capa : capas) capa->Pintar(pintor, visibles, m);
+    for (CapaLienzo* capa : capas)
+        capa->Pintar(pintor, visibles, m);
     pintor.restore();
 }
 

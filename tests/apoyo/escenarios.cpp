@@ -18,23 +18,38 @@ void Ventana(Motor& m, TipoFigura tipo) {
         m.Release(m.oX + x2, m.oY - y2);
     };
     switch (tipo) {
-    case TipoFigura::Linia: arrastrar(15, 15, 35, 35); break;
-    case TipoFigura::Circulo: arrastrar(-10, -60, 10, -40); break;
-    default: arrastrar(5, 5, 15, 15); break;
+    case TipoFigura::Linia:
+        arrastrar(15, 15, 35, 35);
+        break;
+    case TipoFigura::Circulo:
+        arrastrar(-10, -60, 10, -40);
+        break;
+    default:
+        arrastrar(5, 5, 15, 15);
+        break;
     }
 }
 
 ItemMenu MenuDe(E e) {
     switch (Numero(e) / 10) {
-    case 1: return ItemMenu::MNPunto;
-    case 2: return ItemMenu::MNLinia;
-    case 3: return ItemMenu::MNCircumferencia;
-    case 4: return ItemMenu::MNModificar;
-    case 5: return ItemMenu::MNEliminar;
-    case 7: return ItemMenu::MNTraslacion;
-    case 8: return ItemMenu::MNEscalar;
-    case 9: return ItemMenu::MNSimetria;
-    default: return ItemMenu::MNRotar;
+    case 1:
+        return ItemMenu::MNPunto;
+    case 2:
+        return ItemMenu::MNLinia;
+    case 3:
+        return ItemMenu::MNCircumferencia;
+    case 4:
+        return ItemMenu::MNModificar;
+    case 5:
+        return ItemMenu::MNEliminar;
+    case 7:
+        return ItemMenu::MNTraslacion;
+    case 8:
+        return ItemMenu::MNEscalar;
+    case 9:
+        return ItemMenu::MNSimetria;
+    default:
+        return ItemMenu::MNRotar;
     }
 }
 
@@ -50,12 +65,11 @@ void DibujoDePrueba(Motor& m) {
 const std::vector<Escenario>& TodosLosEscenarios() {
     static const std::vector<Escenario> todos = [] {
         std::vector<Escenario> v;
-        for (E e : {E::Reposo, E::PuntoEspera, E::LiniaInicio, E::LiniaFinal, E::LiniaGrados,
-                    E::CircCentro, E::CircRadio, E::ModEspera, E::ModVentana, E::ElimEspera,
-                    E::ElimVentana, E::TrasEspera, E::TrasVentana, E::TrasPrimero,
-                    E::TrasSegundo, E::EscEspera, E::EscVentana, E::EscValores, E::SimEspera,
-                    E::SimVentana, E::SimCentro, E::RotEspera, E::RotVentana, E::RotCentro,
-                    E::RotGrados})
+        for (E e : {E::Reposo,      E::PuntoEspera, E::LiniaInicio, E::LiniaFinal,  E::LiniaGrados,
+                    E::CircCentro,  E::CircRadio,   E::ModEspera,   E::ModVentana,  E::ElimEspera,
+                    E::ElimVentana, E::TrasEspera,  E::TrasVentana, E::TrasPrimero, E::TrasSegundo,
+                    E::EscEspera,   E::EscVentana,  E::EscValores,  E::SimEspera,   E::SimVentana,
+                    E::SimCentro,   E::RotEspera,   E::RotVentana,  E::RotCentro,   E::RotGrados})
             v.push_back({e});
         for (TipoFigura t : {TipoFigura::Punto, TipoFigura::Linia, TipoFigura::Circulo}) {
             v.push_back({E::ModPrimero, t});
@@ -73,20 +87,45 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
     if (e == E::Reposo) return true;
     m.Menu(MenuDe(e));
     switch (e) {
-    case E::LiniaFinal: case E::CircRadio: m.Enter("0,0"); break;
-    case E::LiniaGrados: m.Enter("0,0"); m.Enter("10"); break;
-    case E::ModVentana: case E::ElimVentana: case E::TrasVentana: case E::EscVentana:
-    case E::SimVentana: case E::RotVentana:
+    case E::LiniaFinal:
+    case E::CircRadio:
+        m.Enter("0,0");
+        break;
+    case E::LiniaGrados:
+        m.Enter("0,0");
+        m.Enter("10");
+        break;
+    case E::ModVentana:
+    case E::ElimVentana:
+    case E::TrasVentana:
+    case E::EscVentana:
+    case E::SimVentana:
+    case E::RotVentana:
         m.Press(m.oX - 60, m.oY - 70);
         break;
-    case E::ModPrimero: Ventana(m, escenario.seleccion); break;
-    case E::ModSegundo: Ventana(m, escenario.seleccion); m.Press(m.oX, m.oY); break;
-    case E::TrasPrimero: case E::EscValores: case E::SimCentro: case E::RotCentro:
+    case E::ModPrimero:
+        Ventana(m, escenario.seleccion);
+        break;
+    case E::ModSegundo:
+        Ventana(m, escenario.seleccion);
+        m.Press(m.oX, m.oY);
+        break;
+    case E::TrasPrimero:
+    case E::EscValores:
+    case E::SimCentro:
+    case E::RotCentro:
         Ventana(m, TipoFigura::Linia);
         break;
-    case E::TrasSegundo: Ventana(m, TipoFigura::Linia); m.Press(m.oX, m.oY); break;
-    case E::RotGrados: Ventana(m, TipoFigura::Linia); m.Enter("0,0"); break;
-    default: break;
+    case E::TrasSegundo:
+        Ventana(m, TipoFigura::Linia);
+        m.Press(m.oX, m.oY);
+        break;
+    case E::RotGrados:
+        Ventana(m, TipoFigura::Linia);
+        m.Enter("0,0");
+        break;
+    default:
+        break;
     }
     return m.Estado == e;
 }

@@ -14,38 +14,61 @@ double LectorEventos::Coordenada() {
     const std::uint8_t tipo = Byte();
     const double base = Byte() * 4 + Byte() % 4 - 100;
     switch (tipo % 8) {
-    case 0: return base + 0.5;
-    case 1: return base + 0.25;
-    case 2: return (tipo & 0x80 ? -1 : 1) * (32000.0 + Byte() * 64);
-    default: return base;
+    case 0:
+        return base + 0.5;
+    case 1:
+        return base + 0.25;
+    case 2:
+        return (tipo & 0x80 ? -1 : 1) * (32000.0 + Byte() * 64);
+    default:
+        return base;
     }
 }
 
 std::string LectorEventos::Linea() {
     static constexpr std::array<const char*, 24> piezas = {
-        "0", "1", "2", "5", "9", "10", "45", "300", "400", ",", "$", "\xC2\xBA", "-", "+",
-        ".", "E", " ", "X", "Y", "x", "32000", "1e9", "\xC2", "a"};
+        "0", "1", "2", "5", "9", "10", "45", "300", "400",   ",",   "$",    "\xC2\xBA",
+        "-", "+", ".", "E", " ", "X",  "Y",  "x",   "32000", "1e9", "\xC2", "a"};
     std::string s;
-    for (int n = Byte() % 10; n > 0; --n) s += piezas[Byte() % piezas.size()];
+    for (int n = Byte() % 10; n > 0; --n)
+        s += piezas[Byte() % piezas.size()];
     return s;
 }
 
 const char* EventoSiguiente(Motor& m, LectorEventos& l) {
     const std::uint8_t op = l.Byte();
     switch (op % 14) {
-    case 0: m.Menu(static_cast<ItemMenu>(l.Byte() % CantidadItems)); return "menu";
-    case 1: m.Toolbar(l.Byte() % (BotonesBarra + 2)); return "toolbar";
-    case 2: m.Enter(l.Linea()); return "enter";
-    case 3: m.Press(l.Coordenada(), l.Coordenada()); return "press";
-    case 4: m.Release(l.Coordenada(), l.Coordenada()); return "release";
-    case 5: m.Move(l.Coordenada(), l.Coordenada()); return "move";
-    case 6: m.Esc(); return "esc";
-    case 7: m.Redimensionar(Lados[l.Byte() % Lados.size()], Lados[l.Byte() % Lados.size()]);
+    case 0:
+        m.Menu(static_cast<ItemMenu>(l.Byte() % CantidadItems));
+        return "menu";
+    case 1:
+        m.Toolbar(l.Byte() % (BotonesBarra + 2));
+        return "toolbar";
+    case 2:
+        m.Enter(l.Linea());
+        return "enter";
+    case 3:
+        m.Press(l.Coordenada(), l.Coordenada());
+        return "press";
+    case 4:
+        m.Release(l.Coordenada(), l.Coordenada());
+        return "release";
+    case 5:
+        m.Move(l.Coordenada(), l.Coordenada());
+        return "move";
+    case 6:
+        m.Esc();
+        return "esc";
+    case 7:
+        m.Redimensionar(Lados[l.Byte() % Lados.size()], Lados[l.Byte() % Lados.size()]);
         return "resize";
-    case 8: m.Menu(ItemMenu::MNnetejar); return "clear all";
+    case 8:
+        m.Menu(ItemMenu::MNnetejar);
+        return "clear all";
     case 9: {
         std::string bruto;
-        for (int n = l.Byte() % 12; n > 0; --n) bruto += static_cast<char>(l.Byte());
+        for (int n = l.Byte() % 12; n > 0; --n)
+            bruto += static_cast<char>(l.Byte());
         m.Enter(bruto);
         return "raw enter";
     }
@@ -60,8 +83,12 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l) {
         m.Release(l.Coordenada(), l.Coordenada());
         return "window";
     }
-    case 12: m.Menu(ItemMenu::MNDeshacer); return "undo";
-    default: m.Menu(ItemMenu::MNRehacer); return "redo";
+    case 12:
+        m.Menu(ItemMenu::MNDeshacer);
+        return "undo";
+    default:
+        m.Menu(ItemMenu::MNRehacer);
+        return "redo";
     }
 }
 

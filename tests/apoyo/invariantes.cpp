@@ -14,10 +14,10 @@ namespace {
 
 bool EsTextoDeEstado(const std::string& s) {
     using namespace texto;
-    for (std::string_view t : {std::string_view(), EstadoPunto, EstadoLinia, EstadoCirculo,
-                               EstadoModificar, EstadoEliminar, EstadoTrasladar, EstadoEscalar,
-                               EstadoSimetria, EstadoRotacion, ArchivoErroneo, PartidaGuardada,
-                               ArchivoRecuperado})
+    for (std::string_view t :
+         {std::string_view(), EstadoPunto, EstadoLinia, EstadoCirculo, EstadoModificar,
+          EstadoEliminar, EstadoTrasladar, EstadoEscalar, EstadoSimetria, EstadoRotacion,
+          ArchivoErroneo, PartidaGuardada, ArchivoRecuperado})
         if (s == t) return true;
     return false;
 }
@@ -26,7 +26,8 @@ bool EsTextoDeEstado(const std::string& s) {
 bool Entero(const std::string& s, std::size_t& i) {
     if (i < s.size() && s[i] == '-') ++i;
     const std::size_t inicio = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i;
     return i > inicio;
 }
 

@@ -9,7 +9,8 @@ namespace trazalia {
 std::vector<Figura> DibujoVisto(const Motor& m) {
     const std::set<const Figura*> seleccionadas = [&m] {
         std::set<const Figura*> s;
-        for (const FiguraPtr& f : m.Seleccion) s.insert(f.get());
+        for (const FiguraPtr& f : m.Seleccion)
+            s.insert(f.get());
         return s;
     }();
     const FiguraPtr empezada = m.HistorialDibujo().Pendiente();

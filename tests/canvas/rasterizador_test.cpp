@@ -32,7 +32,6 @@ Pixeles Puestos(const Lienzo& lienzo) {
     return puestos;
 }
 
-
 //! The pixels of a circle of radius R drawn at world (0, 0) of a 200 x 200 canvas, as offsets
 //! from the centre in canvas directions.
 Pixeles OffsetsCirculo(int R) {
@@ -266,7 +265,8 @@ protected:
 
 TEST_F(Diferencial, CirculosPequenosYMedianos) {
     for (int i = 0; i < 20000; ++i) {
-        Entrada e = Lienzo(FiguraDePrueba("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
+        Entrada e =
+            Lienzo(FiguraDePrueba("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
         e.figura.FiguraPosXi = static_cast<std::int16_t>(Uniforme(-500, 500) - e.oX / 2);
         e.figura.FiguraPosYi = static_cast<std::int16_t>(Uniforme(-500, 500));
         const std::string diferencia = Comparar(e);
@@ -357,7 +357,7 @@ TEST_F(Diferencial, PuntosYLineasCortas) {
     for (int i = 0; i < 5000; ++i) {
         const char* tipo = Uniforme(0, 1) ? "p" : "l";
         Entrada e = Lienzo(FiguraDePrueba(tipo, Uniforme(-150, 150), Uniforme(-150, 150),
-                                 Uniforme(-150, 150), Uniforme(-150, 150)));
+                                          Uniforme(-150, 150), Uniforme(-150, 150)));
         const std::string diferencia = Comparar(e);
         ASSERT_EQ(diferencia, "") << Describir(e);
     }

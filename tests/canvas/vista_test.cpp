@@ -18,7 +18,6 @@
 namespace trazalia {
 namespace {
 
-
 //! The picture as text: '.' background, 'r' red, '#' white, 'b' blue, '?' anything else.
 std::vector<std::string> ComoTexto(const Lienzo& l) {
     std::vector<std::string> filas;
@@ -239,7 +238,7 @@ figuras DibujoAlAzar(unsigned semilla, int cantidad) {
         const char* tipo = tipos[uniforme(0, 5)];
         const int radio = uniforme(0, 20) == 0 ? uniforme(-32768, 32767) : uniforme(-5, 150);
         dibujo.Add(NuevaFigura(tipo, coordenada(), coordenada(), coordenada(), coordenada(), radio,
-                         colores[uniforme(0, 3)]));
+                               colores[uniforme(0, 3)]));
     }
     return dibujo;
 }
@@ -304,8 +303,8 @@ TEST(Partes, RedibujarIgualAlDibujoPlano) {
     const char* tipos[] = {"p", "l", "c"};
     for (int i = 0; i < 2500; ++i)
         dibujo.Add(NuevaFigura(tipos[uniforme(0, 2)], uniforme(-700, 700), uniforme(-400, 400),
-                         uniforme(-700, 700), uniforme(-400, 400), uniforme(1, 200),
-                         uniforme(0, 1) ? ColorBlanco : ColorSeleccion));
+                               uniforme(-700, 700), uniforme(-400, 400), uniforme(1, 200),
+                               uniforme(0, 1) ? ColorBlanco : ColorSeleccion));
     Lienzo l;
     l.Redimensionar(1280, 720);
     std::int16_t oX = 0, oY = 0;
@@ -328,12 +327,13 @@ TEST(Partes, HilosSoloParaDibujosQuePintanMucho) {
     figuras lejos, pocas, grande;
     for (int i = 0; i < 5000; ++i) {
         // Long lines and big circles, all far off the canvas, one line crossing it.
-        lejos.Add(i % 2 ? NuevaFigura("l", 5000, uniforme(-30000, 30000), 30000, uniforme(-30000, 30000))
-                        : NuevaFigura("c", uniforme(-30000, -5000), 0, 0, 0, 2000));
+        lejos.Add(
+            i % 2 ? NuevaFigura("l", 5000, uniforme(-30000, 30000), 30000, uniforme(-30000, 30000))
+                  : NuevaFigura("c", uniforme(-30000, -5000), 0, 0, 0, 2000));
     }
     for (int i = 0; i < 20000; ++i)
         grande.Add(NuevaFigura("l", uniforme(-400, 399), uniforme(-299, 300), uniforme(-400, 399),
-                         uniforme(-299, 300)));
+                               uniforme(-299, 300)));
     lejos.Add(NuevaFigura("l", -32768, 0, 32767, 0));
     for (int i = 0; i < 100; ++i)
         pocas.Add(NuevaFigura("c", 0, 0, 0, 0, 250));
@@ -345,7 +345,6 @@ TEST(Partes, HilosSoloParaDibujosQuePintanMucho) {
     }
 }
 
-
 // ---- Repainting only the rows that a change touched.
 
 //! A change to some shapes of a drawing: their indices (1-based) and what happens to each.
@@ -355,7 +354,9 @@ struct CasoFilas {
     std::function<void(Figura&)> cambio;
 };
 
-std::ostream& operator<<(std::ostream& os, const CasoFilas& c) { return os << c.nombre; }
+std::ostream& operator<<(std::ostream& os, const CasoFilas& c) {
+    return os << c.nombre;
+}
 
 class Filas : public ::testing::TestWithParam<CasoFilas> {};
 
@@ -406,15 +407,15 @@ INSTANTIATE_TEST_SUITE_P(
                       f.FiguraPosXf = static_cast<std::int16_t>(f.FiguraPosXf / 2 + 5);
                       f.FiguraPosYf = static_cast<std::int16_t>(f.FiguraPosYf / 2 + 5);
                   }},
-        CasoFilas{"moved_far_away", {2, 9, 17},
+        CasoFilas{"moved_far_away",
+                  {2, 9, 17},
                   [](Figura& f) {
                       f.FiguraPosXi = 30000;
                       f.FiguraPosYi = -30000;
                   }},
         CasoFilas{"radius_turned_negative", Algunas(4, 3, 12),
                   [](Figura& f) { f.FiguraRadio = static_cast<std::int16_t>(-f.FiguraRadio / 2); }},
-        CasoFilas{"kind_that_draws_nothing", {5, 6, 7},
-                  [](Figura& f) { f.FiguraTipo = "P"; }},
+        CasoFilas{"kind_that_draws_nothing", {5, 6, 7}, [](Figura& f) { f.FiguraTipo = "P"; }},
         CasoFilas{"the_last_one", {600}, [](Figura& f) { f.FiguraColor = 0x00FF00; }}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -447,8 +448,10 @@ TEST(Filas, FilasDeCadaTipo) {
                           : std::pair{c.Desde(), c.Hasta()};
     };
     EXPECT_EQ(filas(NuevaFigura("p", 0, 10)), (std::pair<std::int64_t, std::int64_t>{39, 41}));
-    EXPECT_EQ(filas(NuevaFigura("l", 0, -10, 0, 30)), (std::pair<std::int64_t, std::int64_t>{20, 60}));
-    EXPECT_EQ(filas(NuevaFigura("c", 0, 0, 0, 0, -7)), (std::pair<std::int64_t, std::int64_t>{43, 57}));
+    EXPECT_EQ(filas(NuevaFigura("l", 0, -10, 0, 30)),
+              (std::pair<std::int64_t, std::int64_t>{20, 60}));
+    EXPECT_EQ(filas(NuevaFigura("c", 0, 0, 0, 0, -7)),
+              (std::pair<std::int64_t, std::int64_t>{43, 57}));
     EXPECT_EQ(filas(NuevaFigura("c", 0, 32767, 0, 0, 32767)),
               (std::pair<std::int64_t, std::int64_t>{50 - 32767 - 32767, 50 - 32767 + 32767}));
     EXPECT_EQ(filas(NuevaFigura("P", 0, 0)), (std::pair<std::int64_t, std::int64_t>{1, 0}));

@@ -18,7 +18,8 @@ protected:
         m.AnadirFigura(NuevaFigura("c", 32767, -32768, 0, 0, 32767));
         m.AnadirFigura(NuevaFigura("c", 0, 0, 0, 0, -32768));
         m.Redibujar();
-        for (const FiguraPtr& f : m.ListaFiguras) original.push_back(*f);
+        for (const FiguraPtr& f : m.ListaFiguras)
+            original.push_back(*f);
     }
 
     //! A window far beyond the canvas on every side, which holds every shape.
@@ -51,12 +52,9 @@ TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {
         std::vector<std::string> lineas;
     };
     const std::vector<Caso> casos = {
-        {ItemMenu::MNTraslacion, {"$1,$1"}},
-        {ItemMenu::MNTraslacion, {"$-1,$-1"}},
-        {ItemMenu::MNEscalar, {"100,100"}},
-        {ItemMenu::MNSimetria, {"X"}},
-        {ItemMenu::MNSimetria, {"XY"}},
-        {ItemMenu::MNSimetria, {"1,1"}},
+        {ItemMenu::MNTraslacion, {"$1,$1"}}, {ItemMenu::MNTraslacion, {"$-1,$-1"}},
+        {ItemMenu::MNEscalar, {"100,100"}},  {ItemMenu::MNSimetria, {"X"}},
+        {ItemMenu::MNSimetria, {"XY"}},      {ItemMenu::MNSimetria, {"1,1"}},
         {ItemMenu::MNRotar, {"0,0", "90"}},
     };
     for (const Caso& c : casos) {
@@ -65,7 +63,8 @@ TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {
         ASSERT_EQ(Ultima().rfind("Introduzca", 0), 0u) << Ultima();
         ASSERT_EQ(m.Seleccion.Count(), 4);
         const EstadoComando esperando = [&] {
-            for (std::size_t i = 0; i + 1 < c.lineas.size(); ++i) m.Enter(c.lineas[i]);
+            for (std::size_t i = 0; i + 1 < c.lineas.size(); ++i)
+                m.Enter(c.lineas[i]);
             return m.Estado;
         }();
         m.Enter(c.lineas.back());
@@ -99,7 +98,8 @@ TEST_F(Bordes, SavesAndLoadsBackUnchanged) {
     ASSERT_TRUE(leido);
     const figuras dibujo = leido.dibujo.Figuras();
     ASSERT_EQ(dibujo.Count(), 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(*dibujo.Item(i), original[i - 1]);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(*dibujo.Item(i), original[i - 1]);
 }
 
 } // namespace

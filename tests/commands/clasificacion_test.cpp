@@ -77,8 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"720\xC2\xBA", Idle, T::Gra, 0, 0, std::nullopt, 0},
         Caso{"44.5\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, 44},
         Caso{"1e20\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, 280},
-        Caso{"45\xC2\xBA" "5", Cmd, T::NoErrorEntrada},
-        Caso{"4\xC2\xBA" "5\xC2\xBA", Cmd, T::NoErrorEntrada},
+        Caso{"45\xC2\xBA"
+             "5",
+             Cmd, T::NoErrorEntrada},
+        Caso{"4\xC2\xBA"
+             "5\xC2\xBA",
+             Cmd, T::NoErrorEntrada},
         Caso{"x\xC2\xBA", Cmd, T::NoErrorEntrada},
         // axis words, upper-cased
         Caso{"x", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "X"},

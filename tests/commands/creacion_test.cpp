@@ -92,8 +92,8 @@ struct LongitudAngulo {
 
 TEST_F(MotorTest, LengthAndAngleUseTheProgramsPi) {
     const std::vector<LongitudAngulo> casos = {
-        {10, "45", 7, 7},   {5, "30", 4, 2},    {1, "150", -1, 1}, {1, "300", 0, -1},
-        {10, "0", 10, 0},   {10, "405", 7, 7},  {-10, "0", -10, 0}, {10, "180", -10, 0},
+        {10, "45", 7, 7},    {5, "30", 4, 2},     {1, "150", -1, 1},  {1, "300", 0, -1},
+        {10, "0", 10, 0},    {10, "405", 7, 7},   {-10, "0", -10, 0}, {10, "180", -10, 0},
         {10, "270", 0, -10}, {10, "-90", 0, -10},
     };
     for (const auto& c : casos) {
@@ -125,7 +125,8 @@ TEST_F(MotorTest, EndBeyondTheFieldRangeIsRefusedAndTheLineWaits) {
     m.Enter("$400,$0");
     m.Enter("$400,$0");
     m.Enter("$400,$0"); // 400 + 3 * 400 = 1600: still fine
-    for (int i = 0; i < 80; ++i) m.Enter("$400,$0");
+    for (int i = 0; i < 80; ++i)
+        m.Enter("$400,$0");
     EXPECT_EQ(Ultima(), "Valores fuera de rango");
     EXPECT_EQ(m.Estado, E::LiniaFinal);
     const Figura& ultima = Forma(m.ListaFiguras.Count());
@@ -220,7 +221,8 @@ TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
             m.Menu(ItemMenu::MNPunto);
             m.Enter("-7,-7");
             m.Menu(c.item);
-            for (const auto& l : c.entradas) m.Enter(l);
+            for (const auto& l : c.entradas)
+                m.Enter(l);
             ASSERT_EQ(m.ListaFiguras.Count(), 2);
             s.hacer(m);
             ASSERT_EQ(m.ListaFiguras.Count(), 1) << "only the finished point stays";
@@ -242,7 +244,8 @@ TEST_F(MotorTest, LeavingAChainKeepsEveryFinishedLine) {
             SCOPED_TRACE(entradas.back());
             m.Menu(ItemMenu::MNnuevo);
             m.Menu(ItemMenu::MNLinia);
-            for (const auto& l : entradas) m.Enter(l);
+            for (const auto& l : entradas)
+                m.Enter(l);
             m.Menu(salida);
             const int hechas = entradas.size() >= 3 && entradas[2] == "10,10" ? 2 : 1;
             ASSERT_EQ(m.ListaFiguras.Count(), hechas);
@@ -274,17 +277,27 @@ TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {
         std::string prompt;
     };
     const std::vector<Caso> casos = {
-        {ItemMenu::MNCircumferencia, {"0,0"}, "5", E::CircCentro,
+        {ItemMenu::MNCircumferencia,
+         {"0,0"},
+         "5",
+         E::CircCentro,
          "Selecciona centro o introduce coordenadas:"},
-        {ItemMenu::MNLinia, {"0,0"}, "5,5", E::LiniaInicio,
+        {ItemMenu::MNLinia,
+         {"0,0"},
+         "5,5",
+         E::LiniaInicio,
          "Selecciona punto inicial o introduce coordenadas:"},
-        {ItemMenu::MNLinia, {"0,0", "10"}, "45\xC2\xBA", E::LiniaInicio,
+        {ItemMenu::MNLinia,
+         {"0,0", "10"},
+         "45\xC2\xBA",
+         E::LiniaInicio,
          "Selecciona punto inicial o introduce coordenadas:"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.siguiente);
         m.Menu(c.item);
-        for (const auto& l : c.antes) m.Enter(l);
+        for (const auto& l : c.antes)
+            m.Enter(l);
         m.ReemplazarDibujo(); // what clear all does to the drawing
         m.Enter(c.siguiente);
         EXPECT_EQ(m.ListaFiguras.Count(), 0);

@@ -17,9 +17,12 @@ struct Comando {
 };
 
 const std::vector<Comando> Comandos = {
-    {ItemMenu::MNPunto, 1, E::PuntoEspera, "Selecciona punto o introduce coordenadas:", "Creando punto..."},
-    {ItemMenu::MNLinia, 2, E::LiniaInicio, "Selecciona punto inicial o introduce coordenadas:", "Creando linia..."},
-    {ItemMenu::MNCircumferencia, 3, E::CircCentro, "Selecciona centro o introduce coordenadas:", "Creando circunferencia..."},
+    {ItemMenu::MNPunto, 1, E::PuntoEspera,
+     "Selecciona punto o introduce coordenadas:", "Creando punto..."},
+    {ItemMenu::MNLinia, 2, E::LiniaInicio,
+     "Selecciona punto inicial o introduce coordenadas:", "Creando linia..."},
+    {ItemMenu::MNCircumferencia, 3, E::CircCentro,
+     "Selecciona centro o introduce coordenadas:", "Creando circunferencia..."},
     {ItemMenu::MNModificar, 5, E::ModEspera, "Selecciona la figura:", "Modificar figura "},
     {ItemMenu::MNEliminar, 6, E::ElimEspera, "Selecciona la figura:", "Eliminar figura "},
     {ItemMenu::MNTraslacion, 9, E::TrasEspera, "Selecciona la figura:", "Trasladar figura "},
@@ -112,7 +115,8 @@ TEST_F(MotorTest, KindsAStateDoesNotTakeAreRefused) {
     };
     for (const Rechazo& c : casos) {
         m.Menu(c.item);
-        for (const std::string& linea : c.preparar) m.Enter(linea);
+        for (const std::string& linea : c.preparar)
+            m.Enter(linea);
         ASSERT_EQ(m.Estado, c.estado);
         for (const std::string& linea : c.rechazadas) {
             SCOPED_TRACE(linea + " in " + std::to_string(Numero(c.estado)));
@@ -203,7 +207,8 @@ TEST(LogUpkeep, CountsCharactersNotBytes) {
     Consola c;
     const std::string grado = "\xC2\xBA";
     std::string todo;
-    for (int i = 0; i < 32000; ++i) todo += grado;
+    for (int i = 0; i < 32000; ++i)
+        todo += grado;
     c.Eco(todo);
     EXPECT_EQ(c.Caracteres(), 32000u);
     c.Eco("z");

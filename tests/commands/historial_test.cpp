@@ -42,8 +42,8 @@ const std::string Archivo =
     (std::filesystem::temp_directory_path() / "trazalia_historial_carga.tzl").string();
 
 const CasoPaso Casos[] = {
-    {"point", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNPunto); },
-     [](Motor& m) { m.Enter("5,5"); }, "Punto"},
+    {"point", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNPunto); }, [](Motor& m) { m.Enter("5,5"); },
+     "Punto"},
     {"second line of a chain",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(I::MNLinia);
@@ -51,8 +51,7 @@ const CasoPaso Casos[] = {
          m.Enter("10,0");
      },
      [](Motor& m) { m.Enter("10,10"); }, "Linia"},
-    {"first line of a chain",
-     [](Motor& m, PuertoPrueba&) { m.Menu(I::MNLinia); },
+    {"first line of a chain", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNLinia); },
      [](Motor& m) {
          m.Enter("0,0");
          m.Enter("$4,$4");
@@ -149,7 +148,8 @@ TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
         const auto antes = DibujoVisto(motor);
         const auto objetosAntes = [&motor] {
             std::vector<const Figura*> v;
-            for (const FiguraPtr& f : motor.ListaFiguras) v.push_back(f.get());
+            for (const FiguraPtr& f : motor.ListaFiguras)
+                v.push_back(f.get());
             return v;
         }();
         const std::size_t pasosAntes = motor.HistorialDibujo().Pasos();
@@ -220,7 +220,8 @@ TEST_F(MotorTest, NothingToUndoOrRedoSaysSo) {
 
 TEST_F(MotorTest, AChainIsTakenBackLineByLineAndGoesOnlyAsFarAsItsStart) {
     m.Menu(I::MNLinia);
-    for (const char* punto : {"0,0", "10,0", "10,10", "0,10"}) m.Enter(punto);
+    for (const char* punto : {"0,0", "10,0", "10,10", "0,10"})
+        m.Enter(punto);
     ASSERT_EQ(m.ListaFiguras.Count(), 3);
     m.Menu(I::MNDeshacer);
     EXPECT_EQ(m.ListaFiguras.Count(), 2);
@@ -313,7 +314,8 @@ TEST_F(MotorTest, ModifiedFollowsSavesLoadsAndUndo) {
 
 TEST_F(MotorTest, ClearAllKeepsTheOldDrawingWithoutCopyingIt) {
     m.Menu(I::MNPunto);
-    for (int i = 0; i < 50; ++i) m.Enter(std::to_string(i) + ",0");
+    for (int i = 0; i < 50; ++i)
+        m.Enter(std::to_string(i) + ",0");
     const FiguraPtr primera = m.ListaFiguras.Item(1);
     const std::size_t bytes = m.HistorialDibujo().Bytes();
     m.Menu(I::MNnetejar);
@@ -373,7 +375,8 @@ TEST(HistorialPropiedades, RandomSequencesUndoAndRedoExactly) {
     for (int semilla = 0; semilla < 300; ++semilla) {
         SCOPED_TRACE("sequence " + std::to_string(semilla));
         std::vector<std::uint8_t> bytes(1500);
-        for (auto& b : bytes) b = static_cast<std::uint8_t>(azar());
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(azar());
         PuertoPrueba puerto;
         Motor m(puerto);
         m.Redimensionar(400, 300);

@@ -29,10 +29,14 @@ struct Fila {
 std::string Nombre(const Fila& f) {
     std::string n = std::to_string(Numero(f.escenario.estado));
     switch (f.escenario.seleccion) {
-    case TipoFigura::Punto: return n + " point";
-    case TipoFigura::Linia: return n + " line";
-    case TipoFigura::Circulo: return n + " circle";
-    default: return n;
+    case TipoFigura::Punto:
+        return n + " point";
+    case TipoFigura::Linia:
+        return n + " line";
+    case TipoFigura::Circulo:
+        return n + " circle";
+    default:
+        return n;
     }
 }
 
@@ -87,8 +91,7 @@ TEST(TablaDeEstados, EveryStateAnswersEveryKind) {
             const std::string incorrecto = "\r\nValor introducido incorrecto";
             if (fila.tomadas.find(tipo) != std::string::npos) {
                 EXPECT_NE(despues, antes);
-                EXPECT_FALSE(despues.size() >= incorrecto.size() &&
-                             despues.ends_with(incorrecto))
+                EXPECT_FALSE(despues.size() >= incorrecto.size() && despues.ends_with(incorrecto))
                     << "taken input answered as refused";
             } else if (fila.ignoradas.find(tipo) != std::string::npos) {
                 EXPECT_EQ(despues, antes);
@@ -135,7 +138,8 @@ TEST(TablaDeEstados, CancelReturnsEveryStateToIdle) {
         EXPECT_TRUE(m.consola.Texto().ends_with("\r\nOperacion cancelada"));
         EXPECT_EQ(m.Seleccion.Count(), 0);
         EXPECT_EQ(m.status1, "");
-        for (const FiguraPtr& f : m.ListaFiguras) EXPECT_EQ(f->FiguraColor, ColorBlanco);
+        for (const FiguraPtr& f : m.ListaFiguras)
+            EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_EQ(ComprobarInvariantes(m), "");
     }
 }

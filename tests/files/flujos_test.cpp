@@ -259,7 +259,8 @@ TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
         SCOPED_TRACE(c.despues);
         SetUp();
         m.Menu(c.item);
-        for (const auto& l : c.antes) m.Enter(l);
+        for (const auto& l : c.antes)
+            m.Enter(l);
         figuras guardadas;
         for (int i = 1; i <= m.ListaFiguras.Count() - c.fuera; ++i)
             guardadas.Add(m.ListaFiguras.Item(i));

@@ -40,7 +40,8 @@ TEST(NombreTemporal, OnlyTheExactFormIsOurs) {
         {"dibujo.tzl", false},
         {"", false},
     };
-    for (const Caso& c : casos) EXPECT_EQ(EsNombreTemporal(c.nombre), c.nuestro) << c.nombre;
+    for (const Caso& c : casos)
+        EXPECT_EQ(EsNombreTemporal(c.nombre), c.nuestro) << c.nombre;
 }
 
 //! A save killed after it wrote part of its temporary: a process of its own that dies at once.
@@ -73,9 +74,10 @@ TEST(Reemplazo, TemporaryOfAKilledSaveGoesAtTheNextSave) {
 
 TEST(Reemplazo, OtherFilesAndLiveTemporariesStay) {
     CarpetaTemporal carpeta;
-    const std::vector<std::string> ajenos = {
-        ".trazalia-abcdefghi.tmp", ".trazalia-abcdefghij.tmp~", "otro.tmp", "dibujo.tzl.bak"};
-    for (const std::string& nombre : ajenos) prueba::EscribirArchivo(carpeta / nombre, "x");
+    const std::vector<std::string> ajenos = {".trazalia-abcdefghi.tmp", ".trazalia-abcdefghij.tmp~",
+                                             "otro.tmp", "dibujo.tzl.bak"};
+    for (const std::string& nombre : ajenos)
+        prueba::EscribirArchivo(carpeta / nombre, "x");
     // Of our form but no file of ours: a folder and a link.
     fs::create_directory(carpeta / ".trazalia-carpeta000.tmp");
     fs::create_symlink("otro.tmp", carpeta / ".trazalia-enlace0000.tmp");

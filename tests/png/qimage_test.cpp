@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void MismosPixeles(const Lienzo& lienzo, const char* nombre) {
-    const fs::path ruta = fs::temp_directory_path() /
-                          (std::string("trazalia_qimage_") + nombre + ".png");
+    const fs::path ruta =
+        fs::temp_directory_path() / (std::string("trazalia_qimage_") + nombre + ".png");
     ASSERT_EQ(GuardarPng(ruta, lienzo), std::nullopt);
     const QImage imagen(QString::fromStdString(ruta.string()), "PNG");
     fs::remove(ruta);

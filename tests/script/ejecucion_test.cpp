@@ -43,7 +43,8 @@ TEST(Sesion, EmpiezaComoLaVentanaTrasSuPrimeraDisposicion) {
 TEST(EjecutarGuion, CrLfYLfDanLoMismo) {
     const std::string lf = "menu MNPunto\npress 412 305\ntype 1,2\ndump\ntype\n";
     std::string crlf;
-    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const Corrida a = Correr(lf), b = Correr(crlf);
     EXPECT_EQ(a.salida, SalidaBien);
     EXPECT_EQ(a.out, b.out);
@@ -56,7 +57,8 @@ TEST(EjecutarGuion, UnaLineaPorVolcadoYUnaAlFinal) {
     EXPECT_EQ(c.salida, SalidaBien);
     std::istringstream lineas(c.out);
     std::vector<std::string> objetos;
-    for (std::string l; std::getline(lineas, l);) objetos.push_back(l);
+    for (std::string l; std::getline(lineas, l);)
+        objetos.push_back(l);
     ASSERT_EQ(objetos.size(), 3u);
     EXPECT_EQ(objetos[0], objetos[1]);
     // The last line had no LF, and it ran all the same.
@@ -79,11 +81,10 @@ TEST(EjecutarGuion, TrasElFinSeCompruebaPeroNoSeEjecuta) {
     s.motor.Terminar(); // as the exit question does when the user answers
     Corrida c = Correr(s, "menu MNPunto\ndump\ndialog x.tzl\ntype 1,1\n");
     EXPECT_EQ(c.salida, SalidaBien);
-    EXPECT_EQ(c.out,
-              R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
-              R"("height": 600, "log": "", "status1": "", "status2": "", "shapes": [], )"
-              R"("seleccion": [], "ended": true})"
-              "\n");
+    EXPECT_EQ(c.out, R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
+                     R"("height": 600, "log": "", "status1": "", "status2": "", "shapes": [], )"
+                     R"("seleccion": [], "ended": true})"
+                     "\n");
     EXPECT_EQ(s.puerto.DialogosPendientes(), 0u);
 
     c = Correr(s, "menu MNPunto\nmenu MNnada\n");

@@ -15,7 +15,9 @@ struct CasoValido {
     std::optional<Evento> esperado; // none for a skipped line
 };
 
-void PrintTo(const CasoValido& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoValido& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class LineaValida : public ::testing::TestWithParam<CasoValido> {};
 
@@ -29,8 +31,7 @@ TEST_P(LineaValida, DaSuEvento) {
 INSTANTIATE_TEST_SUITE_P(
     Guion, LineaValida,
     ::testing::Values(
-        CasoValido{"vacia", "", std::nullopt},
-        CasoValido{"solo_blancos", "  \t ", std::nullopt},
+        CasoValido{"vacia", "", std::nullopt}, CasoValido{"solo_blancos", "  \t ", std::nullopt},
         CasoValido{"solo_cr", "\r", std::nullopt},
         CasoValido{"comentario", "# menu nada", std::nullopt},
         CasoValido{"comentario_crlf", "#x\r", std::nullopt},
@@ -56,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"release_negativo", "release -3 7", EvRaton{AccionRaton::Release, -3, 7}},
         CasoValido{"move_exponente", "move 1e2 2.5E1", EvRaton{AccionRaton::Move, 100, 25}},
         CasoValido{"move_crlf", "move 1 2\r", EvRaton{AccionRaton::Move, 1, 2}},
-        CasoValido{"esc", "esc", EvEsc{}},
-        CasoValido{"esc_crlf", "esc\r", EvEsc{}},
+        CasoValido{"esc", "esc", EvEsc{}}, CasoValido{"esc_crlf", "esc\r", EvEsc{}},
         CasoValido{"resize", "resize 640 480", EvRedimensionar{640, 480}},
         CasoValido{"resize_cero", "resize 0 0", EvRedimensionar{0, 0}},
         CasoValido{"resize_maximo", "resize 16384 1", EvRedimensionar{16384, 1}},
@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"answer_yes", "answer yes", EvRespuesta{Respuesta::Si}},
         CasoValido{"answer_no", "answer no", EvRespuesta{Respuesta::No}},
         CasoValido{"answer_cancel", "answer cancel", EvRespuesta{Respuesta::Cancelar}},
-        CasoValido{"close", "close", EvCerrar{}},
-        CasoValido{"dump", "dump", EvVolcar{}},
+        CasoValido{"close", "close", EvCerrar{}}, CasoValido{"dump", "dump", EvVolcar{}},
         CasoValido{"trace", "trace 3", EvTrazar{3}},
         CasoValido{"trace_cero", "trace 0", EvTrazar{0}},
         CasoValido{"trace_crlf", "trace 12\r", EvTrazar{12}}),
@@ -80,7 +79,9 @@ struct CasoInvalido {
     const char* motivo; // a piece the reason must hold
 };
 
-void PrintTo(const CasoInvalido& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoInvalido& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class LineaInvalida : public ::testing::TestWithParam<CasoInvalido> {};
 
@@ -152,19 +153,30 @@ TEST(LeerEntero, SoloCifras) {
 
 TEST(ItemDeNombre, CadaNombreDelMenu) {
     const std::pair<const char*, ItemMenu> nombres[] = {
-        {"MNnuevo", ItemMenu::MNnuevo},         {"MNcargar", ItemMenu::MNcargar},
-        {"MNguardar", ItemMenu::MNguardar},     {"MNcerrar", ItemMenu::MNcerrar},
-        {"MNPunto", ItemMenu::MNPunto},         {"MNLinia", ItemMenu::MNLinia},
+        {"MNnuevo", ItemMenu::MNnuevo},
+        {"MNcargar", ItemMenu::MNcargar},
+        {"MNguardar", ItemMenu::MNguardar},
+        {"MNcerrar", ItemMenu::MNcerrar},
+        {"MNPunto", ItemMenu::MNPunto},
+        {"MNLinia", ItemMenu::MNLinia},
         {"MNCircumferencia", ItemMenu::MNCircumferencia},
-        {"MNModificar", ItemMenu::MNModificar}, {"MNEliminar", ItemMenu::MNEliminar},
-        {"MNTraslacion", ItemMenu::MNTraslacion}, {"MNEscalar", ItemMenu::MNEscalar},
-        {"MNSimetria", ItemMenu::MNSimetria},   {"MNRotar", ItemMenu::MNRotar},
-        {"MNAnular", ItemMenu::MNAnular},       {"MNnetejar", ItemMenu::MNnetejar},
-        {"MNayuda2", ItemMenu::MNayuda2},       {"MNAcerca", ItemMenu::MNAcerca},
-        {"MNAcercar", ItemMenu::MNAcercar},     {"MNAlejar", ItemMenu::MNAlejar},
-        {"MNTamanoReal", ItemMenu::MNTamanoReal}, {"MNCuadricula", ItemMenu::MNCuadricula},
+        {"MNModificar", ItemMenu::MNModificar},
+        {"MNEliminar", ItemMenu::MNEliminar},
+        {"MNTraslacion", ItemMenu::MNTraslacion},
+        {"MNEscalar", ItemMenu::MNEscalar},
+        {"MNSimetria", ItemMenu::MNSimetria},
+        {"MNRotar", ItemMenu::MNRotar},
+        {"MNAnular", ItemMenu::MNAnular},
+        {"MNnetejar", ItemMenu::MNnetejar},
+        {"MNayuda2", ItemMenu::MNayuda2},
+        {"MNAcerca", ItemMenu::MNAcerca},
+        {"MNAcercar", ItemMenu::MNAcercar},
+        {"MNAlejar", ItemMenu::MNAlejar},
+        {"MNTamanoReal", ItemMenu::MNTamanoReal},
+        {"MNCuadricula", ItemMenu::MNCuadricula},
     };
-    for (const auto& [nombre, item] : nombres) EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;
+    for (const auto& [nombre, item] : nombres)
+        EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;
     EXPECT_EQ(ItemDeNombre("MNSalir"), std::nullopt);
 }
 

@@ -23,7 +23,8 @@ TEST(Citar, CutsAtEightyCharactersAndEscapes) {
     const std::string a80(80, 'a');
     const std::string ene80 = [] {
         std::string s;
-        for (int i = 0; i < 80; ++i) s += "ñ";
+        for (int i = 0; i < 80; ++i)
+            s += "ñ";
         return s;
     }();
     const Caso casos[] = {
@@ -39,13 +40,16 @@ TEST(Citar, CutsAtEightyCharactersAndEscapes) {
         {"sobrelargo_y_sustituto", "\xc0\x80\xed\xa0\x80", "'\\xc0\\x80\\xed\\xa0\\x80'"},
         {"cuatro_bytes", "\xf0\x9f\x99\x82", "'\xf0\x9f\x99\x82'"},
         // Each escaped byte is one character of the eighty.
-        {"bytes_rotos_cuentan", std::string(81, '\xff'), [] {
+        {"bytes_rotos_cuentan", std::string(81, '\xff'),
+         [] {
              std::string s = "'";
-             for (int i = 0; i < 80; ++i) s += "\\xff";
+             for (int i = 0; i < 80; ++i)
+                 s += "\\xff";
              return s + "'...";
          }()},
     };
-    for (const Caso& c : casos) EXPECT_EQ(Citar(c.texto), c.cita) << c.nombre;
+    for (const Caso& c : casos)
+        EXPECT_EQ(Citar(c.texto), c.cita) << c.nombre;
 }
 
 std::vector<std::string> Lineas(const std::string& texto, std::size_t* mayor = nullptr) {
@@ -78,8 +82,10 @@ TEST(LeerLinea, LongCommentsAndBlankLinesAreNotHeld) {
                                &mayor);
     ASSERT_EQ(lineas.size(), 4u);
     EXPECT_LT(mayor, 4096u) << "the buffer never grew to the long lines";
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(AnalizarLinea(lineas[i]).Valida()) << i;
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AnalizarLinea(lineas[i]).evento) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(AnalizarLinea(lineas[i]).Valida()) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(AnalizarLinea(lineas[i]).evento) << i;
     EXPECT_EQ(lineas[3], "esc");
 }
 
@@ -104,9 +110,11 @@ TEST(GuionHostil, BadLinesAreQuotedShortAndEscaped) {
     };
     const std::string x80(80, 'x');
     std::string tabs80;
-    for (int i = 0; i < 80; ++i) tabs80 += "\\t";
+    for (int i = 0; i < 80; ++i)
+        tabs80 += "\\t";
     const Caso casos[] = {
-        {"evento_largo", std::string(5'000'000, 'x') + "\n", "line 1: unknown event '" + x80 + "'...\n"},
+        {"evento_largo", std::string(5'000'000, 'x') + "\n",
+         "line 1: unknown event '" + x80 + "'...\n"},
         {"menu_largo", "# c\nmenu " + std::string(5'000'000, 'x'),
          "line 2: unknown menu item '" + x80 + "'...\n"},
         {"terminal", "\x1b]0;hola\x07 x\n", "line 1: unknown event '\\x1b]0;hola\\x07'\n"},

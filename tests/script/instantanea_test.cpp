@@ -22,7 +22,11 @@ std::string Json(std::string_view texto) {
 bool EsUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        std::size_t n = b < 0x80         ? 1
+                        : (b >> 5) == 6  ? 2
+                        : (b >> 4) == 14 ? 3
+                        : (b >> 3) == 30 ? 4
+                                         : 0;
         if (n == 0 || i + n > s.size()) return false;
         std::uint32_t cp = n == 1 ? b : b & (0x7F >> n);
         for (std::size_t k = 1; k < n; ++k) {
@@ -43,7 +47,9 @@ struct CasoCadena {
     std::string esperado; // the literal, quotes included
 };
 
-void PrintTo(const CasoCadena& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoCadena& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class CadenaJson : public ::testing::TestWithParam<CasoCadena> {};
 
@@ -68,24 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCadena{"ordinal_utf8", "45º", "\"45º\""},
         CasoCadena{"cuatro_bytes", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
         CasoCadena{"tres_bytes_limite", "\xEF\xBF\xBF", "\"\xEF\xBF\xBF\""},
-        CasoCadena{"byte_ff", "\xFF", "\"ÿ\""},
-        CasoCadena{"latin1_ordinal", "45\xBA", "\"45º\""},
+        CasoCadena{"byte_ff", "\xFF", "\"ÿ\""}, CasoCadena{"latin1_ordinal", "45\xBA", "\"45º\""},
         CasoCadena{"continuacion_suelta", "\x80", "\"\xC2\x80\""},
         CasoCadena{"secuencia_cortada_al_final", "a\xC3", "\"aÃ\""},
         CasoCadena{"secuencia_cortada_en_medio", "\xE2\x82x", "\"â\xC2\x82x\""},
         CasoCadena{"sobrelarga", "\xC0\xAF", "\"À¯\""},
         CasoCadena{"sobrelarga_tres", "\xE0\x80\xAF", "\"à\xC2\x80¯\""},
         CasoCadena{"sustituto", "\xED\xA0\x80", "\"í\xC2\xA0\xC2\x80\""},
-        CasoCadena{"mas_alla_de_10ffff", "\xF4\x90\x80\x80",
-                   "\"ô\xC2\x90\xC2\x80\xC2\x80\""},
-        CasoCadena{"invalido_y_valido", "\xFF""º\xFE", "\"ÿºþ\""}),
+        CasoCadena{"mas_alla_de_10ffff", "\xF4\x90\x80\x80", "\"ô\xC2\x90\xC2\x80\xC2\x80\""},
+        CasoCadena{"invalido_y_valido",
+                   "\xFF"
+                   "º\xFE",
+                   "\"ÿºþ\""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(CadenaJson, CualquierByteDaUtf8Valido) {
     std::mt19937 azar(12345);
     for (int vuelta = 0; vuelta < 2000; ++vuelta) {
         std::string entrada(azar() % 12, '\0');
-        for (char& c : entrada) c = static_cast<char>(azar() & 0xFF);
+        for (char& c : entrada)
+            c = static_cast<char>(azar() & 0xFF);
         const std::string salida = Json(entrada);
         ASSERT_TRUE(EsUtf8(salida)) << "input bytes " << ::testing::PrintToString(entrada);
     }
@@ -142,7 +150,8 @@ TEST_F(InstantaneaMotor, EstadoYCadenaDeLaLinia) {
     m.Enter("0,0");
     EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": 0, )"), std::string::npos);
     m.Enter("10,0");
-    EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": -1, )"), std::string::npos);
+    EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": -1, )"),
+              std::string::npos);
 }
 
 TEST_F(InstantaneaMotor, TipoConBytesArbitrarios) {

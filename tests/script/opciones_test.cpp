@@ -9,7 +9,9 @@
 namespace trazalia::guion {
 namespace {
 
-LecturaOpciones Leer(std::vector<std::string_view> args) { return LeerOpciones(args); }
+LecturaOpciones Leer(std::vector<std::string_view> args) {
+    return LeerOpciones(args);
+}
 
 TEST(Opciones, PorDefecto) {
     const auto r = Leer({});
@@ -48,7 +50,9 @@ struct CasoMalo {
     const char* motivo;
 };
 
-void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoMalo& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class OpcionesMalas : public ::testing::TestWithParam<CasoMalo> {};
 

@@ -26,7 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::uint32_t BE32(const std::string& s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[i + k])); };
+    const auto b = [&](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[i + k]));
+    };
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
 
@@ -38,7 +40,7 @@ std::uint32_t Crc(const std::string& s) {
 //! What the decoder found in a PNG.
 struct PngLeido {
     std::uint32_t ancho = 0, alto = 0;
-    std::vector<int> filtros;         //!< the filter byte of each row
+    std::vector<int> filtros;           //!< the filter byte of each row
     std::vector<std::uint32_t> pixeles; //!< 0xRRGGBB, rows top to bottom
 };
 
@@ -75,7 +77,8 @@ void Decodificar(const std::string& png, PngLeido& leido) {
     ASSERT_GE(tipos.size(), 3u);
     EXPECT_EQ(tipos.front(), "IHDR");
     EXPECT_EQ(tipos.back(), "IEND");
-    for (std::size_t k = 1; k + 1 < tipos.size(); ++k) EXPECT_EQ(tipos[k], "IDAT");
+    for (std::size_t k = 1; k + 1 < tipos.size(); ++k)
+        EXPECT_EQ(tipos[k], "IDAT");
 
     const std::size_t bytesFila = 3 * std::size_t{leido.ancho};
     std::string filas((1 + bytesFila) * leido.alto + 1, '\0');
@@ -94,10 +97,12 @@ void Decodificar(const std::string& png, PngLeido& leido) {
         for (std::size_t i = 0; i < bytesFila; ++i) {
             const int a = i >= 3 ? fila[i - 3] : 0, b = arriba[i], c = i >= 3 ? arriba[i - 3] : 0;
             const int prediccion[5] = {0, a, b, (a + b) / 2, Paeth(a, b, c)};
-            fila[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[1 + i]) + prediccion[filtro]);
+            fila[i] =
+                static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[1 + i]) + prediccion[filtro]);
         }
         for (std::size_t x = 0; x < leido.ancho; ++x)
-            leido.pixeles.push_back(std::uint32_t{fila[3 * x]} << 16 | fila[3 * x + 1] << 8 | fila[3 * x + 2]);
+            leido.pixeles.push_back(std::uint32_t{fila[3 * x]} << 16 | fila[3 * x + 1] << 8 |
+                                    fila[3 * x + 2]);
         arriba = fila;
     }
 }
@@ -111,7 +116,8 @@ std::string Png(int ancho, int alto, std::span<const std::uint32_t> pixeles) {
 std::vector<std::uint32_t> Ruido(int ancho, int alto) {
     std::mt19937 azar(static_cast<unsigned>(ancho * 7919 + alto));
     std::vector<std::uint32_t> pixeles(static_cast<std::size_t>(ancho) * alto);
-    for (auto& p : pixeles) p = 0xFF000000u | (azar() & 0xFFFFFFu);
+    for (auto& p : pixeles)
+        p = 0xFF000000u | (azar() & 0xFFFFFFu);
     return pixeles;
 }
 
@@ -130,13 +136,14 @@ TEST_P(PngVariosTamanos, PixelsComeBack) {
     ASSERT_EQ(leido.alto, static_cast<std::uint32_t>(alto));
     ASSERT_EQ(leido.pixeles.size(), pixeles.size());
     for (std::size_t i = 0; i < pixeles.size(); ++i)
-        ASSERT_EQ(leido.pixeles[i], pixeles[i] & 0xFFFFFFu) << "pixel " << i % ancho << ", " << i / ancho;
+        ASSERT_EQ(leido.pixeles[i], pixeles[i] & 0xFFFFFFu)
+            << "pixel " << i % ancho << ", " << i / ancho;
 }
 
 // Noise does not compress: 300 x 200 and the tall strip take several IDAT chunks.
 INSTANTIATE_TEST_SUITE_P(EscribirPng, PngVariosTamanos,
-                         ::testing::Values(Tamano{1, 1}, Tamano{2, 1}, Tamano{1, 2}, Tamano{28, 771},
-                                           Tamano{300, 200}, Tamano{1, 70000}),
+                         ::testing::Values(Tamano{1, 1}, Tamano{2, 1}, Tamano{1, 2},
+                                           Tamano{28, 771}, Tamano{300, 200}, Tamano{1, 70000}),
                          [](const auto& info) {
                              return std::to_string(info.param.ancho) + "x" +
                                     std::to_string(info.param.alto);
@@ -152,15 +159,20 @@ TEST(EscribirPng, EachRowTakesTheFilterOfTheLeastSum) {
         // Nothing to predict: every filter sums to zero and the first, None, is kept.
         {"negro", [](int, int) { return 0u; }, {0, 0, 0, 0}},
         // Rising to the right: Sub on the first row (Paeth ties with it), Up below it.
-        {"rampa_horizontal", [](int x, int) { return static_cast<std::uint32_t>(5 * x); }, {1, 2, 2, 2}},
+        {"rampa_horizontal",
+         [](int x, int) { return static_cast<std::uint32_t>(5 * x); },
+         {1, 2, 2, 2}},
         // Even rows: None on the first; on the second Sub ties with Paeth; then Paeth alone.
-        {"rampa_vertical", [](int, int y) { return static_cast<std::uint32_t>(7 * y); }, {0, 1, 4, 4}},
+        {"rampa_vertical",
+         [](int, int y) { return static_cast<std::uint32_t>(7 * y); },
+         {0, 1, 4, 4}},
     };
     constexpr int Ancho = 20, Alto = 4;
     for (const Caso& c : casos) {
         std::vector<std::uint32_t> pixeles;
         for (int y = 0; y < Alto; ++y)
-            for (int x = 0; x < Ancho; ++x) pixeles.push_back(0xFF000000u | c.gris(x, y) * 0x010101u);
+            for (int x = 0; x < Ancho; ++x)
+                pixeles.push_back(0xFF000000u | c.gris(x, y) * 0x010101u);
         PngLeido leido;
         Decodificar(Png(Ancho, Alto, pixeles), leido);
         EXPECT_EQ(leido.filtros, c.filtros) << c.nombre;
@@ -197,9 +209,10 @@ TEST(EscribirPng, AFullHdDrawingIsTensOfKilobytes) {
 class GuardarPngArchivo : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta = fs::temp_directory_path() /
-                  ("trazalia_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        carpeta =
+            fs::temp_directory_path() /
+            ("trazalia_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(carpeta);
         fs::create_directories(carpeta);
     }
@@ -211,7 +224,8 @@ protected:
     }
     std::vector<std::string> Entradas() {
         std::vector<std::string> nombres;
-        for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(carpeta))
+            nombres.push_back(e.path().filename());
         return nombres;
     }
 
@@ -271,7 +285,10 @@ TEST_F(GuardarPngArchivo, FailedWriteLeavesTheOldFile) {
     ruidoso.Redimensionar(300, 300);
     const auto ruido = Ruido(300, 300);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 300; ++x) ruidoso.PonerPixel(x, y, static_cast<std::int32_t>(ruido[static_cast<std::size_t>(y) * 300 + x] & 0xFFFFFFu));
+        for (int x = 0; x < 300; ++x)
+            ruidoso.PonerPixel(x, y,
+                               static_cast<std::int32_t>(
+                                   ruido[static_cast<std::size_t>(y) * 300 + x] & 0xFFFFFFu));
     const auto error = GuardarPng(ruta, ruidoso);
     ::setrlimit(RLIMIT_FSIZE, &limite);
     std::signal(SIGXFSZ, senal);

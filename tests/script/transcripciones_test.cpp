@@ -40,7 +40,8 @@ std::optional<std::string> Leer(const fs::path& ruta) {
 
 std::string Citar(const std::string& s) {
     std::string r = "'";
-    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return r + "'";
 }
 
@@ -60,7 +61,8 @@ int CampoFinal(const std::string& jsonl, const std::string& clave) {
 
 std::uint32_t BE32(const std::string& s, std::size_t i) {
     std::uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) v = v << 8 | static_cast<std::uint8_t>(s[i + k]);
+    for (int k = 0; k < 4; ++k)
+        v = v << 8 | static_cast<std::uint8_t>(s[i + k]);
     return v;
 }
 
@@ -128,13 +130,14 @@ TEST_P(Transcripcion, SalidaExacta) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guiones, Transcripcion, ::testing::ValuesIn(Transcripciones()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             std::replace_if(n.begin(), n.end(),
-                                             [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Guiones, Transcripcion, ::testing::ValuesIn(Transcripciones()), [](const auto& info) {
+        std::string n = info.param;
+        std::replace_if(
+            n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+            '_');
+        return n;
+    });
 
 TEST(Transcripciones, LaCarpetaSeEncuentra) {
     EXPECT_FALSE(Transcripciones().empty()) << Carpeta;

@@ -89,7 +89,8 @@ protected:
     }
     std::size_t Cuantas(const std::string& linea) const {
         std::size_t n = 0;
-        for (const auto& l : Lineas()) n += l == linea;
+        for (const auto& l : Lineas())
+            n += l == linea;
         return n;
     }
 
@@ -108,7 +109,8 @@ protected:
     std::int16_t Estado() const { return Numero(m.Estado); }
     std::vector<Figura*> Seleccionadas() const {
         std::vector<Figura*> s;
-        for (const FiguraPtr& f : m.Seleccion) s.push_back(f.get());
+        for (const FiguraPtr& f : m.Seleccion)
+            s.push_back(f.get());
         return s;
     }
 

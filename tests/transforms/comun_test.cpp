@@ -5,7 +5,6 @@
 
 #include "commands/textos.h"
 
-
 namespace trazalia::prueba {
 namespace {
 
@@ -43,7 +42,8 @@ TEST_P(Cancelar, NadaMovidoSeleccionBlancaYVacia) {
     EXPECT_EQ(CamposDe(*p), (Campos{5, 5, 0, 0, 0}));
     EXPECT_EQ(CamposDe(*l), (Campos{1, 1, 3, 3, 0}));
     EXPECT_EQ(CamposDe(*r), (Campos{-20, -20, 0, 0, 4}));
-    for (const FiguraPtr& f : m.ListaFiguras) EXPECT_EQ(f->FiguraColor, ColorBlanco);
+    for (const FiguraPtr& f : m.ListaFiguras)
+        EXPECT_EQ(f->FiguraColor, ColorBlanco);
     EXPECT_EQ(PixelEn(5, 5), Lienzo::PixelDeColor(ColorBlanco));
 }
 
@@ -99,11 +99,12 @@ TEST_P(Rango, NadaCambiaYElComandoSigueEsperando) {
     const auto& c = GetParam();
     std::vector<FiguraPtr> figuras;
     for (const auto& f : c.figuras)
-        figuras.push_back(Nueva(f.tipo, f.campos.xi, f.campos.yi, f.campos.xf, f.campos.yf,
-                                f.campos.radio));
+        figuras.push_back(
+            Nueva(f.tipo, f.campos.xi, f.campos.yi, f.campos.xf, f.campos.yf, f.campos.radio));
     Seleccionar(c.item, c.ventana[0], c.ventana[1], c.ventana[2], c.ventana[3]);
     ASSERT_EQ(Seleccionadas().size(), figuras.size());
-    for (const auto& entrada : c.antes) Dar(entrada);
+    for (const auto& entrada : c.antes)
+        Dar(entrada);
     const auto seleccion = Seleccionadas();
     Marcar();
 
@@ -124,7 +125,8 @@ TEST_P(Rango, NadaCambiaYElComandoSigueEsperando) {
     else
         Dar(c.despues);
     EXPECT_EQ(Estado(), 0);
-    for (const auto& f : figuras) EXPECT_EQ(f->FiguraColor, ColorBlanco);
+    for (const auto& f : figuras)
+        EXPECT_EQ(f->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_EQ(CamposDe(*figuras[0]), c.primeraDespues);
 }
@@ -133,45 +135,124 @@ const FiguraDada Cerca{"p", {1, 1, 0, 0, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Comandos, Rango,
-    ::testing::Values(
-        CasoRango{"trasladar_relativo", ItemMenu::MNTraslacion,
-                  {Cerca, {"p", {32500, 0, 0, 0, 0}}}, {-10, -10, 32767, 10}, {}, "$400,$0",
-                  E::TrasPrimero, "$-400,$0", {-399, 1, 0, 0, 0}},
-        CasoRango{"trasladar_a_un_punto", ItemMenu::MNTraslacion,
-                  {Cerca, {"l", {-100, 0, 32500, 0, 0}}}, {-200, -10, 32767, 10}, {}, "301,1",
-                  E::TrasPrimero, "1,2", {1, 2, 0, 0, 0}},
-        CasoRango{"trasladar_dos_puntos", ItemMenu::MNTraslacion,
-                  {Cerca, {"c", {32700, 0, 0, 0, 10}}}, {-10, -20, 32767, 20}, {"@0,0"},
-                  "@100,0", E::TrasSegundo, "@-100,0", {-99, 1, 0, 0, 0}},
-        CasoRango{"trasladar_segundo_tecleado", ItemMenu::MNTraslacion,
-                  {Cerca, {"p", {-32700, 0, 0, 0, 0}}}, {-32767, -10, 10, 10}, {"@0,0"},
-                  "-100,0", E::TrasSegundo, "0,-1", {1, 0, 0, 0, 0}},
-        CasoRango{"modificar_raton", ItemMenu::MNModificar, {{"l", {0, 0, -32700, 0, 0}}},
-                  {-32767, -10, 10, 10}, {"@0,0"}, "@-100,0", E::ModSegundo, "@50,0",
-                  {50, 0, -32650, 0, 0}},
-        CasoRango{"escalar_fin", ItemMenu::MNEscalar, {Cerca, {"l", {0, 0, 30000, 0, 0}}},
-                  {-10, -10, 32767, 10}, {}, "200,100", E::EscValores, "100,100",
-                  {1, 1, 0, 0, 0}},
-        CasoRango{"escalar_diferencia", ItemMenu::MNEscalar,
-                  {Cerca, {"l", {32000, 0, -1000, 0, 0}}}, {-2000, -10, 32767, 10}, {}, "0,0",
-                  E::EscValores, "", {1, 1, 0, 0, 0}},
-        CasoRango{"escalar_radio", ItemMenu::MNEscalar, {Cerca, {"c", {0, 0, 0, 0, 20000}}},
-                  {-20001, -20001, 20001, 20001}, {}, "200,0", E::EscValores, "150,0",
-                  {1, 1, 0, 0, 0}},
-        CasoRango{"simetria_eje", ItemMenu::MNSimetria, {Cerca, {"p", {0, -32768, 0, 0, 0}}},
-                  {-10, -32769, 10, 10}, {}, "X", E::SimCentro, "Y", {-1, 1, 0, 0, 0}},
-        CasoRango{"simetria_centro", ItemMenu::MNSimetria,
-                  {Cerca, {"p", {-32500, 0, 0, 0, 0}}}, {-32767, -10, 10, 10}, {}, "400,0",
-                  E::SimCentro, "XY", {-1, -1, 0, 0, 0}},
-        CasoRango{"simetria_pulsada", ItemMenu::MNSimetria,
-                  {Cerca, {"p", {-32500, 0, 0, 0, 0}}}, {-32767, -10, 10, 10}, {}, "@300,0",
-                  E::SimCentro, "@0,0", {-1, -1, 0, 0, 0}},
-        // A turn of 0 leaves (1, 1) where it is, also about a centre far away.
-        CasoRango{"rotar_resultado", ItemMenu::MNRotar, {Cerca, {"p", {32000, 0, 0, 0, 0}}},
-                  {-10, -10, 32767, 10}, {"-400,0"}, "180", E::RotGrados, "0",
-                  {1, 1, 0, 0, 0}},
-        CasoRango{"rotar_diferencia", ItemMenu::MNRotar, {Cerca, {"p", {32767, 0, 0, 0, 0}}},
-                  {-10, -10, 32768, 10}, {"-400,0"}, "90", E::RotGrados, "", {1, 1, 0, 0, 0}}),
+    ::testing::Values(CasoRango{"trasladar_relativo",
+                                ItemMenu::MNTraslacion,
+                                {Cerca, {"p", {32500, 0, 0, 0, 0}}},
+                                {-10, -10, 32767, 10},
+                                {},
+                                "$400,$0",
+                                E::TrasPrimero,
+                                "$-400,$0",
+                                {-399, 1, 0, 0, 0}},
+                      CasoRango{"trasladar_a_un_punto",
+                                ItemMenu::MNTraslacion,
+                                {Cerca, {"l", {-100, 0, 32500, 0, 0}}},
+                                {-200, -10, 32767, 10},
+                                {},
+                                "301,1",
+                                E::TrasPrimero,
+                                "1,2",
+                                {1, 2, 0, 0, 0}},
+                      CasoRango{"trasladar_dos_puntos",
+                                ItemMenu::MNTraslacion,
+                                {Cerca, {"c", {32700, 0, 0, 0, 10}}},
+                                {-10, -20, 32767, 20},
+                                {"@0,0"},
+                                "@100,0",
+                                E::TrasSegundo,
+                                "@-100,0",
+                                {-99, 1, 0, 0, 0}},
+                      CasoRango{"trasladar_segundo_tecleado",
+                                ItemMenu::MNTraslacion,
+                                {Cerca, {"p", {-32700, 0, 0, 0, 0}}},
+                                {-32767, -10, 10, 10},
+                                {"@0,0"},
+                                "-100,0",
+                                E::TrasSegundo,
+                                "0,-1",
+                                {1, 0, 0, 0, 0}},
+                      CasoRango{"modificar_raton",
+                                ItemMenu::MNModificar,
+                                {{"l", {0, 0, -32700, 0, 0}}},
+                                {-32767, -10, 10, 10},
+                                {"@0,0"},
+                                "@-100,0",
+                                E::ModSegundo,
+                                "@50,0",
+                                {50, 0, -32650, 0, 0}},
+                      CasoRango{"escalar_fin",
+                                ItemMenu::MNEscalar,
+                                {Cerca, {"l", {0, 0, 30000, 0, 0}}},
+                                {-10, -10, 32767, 10},
+                                {},
+                                "200,100",
+                                E::EscValores,
+                                "100,100",
+                                {1, 1, 0, 0, 0}},
+                      CasoRango{"escalar_diferencia",
+                                ItemMenu::MNEscalar,
+                                {Cerca, {"l", {32000, 0, -1000, 0, 0}}},
+                                {-2000, -10, 32767, 10},
+                                {},
+                                "0,0",
+                                E::EscValores,
+                                "",
+                                {1, 1, 0, 0, 0}},
+                      CasoRango{"escalar_radio",
+                                ItemMenu::MNEscalar,
+                                {Cerca, {"c", {0, 0, 0, 0, 20000}}},
+                                {-20001, -20001, 20001, 20001},
+                                {},
+                                "200,0",
+                                E::EscValores,
+                                "150,0",
+                                {1, 1, 0, 0, 0}},
+                      CasoRango{"simetria_eje",
+                                ItemMenu::MNSimetria,
+                                {Cerca, {"p", {0, -32768, 0, 0, 0}}},
+                                {-10, -32769, 10, 10},
+                                {},
+                                "X",
+                                E::SimCentro,
+                                "Y",
+                                {-1, 1, 0, 0, 0}},
+                      CasoRango{"simetria_centro",
+                                ItemMenu::MNSimetria,
+                                {Cerca, {"p", {-32500, 0, 0, 0, 0}}},
+                                {-32767, -10, 10, 10},
+                                {},
+                                "400,0",
+                                E::SimCentro,
+                                "XY",
+                                {-1, -1, 0, 0, 0}},
+                      CasoRango{"simetria_pulsada",
+                                ItemMenu::MNSimetria,
+                                {Cerca, {"p", {-32500, 0, 0, 0, 0}}},
+                                {-32767, -10, 10, 10},
+                                {},
+                                "@300,0",
+                                E::SimCentro,
+                                "@0,0",
+                                {-1, -1, 0, 0, 0}},
+                      // A turn of 0 leaves (1, 1) where it is, also about a centre far away.
+                      CasoRango{"rotar_resultado",
+                                ItemMenu::MNRotar,
+                                {Cerca, {"p", {32000, 0, 0, 0, 0}}},
+                                {-10, -10, 32767, 10},
+                                {"-400,0"},
+                                "180",
+                                E::RotGrados,
+                                "0",
+                                {1, 1, 0, 0, 0}},
+                      CasoRango{"rotar_diferencia",
+                                ItemMenu::MNRotar,
+                                {Cerca, {"p", {32767, 0, 0, 0, 0}}},
+                                {-10, -10, 32768, 10},
+                                {"-400,0"},
+                                "90",
+                                E::RotGrados,
+                                "",
+                                {1, 1, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class DosVeces : public Banco {};
@@ -212,7 +293,8 @@ TEST_P(Huerfanas, SeTransformanSinDibujarse) {
     ASSERT_EQ(m.ListaFiguras.Count(), 0);
     ASSERT_EQ(Estado(), estado); // the command goes on
     ASSERT_EQ(Seleccionadas(), std::vector<Figura*>{l.get()});
-    for (const auto& entrada : c.entradas) Dar(entrada);
+    for (const auto& entrada : c.entradas)
+        Dar(entrada);
     EXPECT_EQ(Estado(), 0);
     EXPECT_EQ(CamposDe(*l), c.despues);
     EXPECT_EQ(l->FiguraColor, ColorBlanco);
@@ -226,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
     Comandos, Huerfanas,
     ::testing::Values(
         CasoHuerfanas{"modificar", ItemMenu::MNModificar, {"0,0", "5,5"}, {0, 0, 5, 5, 0}},
-        CasoHuerfanas{"modificar_raton", ItemMenu::MNModificar, {"@0,0", "@1,1"},
-                      {11, 11, 21, 31, 0}},
+        CasoHuerfanas{
+            "modificar_raton", ItemMenu::MNModificar, {"@0,0", "@1,1"}, {11, 11, 21, 31, 0}},
         CasoHuerfanas{"trasladar", ItemMenu::MNTraslacion, {"$1,$2"}, {11, 12, 21, 32, 0}},
         CasoHuerfanas{"escalar", ItemMenu::MNEscalar, {"50,50"}, {10, 10, 15, 20, 0}},
         CasoHuerfanas{"simetria", ItemMenu::MNSimetria, {"Y"}, {-10, 10, -20, 30, 0}},

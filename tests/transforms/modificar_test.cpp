@@ -126,21 +126,20 @@ TEST_P(Tecleos, SinEfecto) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, Tecleos,
-    ::testing::Values(
-        Tecleo{"primero_num", "l", false, "7", true},
-        Tecleo{"primero_cop", "p", false, "$1,$1", true},
-        Tecleo{"primero_gra", "c", false, "45º", true},
-        Tecleo{"primero_eje", "l", false, "x", true},
-        Tecleo{"segundo_coo_en_circulo", "c", true, "3,3", false},
-        Tecleo{"segundo_coo_en_punto", "p", true, "3,3", false},
-        Tecleo{"segundo_num_en_linia", "l", true, "9", false},
-        Tecleo{"segundo_num_en_punto", "p", true, "9", false},
-        Tecleo{"segundo_cop_en_linia", "l", true, "$1,$1", true},
-        Tecleo{"segundo_gra_en_circulo", "c", true, "45º", true},
-        Tecleo{"segundo_eje_en_punto", "p", true, "y", true}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Tabla, Tecleos,
+                         ::testing::Values(Tecleo{"primero_num", "l", false, "7", true},
+                                           Tecleo{"primero_cop", "p", false, "$1,$1", true},
+                                           Tecleo{"primero_gra", "c", false, "45º", true},
+                                           Tecleo{"primero_eje", "l", false, "x", true},
+                                           Tecleo{"segundo_coo_en_circulo", "c", true, "3,3",
+                                                  false},
+                                           Tecleo{"segundo_coo_en_punto", "p", true, "3,3", false},
+                                           Tecleo{"segundo_num_en_linia", "l", true, "9", false},
+                                           Tecleo{"segundo_num_en_punto", "p", true, "9", false},
+                                           Tecleo{"segundo_cop_en_linia", "l", true, "$1,$1", true},
+                                           Tecleo{"segundo_gra_en_circulo", "c", true, "45º", true},
+                                           Tecleo{"segundo_eje_en_punto", "p", true, "y", true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---- The mouse path.
 

@@ -14,8 +14,8 @@ struct CasoGiro {
     const char* nombre;
     const char* centro;
     const char* grados;
-    int x, y;       // the point before
-    int nx, ny;     // and after
+    int x, y;        // the point before
+    int nx, ny;      // and after
     const char* eco; // of the angle
     int alcance = 0; // half the side of the selecting window, when the canvas is too small
 };

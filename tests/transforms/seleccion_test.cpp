@@ -4,8 +4,8 @@
 #include "apoyo/formas.h"
 #include "banco.h"
 
-#include "commands/ventana.h"
 #include "commands/textos.h"
+#include "commands/ventana.h"
 
 #include <array>
 
@@ -23,7 +23,6 @@ struct CasoDentro {
     bool dentro;
 };
 
-
 class Dentro : public ::testing::TestWithParam<CasoDentro> {};
 
 TEST_P(Dentro, SegunElTipo) {
@@ -40,24 +39,46 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDentro{"punto_en_borde_inferior", FiguraDePrueba("p", 5, 0), {0, 0, 10, 10}, false},
         CasoDentro{"punto_en_borde_superior", FiguraDePrueba("p", 5, 10), {0, 0, 10, 10}, false},
         CasoDentro{"punto_dentro", FiguraDePrueba("p", 1, 5), {0, 0, 10, 10}, true},
-        CasoDentro{"punto_junto_a_borde_fraccionario", FiguraDePrueba("p", 1, 5), {0.5, 0, 1.5, 10}, true},
-        CasoDentro{"punto_sobre_borde_fraccionario", FiguraDePrueba("p", 1, 5), {1.0, 0, 1.5, 10}, false},
+        CasoDentro{
+            "punto_junto_a_borde_fraccionario", FiguraDePrueba("p", 1, 5), {0.5, 0, 1.5, 10}, true},
+        CasoDentro{
+            "punto_sobre_borde_fraccionario", FiguraDePrueba("p", 1, 5), {1.0, 0, 1.5, 10}, false},
         CasoDentro{"linia_dentro", FiguraDePrueba("l", 2, 2, 8, 8), {0, 0, 10, 10}, true},
         CasoDentro{"linia_invertida_dentro", FiguraDePrueba("l", 8, 8, 2, 2), {0, 0, 10, 10}, true},
-        CasoDentro{"linia_con_inicio_a_la_derecha", FiguraDePrueba("l", 20, 5, -20, 5), {0, 0, 10, 10}, true},
-        CasoDentro{"linia_con_inicio_a_la_izquierda", FiguraDePrueba("l", -5, 5, 5, 5), {0, 0, 10, 10}, false},
-        CasoDentro{"linia_con_fin_arriba", FiguraDePrueba("l", 5, 5, 5, 10), {0, 0, 10, 10}, false},
-        CasoDentro{"linia_con_inicio_arriba_y_fin_abajo", FiguraDePrueba("l", 5, 50, 5, -50), {0, 0, 10, 10},
+        CasoDentro{"linia_con_inicio_a_la_derecha",
+                   FiguraDePrueba("l", 20, 5, -20, 5),
+                   {0, 0, 10, 10},
                    true},
-        CasoDentro{"circulo_en_ventana_de_11", FiguraDePrueba("c", 0, 0, 0, 0, 10), {-11, -11, 11, 11}, true},
-        CasoDentro{"circulo_en_ventana_de_10", FiguraDePrueba("c", 0, 0, 0, 0, 10), {-10, -10, 10, 10}, false},
-        // Centre plus radius beyond 32767 must not wrap round to a small number.
-        CasoDentro{"circulo_que_pasa_de_32767", FiguraDePrueba("c", 32767, 0, 0, 0, 10), {0, -20, 32770, 20},
+        CasoDentro{"linia_con_inicio_a_la_izquierda",
+                   FiguraDePrueba("l", -5, 5, 5, 5),
+                   {0, 0, 10, 10},
                    false},
-        CasoDentro{"circulo_que_pasa_de_menos_32768", FiguraDePrueba("c", -32768, 0, 0, 0, 10),
-                   {-32770, -20, 0, 20}, false},
-        CasoDentro{"circulo_grande_cerca_del_limite", FiguraDePrueba("c", 32767, 0, 0, 0, 10),
-                   {32750, -20, 32790, 20}, true},
+        CasoDentro{"linia_con_fin_arriba", FiguraDePrueba("l", 5, 5, 5, 10), {0, 0, 10, 10}, false},
+        CasoDentro{"linia_con_inicio_arriba_y_fin_abajo",
+                   FiguraDePrueba("l", 5, 50, 5, -50),
+                   {0, 0, 10, 10},
+                   true},
+        CasoDentro{"circulo_en_ventana_de_11",
+                   FiguraDePrueba("c", 0, 0, 0, 0, 10),
+                   {-11, -11, 11, 11},
+                   true},
+        CasoDentro{"circulo_en_ventana_de_10",
+                   FiguraDePrueba("c", 0, 0, 0, 0, 10),
+                   {-10, -10, 10, 10},
+                   false},
+        // Centre plus radius beyond 32767 must not wrap round to a small number.
+        CasoDentro{"circulo_que_pasa_de_32767",
+                   FiguraDePrueba("c", 32767, 0, 0, 0, 10),
+                   {0, -20, 32770, 20},
+                   false},
+        CasoDentro{"circulo_que_pasa_de_menos_32768",
+                   FiguraDePrueba("c", -32768, 0, 0, 0, 10),
+                   {-32770, -20, 0, 20},
+                   false},
+        CasoDentro{"circulo_grande_cerca_del_limite",
+                   FiguraDePrueba("c", 32767, 0, 0, 0, 10),
+                   {32750, -20, 32790, 20},
+                   true},
         CasoDentro{"tipo_en_mayuscula", FiguraDePrueba("P", 5, 5), {0, 0, 10, 10}, false},
         CasoDentro{"tipo_desconocido", FiguraDePrueba("x", 5, 5), {0, 0, 10, 10}, false},
         CasoDentro{"tipo_vacio", FiguraDePrueba("", 5, 5), {0, 0, 10, 10}, false},
@@ -133,9 +154,9 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
 
     Soltar(30, 30);
     EXPECT_EQ(Estado(), Numero(c.siguiente));
-    EXPECT_EQ(Desde(lineas), (std::vector<std::string>{std::string(texto::PromptFigura),
-                                                       std::string(texto::Seleccionadas),
-                                                       c.prompt}));
+    EXPECT_EQ(Desde(lineas),
+              (std::vector<std::string>{std::string(texto::PromptFigura),
+                                        std::string(texto::Seleccionadas), c.prompt}));
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
     EXPECT_EQ(p->FiguraColor, ColorSeleccion);
     EXPECT_TRUE(Redibujado());
@@ -179,17 +200,17 @@ TEST_P(Seleccion, ValoresTecleadosSinVentanaSonIncorrectos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comandos, Seleccion,
-    ::testing::Values(
-        Comando{"modificar", ItemMenu::MNModificar, E::ModEspera, E::ModVentana, E::ModPrimero,
-                "Introduzca nuevo punto"},
-        Comando{"trasladar", ItemMenu::MNTraslacion, E::TrasEspera, E::TrasVentana,
-                E::TrasPrimero, "Introduzca desplazamiento en X e Y o seleccione punto inicial"},
-        Comando{"escalar", ItemMenu::MNEscalar, E::EscEspera, E::EscVentana, E::EscValores,
-                "Introduzca escalado en X e Y en %"},
-        Comando{"simetria", ItemMenu::MNSimetria, E::SimEspera, E::SimVentana, E::SimCentro,
-                "Introduzca punto de simetria o eje de simetria"},
-        Comando{"rotar", ItemMenu::MNRotar, E::RotEspera, E::RotVentana, E::RotCentro,
-                "Introduzca punto de rotacion"}),
+    ::testing::Values(Comando{"modificar", ItemMenu::MNModificar, E::ModEspera, E::ModVentana,
+                              E::ModPrimero, "Introduzca nuevo punto"},
+                      Comando{"trasladar", ItemMenu::MNTraslacion, E::TrasEspera, E::TrasVentana,
+                              E::TrasPrimero,
+                              "Introduzca desplazamiento en X e Y o seleccione punto inicial"},
+                      Comando{"escalar", ItemMenu::MNEscalar, E::EscEspera, E::EscVentana,
+                              E::EscValores, "Introduzca escalado en X e Y en %"},
+                      Comando{"simetria", ItemMenu::MNSimetria, E::SimEspera, E::SimVentana,
+                              E::SimCentro, "Introduzca punto de simetria o eje de simetria"},
+                      Comando{"rotar", ItemMenu::MNRotar, E::RotEspera, E::RotVentana, E::RotCentro,
+                              "Introduzca punto de rotacion"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class Ventanas : public Banco {};
@@ -285,7 +306,8 @@ TEST_F(Eliminar, TresSeguidasYUnaQueOcupaElHueco) {
 }
 
 TEST_F(Eliminar, TodasONinguna) {
-    for (int i = 0; i < 12; ++i) Punto(i, i);
+    for (int i = 0; i < 12; ++i)
+        Punto(i, i);
     Elegir(ItemMenu::MNEliminar);
     Ventana(-1, -1, 20, 20);
     EXPECT_EQ(Ultima(), "(12) figura(s) eliminadas");

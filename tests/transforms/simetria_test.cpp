@@ -39,14 +39,13 @@ TEST_P(Ejes, LiniaReflejada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Ejes,
-    ::testing::Values(CasoEje{"X", "X", {10, -20, 30, -5, 0}, " -> Simetria en (X)"},
-                      CasoEje{"y", "y", {-10, 20, -30, 5, 0}, " -> Simetria en (Y)"},
-                      CasoEje{"XY", "XY", {-10, -20, -30, -5, 0}, " -> Simetria en (XY)"},
-                      CasoEje{"yx", "yx", {-10, -20, -30, -5, 0}, " -> Simetria en (XY)"},
-                      CasoEje{"centro_tecleado", "5,5", {0, -10, -20, 5, 0},
-                              " -> Simetria en (5,5)"},
-                      CasoEje{"centro_con_blancos", " 0 , 0 ", {-10, -20, -30, -5, 0},
-                              " -> Simetria en (0,0)"}),
+    ::testing::Values(
+        CasoEje{"X", "X", {10, -20, 30, -5, 0}, " -> Simetria en (X)"},
+        CasoEje{"y", "y", {-10, 20, -30, 5, 0}, " -> Simetria en (Y)"},
+        CasoEje{"XY", "XY", {-10, -20, -30, -5, 0}, " -> Simetria en (XY)"},
+        CasoEje{"yx", "yx", {-10, -20, -30, -5, 0}, " -> Simetria en (XY)"},
+        CasoEje{"centro_tecleado", "5,5", {0, -10, -20, 5, 0}, " -> Simetria en (5,5)"},
+        CasoEje{"centro_con_blancos", " 0 , 0 ", {-10, -20, -30, -5, 0}, " -> Simetria en (0,0)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class Simetria : public Banco {};

@@ -17,7 +17,8 @@ protected:
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());
         EXPECT_EQ(m.status1, "");
-        for (const FiguraPtr& f : m.ListaFiguras) EXPECT_EQ(f->FiguraColor, ColorBlanco);
+        for (const FiguraPtr& f : m.ListaFiguras)
+            EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_TRUE(Redibujado());
     }
 };
@@ -85,9 +86,9 @@ TEST_F(Traslacion, PulsacionesFraccionariasRedondeanAPar) {
     Comprobar();
     EXPECT_EQ(Ultima(), PromptFinal + " -> Pf(10,1.5)");
     // Moved by (9.5, 1.5).
-    EXPECT_EQ(CamposDe(*a), (Campos{10, 2, 0, 0, 0}));  // 9.5, 1.5
-    EXPECT_EQ(CamposDe(*b), (Campos{10, 2, 0, 0, 0}));  // 10.5, 2.5
-    EXPECT_EQ(CamposDe(*c), (Campos{12, 4, 0, 0, 0}));  // 11.5, 3.5
+    EXPECT_EQ(CamposDe(*a), (Campos{10, 2, 0, 0, 0})); // 9.5, 1.5
+    EXPECT_EQ(CamposDe(*b), (Campos{10, 2, 0, 0, 0})); // 10.5, 2.5
+    EXPECT_EQ(CamposDe(*c), (Campos{12, 4, 0, 0, 0})); // 11.5, 3.5
 }
 
 struct Refusal {
@@ -110,15 +111,13 @@ TEST_P(Incorrecto, SeContestaYNadaCambia) {
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, Incorrecto,
-                         ::testing::Values(Refusal{"primero_gra", false, "45º"},
-                                           Refusal{"primero_eje", false, "XY"},
-                                           Refusal{"primero_num", false, "12"},
-                                           Refusal{"segundo_cop", true, "$1,$1"},
-                                           Refusal{"segundo_gra", true, "90º"},
-                                           Refusal{"segundo_eje", true, "y"},
-                                           Refusal{"segundo_num", true, "3"}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Incorrecto,
+    ::testing::Values(Refusal{"primero_gra", false, "45º"}, Refusal{"primero_eje", false, "XY"},
+                      Refusal{"primero_num", false, "12"}, Refusal{"segundo_cop", true, "$1,$1"},
+                      Refusal{"segundo_gra", true, "90º"}, Refusal{"segundo_eje", true, "y"},
+                      Refusal{"segundo_num", true, "3"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Traslacion, ElEcoVaALaUltimaLinea) {
     Punto(5, 5);

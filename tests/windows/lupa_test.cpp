@@ -71,7 +71,8 @@ protected:
 TEST_F(Lupa, KeysStepTheMagnificationFromEveryPlaceAndTheStatusBarSaysIt) {
     Mostrar();
     EXPECT_EQ(Panel(3), "100 %");
-    for (QWidget* donde : {static_cast<QWidget*>(Consola()), Lienzo(), static_cast<QWidget*>(Log())}) {
+    for (QWidget* donde :
+         {static_cast<QWidget*>(Consola()), Lienzo(), static_cast<QWidget*>(Log())}) {
         SCOPED_TRACE(donde->objectName().toStdString());
         donde->setFocus();
         QTest::keyClick(donde, Qt::Key_Equal, Qt::ControlModifier);
@@ -99,9 +100,8 @@ TEST_F(Lupa, MenuItemsWalkTheStepsAndStopAtTheEnds) {
         Accion("MNAlejar")->trigger();
         vistos << Panel(3);
     }
-    EXPECT_EQ(vistos.join(QLatin1Char('|')),
-              "200 %|400 %|800 %|1600 %|3200 %|6400 %|6400 %|6400 %|"
-              "3200 %|1600 %|800 %|400 %|200 %|100 %|100 %|100 %");
+    EXPECT_EQ(vistos.join(QLatin1Char('|')), "200 %|400 %|800 %|1600 %|3200 %|6400 %|6400 %|6400 %|"
+                                             "3200 %|1600 %|800 %|400 %|200 %|100 %|100 %|100 %");
     Accion("MNAcercar")->trigger();
     Accion("MNAcercar")->trigger();
     Accion("MNTamanoReal")->trigger();
@@ -173,19 +173,15 @@ TEST_P(TablaRaton, PressesReachTheEngineAsTheCanvasPixelUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, TablaRaton,
-    ::testing::Values(Toque{1, 0, 0, {0, 0}, {0, 0}}, Toque{1, 0, 0, {317, 201}, {317, 201}},
-                      Toque{2, 0, 0, {317, 201}, {158, 100}},
-                      Toque{2, 35, 17, {317, 201}, {176, 109}},
-                      Toque{4, 1000, 600, {0, 0}, {250, 150}},
-                      Toque{4, 1000, 600, {3, 3}, {250, 150}},
-                      Toque{4, 1000, 600, {4, 4}, {251, 151}},
-                      Toque{8, 3001, 1203, {7, 5}, {376, 151}},
-                      Toque{16, 7000, 3000, {100, 50}, {443, 190}},
-                      Toque{16, 7000, 3000, {8, 7}, {438, 187}},
-                      Toque{16, 7000, 3000, {7, 8}, {437, 188}},
-                      Toque{32, 14000, 6000, {500, 300}, {453, 196}},
-                      Toque{64, 29000, 12000, {63, 0}, {454, 187}},
-                      Toque{64, 29000, 12000, {64, 127}, {454, 189}}),
+    ::testing::Values(
+        Toque{1, 0, 0, {0, 0}, {0, 0}}, Toque{1, 0, 0, {317, 201}, {317, 201}},
+        Toque{2, 0, 0, {317, 201}, {158, 100}}, Toque{2, 35, 17, {317, 201}, {176, 109}},
+        Toque{4, 1000, 600, {0, 0}, {250, 150}}, Toque{4, 1000, 600, {3, 3}, {250, 150}},
+        Toque{4, 1000, 600, {4, 4}, {251, 151}}, Toque{8, 3001, 1203, {7, 5}, {376, 151}},
+        Toque{16, 7000, 3000, {100, 50}, {443, 190}}, Toque{16, 7000, 3000, {8, 7}, {438, 187}},
+        Toque{16, 7000, 3000, {7, 8}, {437, 188}}, Toque{32, 14000, 6000, {500, 300}, {453, 196}},
+        Toque{64, 29000, 12000, {63, 0}, {454, 187}},
+        Toque{64, 29000, 12000, {64, 127}, {454, 189}}),
     [](const auto& info) { return "Caso" + std::to_string(info.index); });
 
 TEST_F(Lupa, AtOneToOneFractionalPositionsGoThroughUnchanged) {
@@ -299,9 +295,9 @@ TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
     }
     EXPECT_EQ(vistos.join(QLatin1Char('|')), "200 %|400 %|800 %|1600 %|3200 %|6400 %");
     // The readout names the world point of that pixel.
-    EXPECT_EQ(Panel(2), QStringLiteral("( %1 , %2 )")
-                            .arg(antes.x() - motor().oX)
-                            .arg(motor().oY - antes.y()));
+    EXPECT_EQ(
+        Panel(2),
+        QStringLiteral("( %1 , %2 )").arg(antes.x() - motor().oX).arg(motor().oY - antes.y()));
     // Half notches add up to one step.
     Rueda(puntero, {0, -60}, Qt::ControlModifier);
     EXPECT_EQ(Panel(3), "6400 %");

@@ -14,10 +14,10 @@ namespace {
 
 struct Fila {
     QString nombre;
-    QString texto;  // "-" for a separator line
+    QString texto;              // "-" for a separator line
     QString atajos = QString(); // portable text, "; " between two
     bool marcada = false;
-    bool habilitada = true; // at the start
+    bool habilitada = true;  // at the start
     bool marcable = marcada; // an item can be tickable and start unticked
 };
 

@@ -25,7 +25,11 @@ TEST(Ordenes, TableOfCommandLines) {
         {"ayuda_corta", {"-h"}, true, false, std::nullopt, ""},
         {"version", {"--version"}, false, true, std::nullopt, ""},
         // Help is seen after an option that Qt would have taken away.
-        {"ayuda_tras_opcion_de_qt", {"-platform", "xcb", "--help"}, true, false, "xcb",
+        {"ayuda_tras_opcion_de_qt",
+         {"-platform", "xcb", "--help"},
+         true,
+         false,
+         "xcb",
          "opción desconocida: -platform"},
         {"desconocida", {"--raro"}, false, false, std::nullopt, "opción desconocida: --raro"},
         {"dos_archivos", {"a.tzl", "b.tzl"}, false, false, "a.tzl", "solo se abre un archivo"},

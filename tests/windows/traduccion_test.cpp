@@ -68,7 +68,8 @@ TEST_F(TextosDeQt, FileDialogs) {
         const auto* botones = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         ASSERT_NE(botones, nullptr);
         QStringList textos;
-        for (QAbstractButton* b : botones->buttons()) textos << b->text().remove(u'&');
+        for (QAbstractButton* b : botones->buttons())
+            textos << b->text().remove(u'&');
         textos.sort();
         EXPECT_EQ(textos.join(u'|').toStdString(), guardar ? "Cancelar|Guardar" : "Abrir|Cancelar");
         d->hide();
