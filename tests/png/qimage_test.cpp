@@ -38,7 +38,7 @@ TEST(PngConQt, ADrawingReadsBackPixelForPixel) {
     for (const char* linea : {"menu MNCircumferencia", "type 0,0", "type 200", "type 30,-40",
                               "type 17", "esc", "menu MNLinia", "type -320,-239", "type 320,239",
                               "esc", "menu MNPunto", "type 5,5", "esc"})
-        sesion.Aplicar(*AnalizarLinea(linea).evento, nada);
+        ASSERT_EQ(sesion.Aplicar(*AnalizarLinea(linea).evento, nada), "") << linea;
     MismosPixeles(sesion.motor.lienzo, "dibujo");
 }
 

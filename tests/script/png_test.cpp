@@ -191,7 +191,7 @@ Sesion& DibujoGrande() {
         for (const char* linea : {"menu MNCircumferencia", "type 0,0", "type 300", "type 100,50",
                                   "type 45", "esc", "menu MNLinia", "type -900,-500",
                                   "type 900,500", "esc", "menu MNPunto", "type 10,10", "esc"})
-            sesion.Aplicar(*AnalizarLinea(linea).evento, nada);
+            EXPECT_EQ(sesion.Aplicar(*AnalizarLinea(linea).evento, nada), "") << linea;
     }
     return sesion;
 }
