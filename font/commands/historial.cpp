@@ -199,7 +199,7 @@ void Historial::Anadir(CambioDibujo&& cambio, std::optional<ItemMenu> origen) {
         for (std::size_t i = cursor_; i < pasos_.size(); ++i)
             bytes_ -= pasos_[i].bytes;
         pasos_.erase(pasos_.begin() + static_cast<std::ptrdiff_t>(cursor_), pasos_.end());
-        abierto_.emplace();
+        abierto_ = Paso{};
         abierto_->id = siguienteId_++;
         abierto_->origen = origen;
     }
