@@ -8,6 +8,8 @@ raiz=$(cd "$(dirname "$0")" && pwd)
 trabajo="$build/fuzz/corpus"
 fallos=0
 for objetivo in "$build"/fuzz/fuzz_*; do
+    # Only the targets: a run leaves its logs beside them.
+    [[ -x "$objetivo" && "$objetivo" != *.log ]] || continue
     nombre=$(basename "$objetivo")
     semillas="$raiz/semillas/${nombre#fuzz_}"
     corpus="$trabajo/${nombre#fuzz_}"
