@@ -32,7 +32,7 @@ struct VistaTraza {
         circulo->FiguraRadio = 30000;
         circulo->FiguraPosYi = 29500; // its lowest arc crosses the canvas
         circulo->FiguraColor = ColorBlanco;
-        motor.ListaFiguras.Add(circulo);
+        motor.AnadirFigura(circulo);
         motor.Redibujar();
         dock = std::make_unique<DockTraza>(motor, *panel);
         dock->show();
