@@ -1,5 +1,5 @@
 // Undo and redo at scale, each with its redraw: a translation of all 100,000 shapes of the W1
-// drawing, and clear all on the 1,000,000-shape drawing.
+// drawing, one point on it, and clear all on the 1,000,000-shape drawing.
 
 #include "comun.h"
 #include "dibujos.h"
@@ -59,6 +59,16 @@ void H2_RehacerTraslacionW1(benchmark::State& state) {
     Alternar(state, *motor, false);
 }
 
+void H5_DeshacerPuntoW1(benchmark::State& state) {
+    PuertoNulo puerto;
+    const auto motor = MotorCon(puerto, DibujoW1());
+    motor->Menu(ItemMenu::MNPunto);
+    motor->Enter("0,0");
+    motor->Esc();
+    // A small step repaints only the rows it touched, not the whole 100,000-shape canvas.
+    Alternar(state, *motor, true);
+}
+
 const figuras& DibujoMillon() {
     static const figuras dibujo = Dibujo(1'000'000, Alcance::Visible);
     return dibujo;
@@ -81,6 +91,7 @@ void H4_RehacerLimpiarTodoMillon(benchmark::State& state) {
 
 TRAZALIA_BANCO(H1_DeshacerTraslacionW1);
 TRAZALIA_BANCO(H2_RehacerTraslacionW1);
+TRAZALIA_BANCO(H5_DeshacerPuntoW1);
 TRAZALIA_BANCO(H3_DeshacerLimpiarTodoMillon);
 // Redo of a clear takes microseconds while the untimed undo between rounds redraws a million
 // shapes: left to choose its own count the library would run for hours to fill its minimum time.
