@@ -82,7 +82,9 @@ void H4_RehacerLimpiarTodoMillon(benchmark::State& state) {
 TRAZALIA_BANCO(H1_DeshacerTraslacionW1);
 TRAZALIA_BANCO(H2_RehacerTraslacionW1);
 TRAZALIA_BANCO(H3_DeshacerLimpiarTodoMillon);
-TRAZALIA_BANCO(H4_RehacerLimpiarTodoMillon);
+// Redo of a clear takes microseconds while the untimed undo between rounds redraws a million
+// shapes: left to choose its own count the library would run for hours to fill its minimum time.
+TRAZALIA_BANCO(H4_RehacerLimpiarTodoMillon)->Iterations(10);
 
 } // namespace
 } // namespace trazalia::banco

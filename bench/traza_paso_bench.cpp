@@ -27,12 +27,13 @@ struct VistaTraza {
         panel->resize(AnchoLienzo, AltoLienzo);
         panel->show();
         motor.Redimensionar(panel->width(), panel->height());
-        auto circulo = std::make_shared<Figura>();
-        circulo->FiguraTipo = "c";
-        circulo->FiguraRadio = 30000;
-        circulo->FiguraPosYi = 29500; // its lowest arc crosses the canvas
-        circulo->FiguraColor = ColorBlanco;
-        motor.ListaFiguras.Add(circulo);
+        // Its lowest arc crosses the canvas.
+        auto circulo = std::make_shared<Figura>(Figura{.FiguraPosXi = 0,
+                                                       .FiguraPosYi = 29500,
+                                                       .FiguraRadio = 30000,
+                                                       .FiguraTipo = "c",
+                                                       .FiguraColor = ColorBlanco});
+        motor.AnadirFigura(circulo);
         motor.Redibujar();
         dock = std::make_unique<DockTraza>(motor, *panel);
         dock->show();

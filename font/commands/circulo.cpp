@@ -23,7 +23,7 @@ public:
         switch (m.Estado) {
         case E::CircCentro:
             if (t != TipoDeEntrada::Coo) return false;
-            Centro(m, {static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)});
+            Centro(m, Tecleado(e));
             return true;
         case E::CircRadio: {
             if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Num) return false;
@@ -44,7 +44,7 @@ public:
     }
 
     void Press(Motor& m, double px, double py) override {
-        if (m.Estado == E::CircCentro) return Centro(m, {m.MundoX(px), m.MundoY(py)});
+        if (m.Estado == E::CircCentro) return Centro(m, Pulsado(m, px, py));
         if (m.Estado != E::CircRadio || Perdido(m)) return;
         const Figura& c = *empezado_;
         const double du = px - (m.oX + c.FiguraPosXi), dv = py - (m.oY - c.FiguraPosYi);
@@ -64,7 +64,7 @@ public:
 
 private:
     void Centro(Motor& m, PuntoDado dado) {
-        FiguraPtr f = EmpezarEn(m, "c", dado);
+        FiguraPtr f = Colocar(m, "c", dado, false);
         if (!f) return;
         empezado_ = std::move(f);
         m.Paso(E::CircRadio, texto::PromptRadio);

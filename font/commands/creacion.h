@@ -43,16 +43,30 @@ struct PuntoDado {
     return f;
 }
 
-//! Begins a shape of kind `tipo` at the given point (Motor::EmpezarFigura) and echoes the point;
-//! nothing, and "Valores fuera de rango", when the point does not fit the shape's fields.
-[[nodiscard]] inline FiguraPtr EmpezarEn(Motor& m, const char* tipo, PuntoDado dado) {
+//! The point of a typed coordinate pair.
+[[nodiscard]] inline PuntoDado Tecleado(const EntradaConsola& e) {
+    return {static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)};
+}
+
+//! The world point under a press at canvas position (px, py).
+[[nodiscard]] inline PuntoDado Pulsado(const Motor& m, double px, double py) {
+    return {m.MundoX(px), m.MundoY(py)};
+}
+
+//! Places a shape of kind `tipo` at the given point and echoes the point: finished (a point) or
+//! begun, waiting for its end or radius (Motor::EmpezarFigura). Nothing, and "Valores fuera de
+//! rango", when the point does not fit the shape's fields.
+inline FiguraPtr Colocar(Motor& m, const char* tipo, PuntoDado dado, bool terminada) {
     const auto p = A16(dado.x, dado.y);
     if (!p) {
         m.EscribirConsola(texto::FueraDeRango);
         return nullptr;
     }
     FiguraPtr f = Nueva(tipo, *p);
-    m.EmpezarFigura(f);
+    if (terminada)
+        m.AnadirFigura(f);
+    else
+        m.EmpezarFigura(f);
     m.EcoConsola(EcoPunto(dado.x, dado.y));
     return f;
 }

@@ -36,11 +36,20 @@ void Motor::Rehacer() {
 
 void Motor::RecorrerHistorial(bool atras) {
     Anular();
-    const auto nombre = atras ? historial_.Deshacer(dibujo_) : historial_.Rehacer(dibujo_);
+    // Only the rows of the shapes the step touched, as for the change itself.
+    bool todo = false;
+    const auto tocada = [&](const Figura* f) {
+        if (f)
+            cambios_.Anadir(*f, oY);
+        else
+            todo = true;
+    };
+    const auto nombre =
+        atras ? historial_.Deshacer(dibujo_, tocada) : historial_.Rehacer(dibujo_, tocada);
     if (nombre) {
         EscribirConsola(std::string(atras ? texto::Deshacer : texto::Rehacer) + ": " +
                         std::string(*nombre));
-        Pedir(Repintado::Todo);
+        Pedir(todo ? Repintado::Todo : Repintado::Filas);
     } else {
         EscribirConsola(atras ? texto::NadaQueDeshacer : texto::NadaQueRehacer);
     }

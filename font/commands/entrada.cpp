@@ -13,14 +13,6 @@ constexpr std::string_view Grado = "\xC2\xBA"; // "º" in UTF-8
 //! The degree sign "°", which most keyboards give, reads as "º".
 constexpr std::string_view SignoGrado = "\xC2\xB0";
 
-std::string_view SinEspacios(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 } // namespace
 
 std::string_view MensajeError(TipoDeEntrada t) {

@@ -53,23 +53,30 @@ void DevolverPosiciones(figuras& dibujo, const CambioDibujo& c) {
     dibujo = std::move(todas);
 }
 
-void DeshacerCambio(CambioDibujo& c, figuras& dibujo) {
+void DeshacerCambio(CambioDibujo& c, figuras& dibujo, const Historial::Tocada& tocada) {
     switch (c.clase) {
     case Clase::Anadir:
     case Clase::Empezar:
+        tocada(c.objetos.front().get());
         dibujo.Remove(c.posiciones.front());
         break;
     case Clase::Terminar:
     case Clase::Cambiar:
     case Clase::Editar:
         // Backwards: a shape named twice gets its first old value last.
-        for (std::size_t i = c.objetos.size(); i-- > 0;)
+        for (std::size_t i = c.objetos.size(); i-- > 0;) {
+            tocada(c.objetos[i].get());
             *c.objetos[i] = c.antes[i];
+            tocada(c.objetos[i].get());
+        }
         break;
     case Clase::Quitar:
         DevolverPosiciones(dibujo, c);
+        for (const FiguraPtr& f : c.objetos)
+            tocada(f.get());
         break;
     case Clase::Reemplazar:
+        tocada(nullptr);
         c.posterior = std::move(dibujo);
         dibujo = std::move(c.anterior);
         c.anterior = {};
@@ -77,23 +84,30 @@ void DeshacerCambio(CambioDibujo& c, figuras& dibujo) {
     }
 }
 
-void RehacerCambio(CambioDibujo& c, figuras& dibujo) {
+void RehacerCambio(CambioDibujo& c, figuras& dibujo, const Historial::Tocada& tocada) {
     switch (c.clase) {
     case Clase::Anadir:
     case Clase::Empezar:
         *c.objetos.front() = c.despues.front();
         dibujo.Add(c.objetos.front());
+        tocada(c.objetos.front().get());
         break;
     case Clase::Terminar:
     case Clase::Cambiar:
     case Clase::Editar:
-        for (std::size_t i = 0; i < c.objetos.size(); ++i)
+        for (std::size_t i = 0; i < c.objetos.size(); ++i) {
+            tocada(c.objetos[i].get());
             *c.objetos[i] = c.despues[i];
+            tocada(c.objetos[i].get());
+        }
         break;
     case Clase::Quitar:
+        for (const FiguraPtr& f : c.objetos)
+            tocada(f.get());
         QuitarPosiciones(dibujo, c.posiciones);
         break;
     case Clase::Reemplazar:
+        tocada(nullptr);
         c.anterior = std::move(dibujo);
         dibujo = std::move(c.posterior);
         c.posterior = {};
@@ -266,22 +280,22 @@ std::string_view Historial::NombreRehacer() const {
     return PuedeRehacer() ? NombrePaso(pasos_[cursor_].origen) : std::string_view();
 }
 
-std::optional<std::string_view> Historial::Deshacer(figuras& dibujo) {
+std::optional<std::string_view> Historial::Deshacer(figuras& dibujo, const Tocada& tocada) {
     Asentar();
     if (cursor_ == 0) return std::nullopt;
     Paso& paso = pasos_[--cursor_];
     for (auto c = paso.cambios.rbegin(); c != paso.cambios.rend(); ++c)
-        DeshacerCambio(*c, dibujo);
+        DeshacerCambio(*c, dibujo, tocada);
     Remedir(paso);
     return NombrePaso(paso.origen);
 }
 
-std::optional<std::string_view> Historial::Rehacer(figuras& dibujo) {
+std::optional<std::string_view> Historial::Rehacer(figuras& dibujo, const Tocada& tocada) {
     Asentar();
     if (cursor_ == pasos_.size()) return std::nullopt;
     Paso& paso = pasos_[cursor_++];
     for (CambioDibujo& c : paso.cambios)
-        RehacerCambio(c, dibujo);
+        RehacerCambio(c, dibujo, tocada);
     Remedir(paso);
     return NombrePaso(paso.origen);
 }

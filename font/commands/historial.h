@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,15 @@ public:
     [[nodiscard]] std::string_view NombreDeshacer() const;
     [[nodiscard]] std::string_view NombreRehacer() const;
 
+    //! Told of every shape value that a step taken back or made again takes away or puts in
+    //! place (where the canvas must change); null for a replacement of the whole drawing.
+    using Tocada = std::function<void(const Figura*)>;
+
     //! Takes the last step back on `dibujo`, which holds exactly what it held after the step;
     //! its name, or nothing when there is no step. Call Asentar first.
-    std::optional<std::string_view> Deshacer(figuras& dibujo);
+    std::optional<std::string_view> Deshacer(figuras& dibujo, const Tocada& tocada);
     //! Makes the next step again on `dibujo`, which holds what it held before the step.
-    std::optional<std::string_view> Rehacer(figuras& dibujo);
+    std::optional<std::string_view> Rehacer(figuras& dibujo, const Tocada& tocada);
 
     //! The drawing as it is now is the one on disk.
     void MarcarGuardado() { guardado_ = Actual(); }

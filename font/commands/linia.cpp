@@ -23,7 +23,7 @@ public:
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         const auto t = e.TipoEntrada;
-        const PuntoDado tecleado{static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)};
+        const PuntoDado tecleado = Tecleado(e);
         switch (m.Estado) {
         case E::LiniaInicio:
             if (t != TipoDeEntrada::Coo) return false;
@@ -53,7 +53,7 @@ public:
     }
 
     void Press(Motor& m, double px, double py) override {
-        const PuntoDado dado{m.MundoX(px), m.MundoY(py)};
+        const PuntoDado dado = Pulsado(m, px, py);
         if (m.Estado == E::LiniaInicio)
             Inicio(m, dado);
         else if (m.Estado == E::LiniaFinal && !Perdida(m))
@@ -88,7 +88,7 @@ private:
     }
 
     void Inicio(Motor& m, PuntoDado dado) {
-        FiguraPtr f = EmpezarEn(m, "l", dado);
+        FiguraPtr f = Colocar(m, "l", dado, false);
         if (!f) return;
         empezada_ = std::move(f);
         m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);

@@ -18,18 +18,15 @@ public:
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
-        Crear(m, {static_cast<double>(e.ValorX), static_cast<double>(e.ValorY)});
+        Crear(m, Tecleado(e));
         return true;
     }
 
-    void Press(Motor& m, double px, double py) override { Crear(m, {m.MundoX(px), m.MundoY(py)}); }
+    void Press(Motor& m, double px, double py) override { Crear(m, Pulsado(m, px, py)); }
 
 private:
     static void Crear(Motor& m, PuntoDado dado) {
-        const auto p = A16(dado.x, dado.y);
-        if (!p) return m.EscribirConsola(texto::FueraDeRango);
-        m.AnadirFigura(Nueva("p", *p));
-        m.EcoConsola(EcoPunto(dado.x, dado.y));
+        if (!Colocar(m, "p", dado, true)) return;
         m.Paso(E::PuntoEspera, texto::PromptPunto);
         m.TextoEstado("");
     }

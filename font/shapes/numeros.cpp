@@ -11,14 +11,6 @@ namespace trazalia {
 
 namespace {
 
-std::string_view SinEspacios(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 bool EsDigito(char c) {
     return c >= '0' && c <= '9';
 }
@@ -32,6 +24,14 @@ double ConvertirDesbordado(const std::string& texto) {
 }
 
 } // namespace
+
+std::string_view SinEspacios(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
 
 std::optional<double> ValorNumerico(std::string_view texto, bool vacioEsCero) {
     const std::string_view s = SinEspacios(texto);

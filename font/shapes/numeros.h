@@ -30,6 +30,9 @@ namespace trazalia {
 //! "x,y" in plain decimal, for the echoes.
 [[nodiscard]] std::string TextoPar(double x, double y);
 
+//! The text without the blanks at either end (only the space character: tabs are not blanks here).
+[[nodiscard]] std::string_view SinEspacios(std::string_view s);
+
 //! The numeric test: spaces around ignored, an optional sign, digits with at most one point (at
 //! least one digit), an optional exponent. The value when numeric, infinite when it is too big
 //! for a double. An empty text is numeric with the value 0 only when vacioEsCero.

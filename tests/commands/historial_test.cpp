@@ -350,7 +350,7 @@ TEST(Historial, TheOldestStepsGoOnceTheBoundIsPassed) {
     EXPECT_GT(h.Pasos(), 100u);
     EXPECT_LT(h.Pasos(), 5000u);
     const std::size_t pasos = h.Pasos();
-    while (h.Deshacer(dibujo)) {
+    while (h.Deshacer(dibujo, [](const Figura*) {})) {
     }
     EXPECT_EQ(dibujo.Count(), static_cast<std::int32_t>(5000 - pasos)) << "the newest undone";
     EXPECT_EQ(dibujo.Item(dibujo.Count())->FiguraPosXi, static_cast<std::int16_t>(5000 - pasos));

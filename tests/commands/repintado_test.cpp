@@ -23,6 +23,11 @@ protected:
     //! A pixel that no redraw would leave: it stays only where nothing was repainted.
     void Marcar() { m.lienzo.PonerPixel(5, 595, Marca); }
     bool Marcado() const { return m.lienzo.Pixel(5, 595) == Lienzo::PixelDeColor(Marca); }
+    //! Puts back the background the mark covered (nothing is drawn there).
+    void Desmarcar() {
+        if (Marcado()) m.lienzo.PonerPixel(5, 595, Fondo);
+        ASSERT_EQ(m.lienzo.Pixel(5, 595), Lienzo::PixelFondo);
+    }
     //! Selects the circle with a window around it (canvas pixels; the origin is (400, 300)).
     void SeleccionarCirculo(ItemMenu comando) {
         m.Menu(comando);
@@ -30,6 +35,8 @@ protected:
         m.Release(150, 90);
     }
     static constexpr std::int32_t Marca = 0x123456;
+    //! The colour whose pixel is the background.
+    static constexpr std::int32_t Fondo = 0x181410;
 };
 
 TEST_F(Repintado, LaSeleccionRepintaSoloLasFilasDeLoSeleccionado) {
@@ -102,6 +109,56 @@ INSTANTIATE_TEST_SUITE_P(Tabla, RepintadoEntero,
                                                      m.Enter("150,-250");
                                                  }}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+//! A step taken back or made again repaints the rows of the shapes it touched; a step that
+//! replaced the whole drawing repaints everything.
+struct Paso {
+    const char* nombre;
+    std::function<void(Motor&)> hacer;
+    bool soloFilas;
+    friend std::ostream& operator<<(std::ostream& os, const Paso& p) { return os << p.nombre; }
+};
+
+class RepintadoHistorial : public Repintado, public ::testing::WithParamInterface<Paso> {};
+
+TEST_P(RepintadoHistorial, DeshacerYRehacerRepintanLoQueElPasoToco) {
+    GetParam().hacer(m);
+    for (const ItemMenu item : {ItemMenu::MNDeshacer, ItemMenu::MNRehacer, ItemMenu::MNDeshacer}) {
+        Marcar();
+        m.Menu(item);
+        EXPECT_EQ(Marcado(), GetParam().soloFilas) << static_cast<int>(item);
+        // The mark is no shape: gone, the canvas must show exactly the drawing.
+        Desmarcar();
+        Invariantes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, RepintadoHistorial,
+    ::testing::Values(Paso{"point",
+                           [](Motor& m) {
+                               m.Menu(ItemMenu::MNPunto);
+                               m.Enter("0,200");
+                               m.Esc();
+                           },
+                           true},
+                      Paso{"translation",
+                           [](Motor& m) {
+                               m.Menu(ItemMenu::MNTraslacion);
+                               m.Press(60, 10);
+                               m.Release(150, 90);
+                               m.Enter("$0,$-40");
+                           },
+                           true},
+                      Paso{"deletion",
+                           [](Motor& m) {
+                               m.Menu(ItemMenu::MNEliminar);
+                               m.Press(60, 10);
+                               m.Release(150, 90);
+                           },
+                           true},
+                      Paso{"clear_all", [](Motor& m) { m.Menu(ItemMenu::MNnetejar); }, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace
 } // namespace trazalia
