@@ -4,8 +4,8 @@
 #include "comun.h"
 #include "dibujos.h"
 
+#include "canvas/png.h"
 #include "canvas/vista.h"
-#include "script/png.h"
 
 #include <sstream>
 
@@ -32,7 +32,7 @@ void Png(benchmark::State& state, bool denso) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::ostringstream salida;
-        if (!guion::EscribirPng(salida, lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles()))
+        if (!EscribirPng(salida, lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles()))
             state.SkipWithError("EscribirPng failed");
         bytes = salida.view().size();
     }

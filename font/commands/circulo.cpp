@@ -57,6 +57,11 @@ public:
         return m.Estado == E::CircRadio && m.EsUltima(empezado_) ? empezado_ : nullptr;
     }
 
+    VistaPrevia Previa(const Motor& m, double px, double py) const override {
+        if (!SinTerminar(m)) return {};
+        return PreviaCirculo(m, empezado_->FiguraPosXi, empezado_->FiguraPosYi, px, py);
+    }
+
 private:
     void Centro(Motor& m, PuntoDado dado) {
         FiguraPtr f = Colocar(m, "c", dado, false);

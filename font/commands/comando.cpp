@@ -17,6 +17,9 @@ bool Comando::Encadenado() const {
 FiguraPtr Comando::SinTerminar(const Motor&) const {
     return nullptr;
 }
+VistaPrevia Comando::Previa(const Motor&, double, double) const {
+    return {};
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "commands/entrada.h"
 #include "commands/estado.h"
 #include "commands/items.h"
+#include "commands/previa.h"
 #include "shapes/figura.h"
 
 #include <memory>
@@ -36,6 +37,9 @@ public:
     //! The shape the command began and has not finished (a line without its end, a circle
     //! without its radius) while it is still the last shape of the drawing; null otherwise.
     [[nodiscard]] virtual FiguraPtr SinTerminar(const Motor& m) const;
+    //! What the step in progress would make if the pointer at canvas pixel (px, py) gave its
+    //! next point; none when the step takes no point that a view could show.
+    [[nodiscard]] virtual VistaPrevia Previa(const Motor& m, double px, double py) const;
 };
 
 //! One row of the table of commands.

@@ -1,8 +1,10 @@
 #include "commands/documento.h"
 
+#include "commands/imagen.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
+#include "files/motivos.h"
 
 #include <memory>
 #include <optional>
@@ -14,13 +16,17 @@ namespace trazalia {
 
 namespace {
 
-//! True when the name ends in "tzl" in any letter case ("dibujo.TZL", "dibujotzl").
-bool TerminaEnTzl(std::string_view ruta) {
-    if (ruta.size() < 3) return false;
-    const std::string_view fin = ruta.substr(ruta.size() - 3);
+//! True when the name ends in `fin` (lower case) in any letter case ("dibujo.TZL", "dibujotzl").
+bool TerminaEn(std::string_view ruta, std::string_view fin) {
+    if (ruta.size() < fin.size()) return false;
+    const std::string_view cola = ruta.substr(ruta.size() - fin.size());
     const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return minuscula(fin[0]) == 't' && minuscula(fin[1]) == 'z' && minuscula(fin[2]) == 'l';
+    for (std::size_t i = 0; i < fin.size(); ++i)
+        if (minuscula(cola[i]) != fin[i]) return false;
+    return true;
 }
+
+constexpr std::string_view SinArchivo = "No se eligi\xC3\xB3 ning\xC3\xBAn archivo";
 
 //! The drawing as a save writes it: without the line or circle that a command has not
 //! finished, and with every selected shape in the colour it has when not selected, so that the
@@ -46,27 +52,55 @@ const figuras& ParaGuardar(const Motor& m, figuras& copia) {
     return copia;
 }
 
+//! The drawing into the file at ruta, which becomes its own once written.
+bool GuardarEn(Motor& m, const std::string& ruta) {
+    figuras copia;
+    const EscrituraDibujo escrito = Guardar(ParaGuardar(m, copia), ruta);
+    if (!escrito) {
+        m.TextoEstado(texto::ArchivoErroneo, MotivoFallo(*escrito.error));
+        return false;
+    }
+    m.archivo = ruta;
+    m.MarcarGuardado();
+    m.TextoEstado(texto::PartidaGuardada);
+    return true;
+}
+
 } // namespace
 
 bool FlujoGuardar(Motor& m) {
     std::string ruta = m.puerto.DialogoGuardar();
     if (ruta.empty()) {
-        m.TextoEstado(texto::ArchivoErroneo);
+        m.TextoEstado(texto::ArchivoErroneo, std::string(SinArchivo));
         return false;
     }
     // A name typed without the extension still saves, as a drawing file.
-    if (!TerminaEnTzl(ruta)) ruta += ".tzl";
-    figuras copia;
-    const EscrituraDibujo escrito = Guardar(ParaGuardar(m, copia), ruta);
-    m.TextoEstado(escrito ? texto::PartidaGuardada : texto::ArchivoErroneo);
-    if (escrito) m.MarcarGuardado();
-    return static_cast<bool>(escrito);
+    if (!TerminaEn(ruta, "tzl")) ruta += ".tzl";
+    return GuardarEn(m, ruta);
+}
+
+bool GuardarActual(Motor& m) {
+    if (m.archivo.empty()) return FlujoGuardar(m);
+    return GuardarEn(m, m.archivo);
+}
+
+void FlujoExportar(Motor& m) {
+    std::optional<std::string> ruta = m.puerto.DialogoExportar();
+    // A cancelled picture leaves everything as it was.
+    if (!ruta || ruta->empty()) return;
+    if (!TerminaEn(*ruta, ".png")) *ruta += ".png";
+    if (const int error = EscribirImagen(*ruta, m.lienzo)) {
+        m.TextoEstado(texto::ArchivoErroneo,
+                      "No se puede exportar la imagen: " + MensajeSistema(error));
+        return;
+    }
+    m.TextoEstado(texto::ImagenExportada);
 }
 
 void FlujoCargar(Motor& m) {
     const std::optional<std::string> ruta = m.puerto.DialogoAbrir();
     if (!ruta) {
-        m.TextoEstado(texto::ArchivoErroneo);
+        m.TextoEstado(texto::ArchivoErroneo, std::string(SinArchivo));
         return;
     }
     CargarRuta(m, *ruta);
@@ -76,7 +110,7 @@ void CargarRuta(Motor& m, const std::string& ruta) {
     // The whole file is read and checked before the drawing is touched.
     LecturaDibujo leido = Cargar(ruta);
     if (!leido) {
-        m.TextoEstado(texto::ArchivoErroneo);
+        m.TextoEstado(texto::ArchivoErroneo, MotivoFallo(*leido.error));
         return;
     }
     m.ReemplazarDibujo([&leido](figuras& lista) { leido.dibujo.AnadirA(lista); });
@@ -85,12 +119,14 @@ void CargarRuta(Motor& m, const std::string& ruta) {
     // A command in progress ends here; a circle waiting for its radius lost its shape with the
     // old drawing, so the cancel takes none of the loaded ones.
     m.Anular();
+    m.archivo = ruta;
     m.MarcarGuardado();
 }
 
 void NuevoDibujo(Motor& m) {
     m.ReemplazarDibujo();
     m.Anular();
+    m.archivo.clear();
     m.MarcarGuardado();
 }
 

@@ -41,6 +41,10 @@ public:
         m.TextoEstado("");
     }
 
+    VistaPrevia Previa(const Motor& m, double px, double py) const override {
+        return m.Estado == E::ElimVentana ? ventana_.Previa(m, px, py) : VistaPrevia{};
+    }
+
 private:
     VentanaSeleccion ventana_;
 };

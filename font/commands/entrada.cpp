@@ -10,6 +10,8 @@ namespace trazalia {
 namespace {
 
 constexpr std::string_view Grado = "\xC2\xBA"; // "º" in UTF-8
+//! The degree sign "°", which most keyboards give, reads as "º".
+constexpr std::string_view SignoGrado = "\xC2\xB0";
 
 } // namespace
 
@@ -45,6 +47,8 @@ EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, s
     std::string s(SinEspacios(linea));
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t g = s.find(SignoGrado); g != std::string::npos; g = s.find(SignoGrado, g))
+        s.replace(g, SignoGrado.size(), Grado);
 
     EntradaConsola e;
     e.TipoEntrada = TipoDeEntrada::NoErrorEntrada;

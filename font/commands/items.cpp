@@ -9,11 +9,14 @@ namespace {
 using I = ItemMenu;
 
 constexpr FilaMenu FilasArchivo[] = {
-    {I::MNnuevo, "MNnuevo", "&Nuevo"},
-    {I::MNcargar, "MNcargar", "&Cargar"},
-    {I::MNguardar, "MNguardar", "&Guardar como..."},
+    {I::MNnuevo, "MNnuevo", "&Nuevo", "Ctrl+N"},
+    {I::MNcargar, "MNcargar", "&Cargar", "Ctrl+O"},
+    {std::nullopt, "MNRecientes", "&Recientes", "", false, true},
+    {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
+    {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
+    {I::MNExportar, "MNExportar", "&Exportar imagen..."},
     {std::nullopt, "separador", "-"},
-    {I::MNcerrar, "MNcerrar", "&Cerrar"},
+    {I::MNcerrar, "MNcerrar", "&Cerrar", "Ctrl+Q"},
 };
 constexpr FilaMenu FilasEdicion[] = {
     {I::MNDeshacer, "MNDeshacer", "&Deshacer", "Ctrl+Z"},
@@ -25,7 +28,7 @@ constexpr FilaMenu FilasHerramientas[] = {
     {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia"},
     {std::nullopt, "separador2", "-"},
     {I::MNModificar, "MNModificar", "&Modificar"},
-    {I::MNEliminar, "MNEliminar", "&Eliminar"},
+    {I::MNEliminar, "MNEliminar", "&Eliminar", "Del"},
     {std::nullopt, "separador3", "-"},
     {I::MNTraslacion, "MNTraslacion", "&Translación"},
     {I::MNEscalar, "MNEscalar", "&Escalar"},
@@ -41,9 +44,10 @@ constexpr FilaMenu FilasVer[] = {
     {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
     {std::nullopt, "separadorVer", "-"},
     {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", true},
+    {I::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", true},
 };
 constexpr FilaMenu FilasAyuda[] = {
-    {I::MNayuda2, "MNayuda2", "&Ayuda"},
+    {I::MNayuda2, "MNayuda2", "&Ayuda", "F1"},
     {I::MNAcerca, "MNAcerca", "Acerca &de..."},
 };
 constexpr MenuBarra TablaMenus[] = {

@@ -37,11 +37,17 @@ enum class ItemMenu : std::uint8_t {
     MNCuadricula,
     MNDeshacer,
     MNRehacer,
+    // Saving to the drawing's own file and the canvas as a picture.
+    MNguardarActual,
+    MNExportar,
+    // The view's preview of the shape in progress; nothing for the engine either.
+    MNVistaPrevia,
 };
 //! How many items there are: one more than the last of the enumeration.
-inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNRehacer) + 1;
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNVistaPrevia) + 1;
 
-//! One row of a menu: an item, or a separator line when `item` is empty.
+//! One row of a menu: an item, or when `item` is empty a separator line ("-") or a submenu
+//! that the front end fills.
 struct FilaMenu {
     std::optional<ItemMenu> item;
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
@@ -50,6 +56,8 @@ struct FilaMenu {
     std::string_view atajos = {};
     //! The item can be ticked and starts ticked.
     bool marcada = false;
+    //! A row without item that is a submenu, filled by the front end (the recent files).
+    bool submenu = false;
 };
 
 //! One menu of the menu bar.

@@ -74,6 +74,13 @@ public:
         return esperaFin && !encadenado_ && m.EsUltima(empezada_) ? empezada_ : nullptr;
     }
 
+    VistaPrevia Previa(const Motor& m, double px, double py) const override {
+        // Not once clear all took the start of the first line away.
+        if (m.Estado != E::LiniaFinal || !(encadenado_ || m.EsUltima(empezada_))) return {};
+        const Punto16 inicio = InicioDeLaLinia();
+        return PreviaLinia(m, inicio.x, inicio.y, px, py);
+    }
+
 private:
     void Empezar(Motor& m) {
         encadenado_ = false;

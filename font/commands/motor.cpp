@@ -67,6 +67,12 @@ void Motor::Menu(ItemMenu item) {
         case ItemMenu::MNguardar:
             FlujoGuardar(*this);
             break;
+        case ItemMenu::MNguardarActual:
+            GuardarActual(*this);
+            break;
+        case ItemMenu::MNExportar:
+            FlujoExportar(*this);
+            break;
         case ItemMenu::MNcerrar:
             Cexit(*this);
             break;
@@ -149,6 +155,15 @@ bool Motor::SolicitudCierre() {
     return terminado;
 }
 
+void Motor::AbrirArchivo(const std::string& ruta) {
+    if (terminado) return;
+    // The same step as the menu's load, undone by name.
+    itemDocumento_ = ItemMenu::MNcargar;
+    CargarRuta(*this, ruta);
+    itemDocumento_.reset();
+    FinEvento();
+}
+
 void Motor::Anular() {
     if (Estado == E::Reposo) return;
     EscribirConsola(texto::Cancelada);
@@ -183,6 +198,11 @@ bool Motor::EsUltima(const FiguraPtr& f) const {
 FiguraPtr Motor::FiguraSinTerminar() const {
     const Activo actual = ComandoActual();
     return actual.comando ? actual.comando->SinTerminar(*this) : nullptr;
+}
+
+VistaPrevia Motor::Previsualizar(double px, double py) const {
+    const Activo actual = ComandoActual();
+    return actual.comando ? actual.comando->Previa(*this, px, py) : VistaPrevia{};
 }
 
 bool Motor::Encadenado() const {

@@ -46,11 +46,23 @@ public:
     void Redimensionar(int ancho, int alto);
     //! The close box: runs the exit question; true when the window may close.
     [[nodiscard]] bool SolicitudCierre();
+    //! A drawing file named outside the menu (the command line, a recent file, a file dropped
+    //! on the window), loaded as the menu's load does after its dialog.
+    void AbrirArchivo(const std::string& ruta);
 
     // ---- Operations that every command uses.
     void EscribirConsola(std::string_view linea) { consola.Escribir(linea); }
     void EcoConsola(std::string_view pieza) { consola.Eco(pieza); }
-    void TextoEstado(std::string_view texto) { status1.assign(texto); }
+    //! Status panel 1; the reason beside it goes, as it belonged to the text before.
+    void TextoEstado(std::string_view texto) {
+        status1.assign(texto);
+        motivo1.clear();
+    }
+    //! Status panel 1 with the reason for it in words (why a file was bad).
+    void TextoEstado(std::string_view texto, std::string motivo) {
+        status1.assign(texto);
+        motivo1 = std::move(motivo);
+    }
     //! A step of the command: `Estado` := estado, its prompt (none when empty) on a new log
     //! line, and the focus to the console input, so that the user can type at once.
     void Paso(EstadoComando estado, std::string_view prompt = {});
@@ -74,6 +86,10 @@ public:
     //! The line without its end or the circle without its radius that the command in progress
     //! is making, while it is still the last shape of the drawing; null when there is none.
     [[nodiscard]] FiguraPtr FiguraSinTerminar() const;
+    //! The shape that the step in progress would make if the pointer, at canvas pixel
+    //! (px, py), gave its next point: the line to its end, the circle with its radius, or the
+    //! selecting window while the button is held. Asking changes nothing.
+    [[nodiscard]] VistaPrevia Previsualizar(double px, double py) const;
 
     // ---- The one place where the drawing and its shapes change. Each operation repaints what
     // it must, or notes the rows it touched for the repaint at the end of the event, and hands
@@ -142,6 +158,10 @@ public:
 
     Consola consola;
     std::string status1; //!< status panel 1
+    //! Why status1 says what it says, for the user who asks (a file's line, a system message).
+    std::string motivo1;
+    //! The drawing's own file: the last one it was saved to or loaded from; empty for a new one.
+    std::string archivo;
     std::string status2; //!< status panel 2, the pointer readout
     Lienzo lienzo;
     bool terminado = false;

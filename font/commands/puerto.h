@@ -15,6 +15,9 @@ public:
     virtual std::string DialogoGuardar() = 0;
     //! The open dialog: the chosen path, or nothing when it was cancelled or failed.
     virtual std::optional<std::string> DialogoAbrir() = 0;
+    //! The dialog for a picture of the canvas: the chosen path, or nothing when it was
+    //! cancelled. A front end without pictures never offers one.
+    virtual std::optional<std::string> DialogoExportar() { return std::nullopt; }
     //! The exit question "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta PreguntarGuardar() = 0;
     //! Ends the program at once: every window closes and no further event is handled.

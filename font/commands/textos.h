@@ -71,6 +71,7 @@ inline constexpr std::string_view EstadoRotacion = "Rotacion ";
 inline constexpr std::string_view ArchivoErroneo = "Archivo erroneo!";
 inline constexpr std::string_view PartidaGuardada = "Partida guardada";
 inline constexpr std::string_view ArchivoRecuperado = "Archivo recuperado";
+inline constexpr std::string_view ImagenExportada = "Imagen exportada";
 
 // Exit question
 inline constexpr std::string_view PreguntaGuardar = "Desea guardar el documento?";

@@ -59,6 +59,10 @@ void ComandoSeleccion::Press(Motor& m, double px, double py) {
     if (m.Estado != abierto_) Pulsar(m, m.MundoX(px), m.MundoY(py));
 }
 
+VistaPrevia ComandoSeleccion::Previa(const Motor& m, double px, double py) const {
+    return m.Estado == abierto_ ? ventana_.Previa(m, px, py) : VistaPrevia{};
+}
+
 void ComandoSeleccion::Release(Motor& m, double px, double py) {
     if (m.Estado != abierto_) return;
     const Rectangulo& r = cerrada_ = ventana_.Cerrar(m, px, py);

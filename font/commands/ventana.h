@@ -4,6 +4,7 @@
 
 #include "commands/comando.h"
 #include "commands/estado.h"
+#include "commands/previa.h"
 #include "shapes/figura.h"
 #include "transforms/mapa.h"
 
@@ -27,6 +28,10 @@ class VentanaSeleccion {
 public:
     void Abrir(const Motor& m, double px, double py);
     [[nodiscard]] Rectangulo Cerrar(const Motor& m, double px, double py) const;
+    //! The window from the corner kept by the press to the pointer at (px, py), for a view.
+    [[nodiscard]] VistaPrevia Previa(const Motor& m, double px, double py) const {
+        return PreviaVentana(m, xi_, yi_, px, py);
+    }
 
 private:
     double xi_ = 0, yi_ = 0;
@@ -39,6 +44,8 @@ public:
     void Iniciar(Motor& m) final;
     void Press(Motor& m, double px, double py) final;
     void Release(Motor& m, double px, double py) final;
+    //! The window from its corner to the pointer, while the button is held.
+    [[nodiscard]] VistaPrevia Previa(const Motor& m, double px, double py) const final;
 
 protected:
     ComandoSeleccion(EstadoComando espera, EstadoComando abierto, bool soloLaPrimera = false)

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <random>
 #include <stdexcept>
+#include <streambuf>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -158,6 +160,54 @@ int Reemplazo::Colocar(const std::string& destino) {
     fd_ = -1;
     if (::close(fd) != 0) return errno;
     return carpeta;
+}
+
+namespace {
+
+//! An output buffer over the temporary's descriptor, which stays open for the flush and the
+//! rename.
+class BufferDescriptor : public std::streambuf {
+public:
+    explicit BufferDescriptor(int fd) : fd_(fd), buffer_(Largo) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        const auto n = static_cast<std::size_t>(pptr() - pbase());
+        if (!EscribirTodo(fd_, pbase(), n)) return -1;
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t Largo = 64 * 1024 + 64;
+    int fd_;
+    std::vector<char> buffer_;
+};
+
+} // namespace
+
+int ReemplazarCon(const std::string& ruta, const std::function<bool(std::ostream&)>& escribir) {
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "."
+                                : barra == 0               ? "/"
+                                                           : ruta.substr(0, barra);
+    Reemplazo temporal(carpeta);
+    if (temporal.Error() != 0) return temporal.Error();
+    BufferDescriptor buffer(temporal.fd());
+    std::ostream salida(&buffer);
+    errno = 0;
+    if (!escribir(salida) || buffer.pubsync() != 0) return errno ? errno : EIO;
+    return temporal.Colocar(ruta);
 }
 
 } // namespace trazalia

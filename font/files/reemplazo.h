@@ -9,6 +9,8 @@
 //! cleanup: only unlocked temporaries of exactly that form are removed.
 
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -51,5 +53,11 @@ private:
     bool colocado_ = false;
     int error_ = 0;
 };
+
+//! The file at `ruta` replaced whole by what `escribir` puts in the stream it is given, through
+//! a Reemplazo in the file's folder: 0, or the errno of the step that failed (EIO when the
+//! stream failed without one). A failure leaves the old file as it was.
+[[nodiscard]] int ReemplazarCon(const std::string& ruta,
+                                const std::function<bool(std::ostream&)>& escribir);
 
 } // namespace trazalia

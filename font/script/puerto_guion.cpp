@@ -17,6 +17,10 @@ std::optional<std::string> PuertoGuion::DialogoAbrir() {
     return SiguienteDialogo();
 }
 
+std::optional<std::string> PuertoGuion::DialogoExportar() {
+    return SiguienteDialogo();
+}
+
 Respuesta PuertoGuion::PreguntarGuardar() {
     if (respuestas_.empty()) return Respuesta::Cancelar;
     const Respuesta r = respuestas_.front();

@@ -12,7 +12,7 @@ namespace trazalia::guion {
 
 class PuertoGuion : public Puerto {
 public:
-    //! The answer of the next file dialog, open or save; no path means Cancel.
+    //! The answer of the next file dialog, open, save or export; no path means Cancel.
     void EncolarDialogo(std::optional<std::string> ruta) { dialogos_.push_back(std::move(ruta)); }
     //! The answer of the next exit question.
     void EncolarRespuesta(Respuesta r) { respuestas_.push_back(r); }
@@ -20,6 +20,7 @@ public:
     //! A dialog with no answer queued is cancelled.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;
+    std::optional<std::string> DialogoExportar() override;
     //! A question with no answer queued is answered Cancel, as closing the box would.
     Respuesta PreguntarGuardar() override;
     void Terminar() override { terminado_ = true; }

@@ -9,6 +9,8 @@
 namespace trazalia {
 
 void PrepararAplicacion(QApplication& aplicacion) {
+    // Where the settings live: recent files, console lines, the window's place.
+    QApplication::setOrganizationName(QStringLiteral("Trazalia"));
     QApplication::setApplicationName(QStringLiteral("Trazalia"));
     QApplication::setApplicationVersion(QStringLiteral(TRAZALIA_VERSION));
     QApplication::setWindowIcon(imagenes::Programa());

@@ -2,7 +2,10 @@
 
 #include "windows/rutas.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <optional>
 
@@ -10,10 +13,13 @@ namespace trazalia::Combos {
 
 namespace {
 
-std::unique_ptr<QFileDialog> CrearDialogo(QWidget* duenyo, const char* titulo) {
+const QString ClaveCarpeta = QStringLiteral("dialogos/carpeta");
+
+std::unique_ptr<QFileDialog> CrearDialogo(QWidget* duenyo, const char* titulo,
+                                          const char* filtro = FiltroDibujos) {
     auto dialogo =
         std::make_unique<QFileDialog>(duenyo, QString::fromUtf8(titulo), CarpetaGuardados());
-    dialogo->setNameFilters({QString::fromUtf8(FiltroDibujos)});
+    dialogo->setNameFilters({QString::fromUtf8(filtro)});
     // The name is taken as typed: the save flow itself decides what a drawing file is called.
     dialogo->setDefaultSuffix({});
     return dialogo;
@@ -24,12 +30,22 @@ std::optional<QString> Ejecutar(QFileDialog& dialogo) {
     if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList elegidos = dialogo.selectedFiles();
     if (elegidos.isEmpty()) return std::nullopt;
-    return SinEspacios(elegidos.first());
+    const QString elegido = SinEspacios(elegidos.first());
+    QSettings().setValue(ClaveCarpeta, QFileInfo(elegido).absolutePath());
+    return elegido;
+}
+
+std::optional<std::string> Ruta(QFileDialog& dialogo) {
+    const std::optional<QString> ruta = Ejecutar(dialogo);
+    if (!ruta) return std::nullopt;
+    return ruta->toStdString();
 }
 
 } // namespace
 
 QString CarpetaGuardados() {
+    const QString ultima = QSettings().value(ClaveCarpeta).toString();
+    if (!ultima.isEmpty() && QDir(ultima).exists()) return ultima;
     return Rutas::CarpetaGuardados();
 }
 
@@ -50,16 +66,24 @@ std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo) {
     return dialogo;
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloExportar, FiltroImagenes);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    return dialogo;
+}
+
 std::string DialogoGuardar(QWidget* duenyo) {
     const auto dialogo = CrearDialogoGuardar(duenyo);
     return Ejecutar(*dialogo).value_or(QString()).toStdString();
 }
 
 std::optional<std::string> DialogoAbrir(QWidget* duenyo) {
-    const auto dialogo = CrearDialogoAbrir(duenyo);
-    const std::optional<QString> ruta = Ejecutar(*dialogo);
-    if (!ruta) return std::nullopt;
-    return ruta->toStdString();
+    return Ruta(*CrearDialogoAbrir(duenyo));
+}
+
+std::optional<std::string> DialogoExportar(QWidget* duenyo) {
+    return Ruta(*CrearDialogoExportar(duenyo));
 }
 
 QString SinEspacios(const QString& ruta) {

@@ -1,6 +1,7 @@
 #pragma once
-//! The file dialogs of the drawing files: save as and open, both starting in the folder "save"
-//! beside the program, or in the user's documents when the program has no such folder.
+//! The file dialogs: save as and open for the drawing files, and the picture of the canvas. They
+//! start in the folder of the last file chosen in one of them, while it exists; otherwise in the
+//! folder "save" beside the program, or in the user's documents when the program has none.
 
 #include <QString>
 
@@ -16,18 +17,25 @@ namespace trazalia::Combos {
 inline constexpr const char* TituloGuardar = "Guardar archivo como";
 inline constexpr const char* TituloAbrir = "Abrir archivos";
 inline constexpr const char* FiltroDibujos = "Archivos de texto (*.tzl)";
-//! The folder the dialogs start in (Rutas::CarpetaGuardados).
+inline constexpr const char* TituloExportar = "Exportar imagen";
+inline constexpr const char* FiltroImagenes = "Imágenes PNG (*.png)";
+//! The folder the dialogs start in: where the last file was chosen, while it exists, otherwise
+//! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
 
 //! The save dialog, set up but not shown.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo);
 //! The open dialog, set up but not shown.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo);
+//! The dialog for a picture of the canvas, set up but not shown.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo);
 
 //! Runs the save dialog: the chosen path, or the empty text when it was cancelled.
 [[nodiscard]] std::string DialogoGuardar(QWidget* duenyo);
 //! Runs the open dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo);
+//! Runs the picture dialog: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo);
 
 //! The path without the spaces at both of its ends.
 [[nodiscard]] QString SinEspacios(const QString& ruta);

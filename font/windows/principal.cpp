@@ -1,31 +1,41 @@
 #include "windows/principal.h"
 
-#include "commands/documento.h"
+#include "commands/formas.h"
 #include "windows/ayuda.h"
+#include "windows/capaprevia.h"
 #include "windows/docktraza.h"
 #include "windows/frmabout.h"
+#include "windows/historialconsola.h"
 #include "windows/imagenes.h"
 #include "windows/panellienzo.h"
+#include "windows/recientes.h"
 #include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <string_view>
 
 namespace trazalia {
@@ -46,6 +56,19 @@ QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
+const QString ClaveGeometria = QStringLiteral("ventana/geometria");
+
+//! The drawing file among dropped ones: the first local file named *.tzl.
+std::optional<QString> ArchivoSoltado(const QMimeData* datos) {
+    if (!datos || !datos->hasUrls()) return std::nullopt;
+    for (const QUrl& url : datos->urls()) {
+        const QString ruta = url.toLocalFile();
+        if (!ruta.isEmpty() && ruta.endsWith(QStringLiteral(".tzl"), Qt::CaseInsensitive))
+            return ruta;
+    }
+    return std::nullopt;
+}
+
 //! The log as the box shows it: the engine breaks lines with CR LF.
 QString TextoLog(const std::string& texto) {
     QString log = Texto(texto);
@@ -61,6 +84,7 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
       respuestas_(respuestas ? std::move(respuestas) : std::make_unique<RespuestasDialogos>()) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Trazalia"));
+    setAcceptDrops(true);
     setWindowIcon(imagenes::Programa());
     // The toolbar's show/hide menu has no place here.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -73,10 +97,15 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
-    setWindowState(Qt::WindowMaximized);
+    // Where the user left the window last time; the first time, maximised.
+    if (!restoreGeometry(QSettings().value(ClaveGeometria).toByteArray()))
+        setWindowState(Qt::WindowMaximized);
+    DisponerAntesDeMostrar();
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    lienzo_->QuitarCapa(previa_.get());
+}
 
 void Main::createActions() {
     for (const MenuBarra& menu : Menus()) {
@@ -106,6 +135,12 @@ void Main::createMenus() {
         for (const FilaMenu& fila : tabla.filas) {
             if (fila.item) {
                 menu->addAction(acciones_[static_cast<std::size_t>(*fila.item)]);
+            } else if (fila.submenu) {
+                QMenu* submenu = menu->addMenu(Texto(fila.texto));
+                submenu->setObjectName(Texto(fila.nombre));
+                submenu->menuAction()->setObjectName(Texto(fila.nombre));
+                recientes_ =
+                    new Recientes(*submenu, [this](const QString& ruta) { AbrirArchivo(ruta); });
             } else {
                 menu->addSeparator()->setObjectName(Texto(fila.nombre));
             }
@@ -143,6 +178,8 @@ void Main::createCentralWidget() {
     columna->setSpacing(0);
 
     lienzo_ = new PanelLienzo(motor_, central);
+    previa_ = std::make_unique<CapaPrevia>(motor_);
+    lienzo_->AnadirCapa(previa_.get());
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
@@ -154,10 +191,12 @@ void Main::createCentralWidget() {
     });
     connect(lienzo_, &PanelLienzo::soltado, this, [this](QPointF p) {
         if (!traza_->Soltado()) motor_.Release(p.x(), p.y());
+        OlvidarPuntero();
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::movido, this, [this](QPointF p) {
         motor_.Move(p.x(), p.y());
+        previa_->Puntero(p);
         Refrescar();
     });
 
@@ -173,6 +212,7 @@ void Main::createCentralWidget() {
     txtConsola_->setObjectName(QStringLiteral("TxtConsola"));
     txtConsola_->setFixedHeight(txtConsola_->sizeHint().height());
     connect(txtConsola_, &QLineEdit::returnPressed, this, &Main::Enter);
+    historial_ = new HistorialConsola(*txtConsola_);
 
     columna->addWidget(lienzo_, 1);
     columna->addWidget(txtConOut_);
@@ -241,8 +281,11 @@ void Main::Refrescar() {
         txtConOut_->verticalScrollBar()->setValue(txtConOut_->verticalScrollBar()->maximum());
     }
     panel1_->setText(Texto(motor_.status1));
+    panel1_->setToolTip(Texto(motor_.motivo1));
     panel2_->setText(Texto(motor_.status2));
+    txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
     MostrarHistorial();
+    MostrarArchivo();
     lienzo_->update();
     if (traza_) traza_->Actualizar();
 }
@@ -261,26 +304,55 @@ void Main::MostrarHistorial() {
     mostrar(ItemMenu::MNRehacer, botonRehacer_, motor_.PuedeRehacer(), motor_.NombreRehacer());
 }
 
+void Main::MostrarArchivo() {
+    // The modified mark's place is in the title only while the mark shows, so that the title
+    // reads as the window system shows it.
+    const bool modificado = motor_.Modificado();
+    if (motor_.archivo != archivoMostrado_) {
+        archivoMostrado_ = motor_.archivo;
+        recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
+    }
+    const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivoMostrado_));
+    const QString marca = modificado ? QStringLiteral("[*]") : QString();
+    const QString titulo = ruta.isEmpty()
+                               ? QStringLiteral("Trazalia") + marca
+                               : QFileInfo(ruta).fileName() + marca + QStringLiteral(" - Trazalia");
+    if (windowTitle() != titulo) setWindowTitle(titulo);
+    setWindowModified(modificado);
+}
+
 void Main::Menu(ItemMenu item) {
-    // The view items are the lens's; the engine does nothing for them.
-    lienzo_->Orden(item, acciones_[static_cast<std::size_t>(item)]->isChecked());
+    // The view items are the lens's and the preview's; the engine does nothing for them.
+    const bool marcado = acciones_[static_cast<std::size_t>(item)]->isChecked();
+    lienzo_->Orden(item, marcado);
+    if (item == ItemMenu::MNVistaPrevia) previa_->Activar(marcado);
+    OlvidarPuntero();
     motor_.Menu(item);
     Refrescar();
 }
 
 void Main::Barra(int indice) {
+    OlvidarPuntero();
     motor_.Toolbar(indice);
     Refrescar();
 }
 
 void Main::Enter() {
-    motor_.Enter(txtConsola_->text().toStdString());
+    const QString linea = txtConsola_->text();
+    historial_->Anotar(linea);
+    OlvidarPuntero();
+    motor_.Enter(linea.toStdString());
     txtConsola_->clear();
     Refrescar();
 }
 
+void Main::OlvidarPuntero() {
+    previa_->Puntero(std::nullopt);
+}
+
 void Main::closeEvent(QCloseEvent* event) {
     if (motor_.SolicitudCierre()) {
+        QSettings().setValue(ClaveGeometria, saveGeometry());
         event->accept();
     } else {
         event->ignore();
@@ -288,12 +360,26 @@ void Main::closeEvent(QCloseEvent* event) {
     Refrescar();
 }
 
+void Main::dragEnterEvent(QDragEnterEvent* event) {
+    if (ArchivoSoltado(event->mimeData())) event->acceptProposedAction();
+}
+
+void Main::dropEvent(QDropEvent* event) {
+    const auto ruta = ArchivoSoltado(event->mimeData());
+    if (!ruta) return;
+    event->acceptProposedAction();
+    AbrirArchivo(*ruta);
+}
+
 bool Main::eventFilter(QObject* objeto, QEvent* event) {
     // The console input would take Ctrl+Z and the others for its own text; the drawing's
-    // undo and redo win. Left unaccepted, the override lets the shortcut through.
+    // undo and redo win, and Supr starts Eliminar while the input is empty (with text there it
+    // deletes a letter). Left unaccepted, the override lets the shortcut through.
     if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
         const QKeySequence tecla(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const ItemMenu item : {ItemMenu::MNDeshacer, ItemMenu::MNRehacer}) {
+        for (const ItemMenu item :
+             {ItemMenu::MNDeshacer, ItemMenu::MNRehacer, ItemMenu::MNEliminar}) {
+            if (item == ItemMenu::MNEliminar && !txtConsola_->text().isEmpty()) continue;
             if (acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(tecla)) {
                 event->ignore();
                 return true;
@@ -302,6 +388,7 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        OlvidarPuntero();
         // While a shape is being picked for the trace, Esc only ends the picking.
         if (!traza_->Escape()) motor_.Esc();
         Refrescar();
@@ -315,7 +402,8 @@ QString Main::RutaAyuda() {
 }
 
 void Main::AbrirArchivo(const QString& ruta) {
-    CargarRuta(motor_, QFile::encodeName(ruta).toStdString());
+    OlvidarPuntero();
+    motor_.AbrirArchivo(QFile::encodeName(ruta).toStdString());
     Refrescar();
 }
 
@@ -325,6 +413,10 @@ std::string Main::DialogoGuardar() {
 
 std::optional<std::string> Main::DialogoAbrir() {
     return respuestas_->DialogoAbrir(this);
+}
+
+std::optional<std::string> Main::DialogoExportar() {
+    return respuestas_->DialogoExportar(this);
 }
 
 Respuesta Main::PreguntarGuardar() {

@@ -22,8 +22,11 @@ class QToolBar;
 namespace trazalia {
 
 class Ayuda;
+class CapaPrevia;
 class DockTraza;
+class HistorialConsola;
 class PanelLienzo;
+class Recientes;
 class frmAbout;
 
 class Main : public QMainWindow, public Puerto {
@@ -42,6 +45,7 @@ public:
     // What the engine asks of the windows.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;
+    std::optional<std::string> DialogoExportar() override;
     Respuesta PreguntarGuardar() override;
     void Terminar() override;
     void EnfocarConsola() override;
@@ -51,6 +55,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -63,14 +69,19 @@ private:
     //! Lays the window out while it is still hidden, so that the engine knows the canvas size
     //! before the first command.
     void DisponerAntesDeMostrar();
-    //! Shows what the engine holds: log, status panels, canvas.
+    //! Shows what the engine holds: log, status panels, canvas, title.
     void Refrescar();
+    //! The title names the drawing's file and marks a drawing that differs from it; a new
+    //! file joins the recent ones.
+    void MostrarArchivo();
     //! Undo and redo greyed when they have nothing to take; the buttons name the step.
     void MostrarHistorial();
 
     void Menu(ItemMenu item);
     void Barra(int indice);
     void Enter();
+    //! The preview waits for the pointer to move again.
+    void OlvidarPuntero();
 
     std::unique_ptr<Respuestas> respuestas_;
     Motor motor_{*this};
@@ -82,6 +93,11 @@ private:
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;
     QLineEdit* txtConsola_ = nullptr;
+    HistorialConsola* historial_ = nullptr;
+    std::unique_ptr<CapaPrevia> previa_;
+    Recientes* recientes_ = nullptr;
+    //! The drawing's file as the title shows it.
+    std::string archivoMostrado_;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     //! The lens's magnification.

@@ -23,6 +23,10 @@ std::optional<std::string> RespuestasDialogos::DialogoAbrir(QWidget* duenyo) {
     return Combos::DialogoAbrir(duenyo);
 }
 
+std::optional<std::string> RespuestasDialogos::DialogoExportar(QWidget* duenyo) {
+    return Combos::DialogoExportar(duenyo);
+}
+
 Respuesta RespuestasDialogos::PreguntarGuardar(QWidget* duenyo) {
     const auto caja = CrearPreguntaGuardar(duenyo);
     return RespuestaDeBoton(caja->exec());

@@ -21,6 +21,8 @@ public:
     virtual std::optional<std::string> DialogoAbrir(QWidget* duenyo) = 0;
     //! The answer to "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta PreguntarGuardar(QWidget* duenyo) = 0;
+    //! The chosen path of a picture, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> DialogoExportar(QWidget* duenyo) = 0;
 };
 
 //! A person answers, through the modal dialogs of the platform.
@@ -29,6 +31,7 @@ public:
     std::string DialogoGuardar(QWidget* duenyo) override;
     std::optional<std::string> DialogoAbrir(QWidget* duenyo) override;
     Respuesta PreguntarGuardar(QWidget* duenyo) override;
+    std::optional<std::string> DialogoExportar(QWidget* duenyo) override;
 };
 
 //! The exit question, set up but not shown: its text, the title "Trazalia", the buttons Yes,

@@ -17,7 +17,7 @@ bool EsTextoDeEstado(const std::string& s) {
     for (std::string_view t :
          {std::string_view(), EstadoPunto, EstadoLinia, EstadoCirculo, EstadoModificar,
           EstadoEliminar, EstadoTrasladar, EstadoEscalar, EstadoSimetria, EstadoRotacion,
-          ArchivoErroneo, PartidaGuardada, ArchivoRecuperado})
+          ArchivoErroneo, PartidaGuardada, ArchivoRecuperado, ImagenExportada})
         if (s == t) return true;
     return false;
 }
@@ -57,6 +57,8 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (m.consola.Caracteres() != ContarCaracteres(m.consola.Texto()))
         return "log character count out of step";
     if (!EsTextoDeEstado(m.status1)) return "status panel 1 shows an unknown text: " + m.status1;
+    if (!m.motivo1.empty() && m.status1 != texto::ArchivoErroneo)
+        return "a reason beside a status text that reports no error: " + m.status1;
     if (!EsLectura(m.status2)) return "status panel 2 is no readout: " + m.status2;
     if (m.oX != RedondearPar(m.lienzo.Ancho() / 2.0) || m.oY != RedondearPar(m.lienzo.Alto() / 2.0))
         return "origin is not the canvas centre";

@@ -84,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
              "5\xC2\xBA",
              Cmd, T::NoErrorEntrada},
         Caso{"x\xC2\xBA", Cmd, T::NoErrorEntrada},
+        // the degree sign reads as the ordinal one
+        Caso{"45\xC2\xB0", Cmd, T::Gra, 0, 0, std::nullopt, 45},
+        Caso{" -370\xC2\xB0 ", Cmd, T::Gra, 0, 0, std::nullopt, -10},
+        Caso{"\xC2\xB0", Cmd, T::Gra, 0, 0, std::nullopt, 0},
+        Caso{"4\xC2\xB0"
+             "5\xC2\xBA",
+             Cmd, T::NoErrorEntrada},
+        Caso{"45\xC2\xB0"
+             "5",
+             Cmd, T::NoErrorEntrada},
+        Caso{"$1,$2\xC2\xB0", Cmd, T::NoErrorEntrada}, Caso{"45\xC2", Cmd, T::NoErrorEntrada},
+        Caso{"45\xB0", Cmd, T::NoErrorEntrada},
         // axis words, upper-cased
         Caso{"x", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "X"},
         Caso{"y", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "Y"},

@@ -20,7 +20,10 @@ TEST(Items, CadaItemTieneUnaFilaYSuNombreLoDevuelve) {
         for (const FilaMenu& fila : menu.filas) {
             EXPECT_TRUE(nombres.insert(fila.nombre).second) << "twice: " << fila.nombre;
             if (!fila.item) {
-                EXPECT_EQ(fila.texto, "-");
+                // A submenu that the front end fills, or a separator line.
+                if (!fila.submenu) {
+                    EXPECT_EQ(fila.texto, "-");
+                }
                 EXPECT_EQ(ItemDeNombre(fila.nombre), std::nullopt) << fila.nombre;
                 continue;
             }

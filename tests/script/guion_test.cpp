@@ -174,6 +174,9 @@ TEST(ItemDeNombre, CadaNombreDelMenu) {
         {"MNAlejar", ItemMenu::MNAlejar},
         {"MNTamanoReal", ItemMenu::MNTamanoReal},
         {"MNCuadricula", ItemMenu::MNCuadricula},
+        {"MNguardarActual", ItemMenu::MNguardarActual},
+        {"MNExportar", ItemMenu::MNExportar},
+        {"MNVistaPrevia", ItemMenu::MNVistaPrevia},
     };
     for (const auto& [nombre, item] : nombres)
         EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,11 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         aplicacion_ = std::make_unique<QApplication>(argc_, argv_);
+        // The settings of the tests are their own: never the user's, and empty at the start.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TrazaliaPruebas"));
+        QCoreApplication::setApplicationName(QStringLiteral("pruebas_windows"));
+        QSettings().clear();
         // A test closes many main windows; the application must outlive them all.
         QApplication::setQuitOnLastWindowClosed(false);
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 
@@ -27,6 +28,7 @@ namespace trazalia {
 struct RespuestasFijas : Respuestas {
     std::string guardar;
     std::optional<std::string> abrir;
+    std::optional<std::string> exportar;
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
@@ -39,6 +41,10 @@ struct RespuestasFijas : Respuestas {
         ++dialogos;
         return abrir;
     }
+    std::optional<std::string> DialogoExportar(QWidget*) override {
+        ++dialogos;
+        return exportar;
+    }
     Respuesta PreguntarGuardar(QWidget*) override {
         ++preguntas;
         return pregunta;
@@ -48,9 +54,24 @@ struct RespuestasFijas : Respuestas {
 class VentanaMain : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each window starts as on a first run: no recent files, console lines, place or folder.
+        QSettings().clear();
+        NuevaVentana();
+    }
+
+    //! A new main window in place of the old one, as the next run of the program would open.
+    void NuevaVentana() {
+        ventana.reset();
         auto fijas = std::make_unique<RespuestasFijas>();
         respuestas = fijas.get();
         ventana = std::make_unique<Main>(std::move(fijas));
+    }
+
+    //! The title as the window system shows it, with the modified mark in place of "[*]".
+    QString Titulo() {
+        QString titulo = ventana->windowTitle();
+        return titulo.replace(QStringLiteral("[*]"),
+                              ventana->isWindowModified() ? QStringLiteral("*") : QString());
     }
 
     void TearDown() override {

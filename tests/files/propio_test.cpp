@@ -1,0 +1,194 @@
+// The drawing's own file: Guardar without a dialog once the drawing has one, a file opened from
+// outside the menu, the picture of the canvas, and the reason beside a file error.
+
+#include "apoyo/invariantes.h"
+#include "apoyo/puerto_prueba.h"
+#include "apoyo_archivos.h"
+#include "canvas/png.h"
+#include "commands/motor.h"
+#include "commands/textos.h"
+#include "files/archivo_tzl.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+
+//! The test port with answers for the picture dialog too.
+class PuertoImagen : public PuertoPrueba {
+public:
+    std::optional<std::string> DialogoExportar() override {
+        ++dialogosExportar;
+        if (exportar.empty()) return std::nullopt;
+        auto ruta = std::move(exportar.front());
+        exportar.pop_front();
+        return ruta;
+    }
+    std::deque<std::optional<std::string>> exportar;
+    int dialogosExportar = 0;
+};
+
+class Propio : public ::testing::Test {
+protected:
+    void SetUp() override { m.Redimensionar(200, 160); }
+    void TearDown() override { EXPECT_EQ(ComprobarInvariantes(m), ""); }
+
+    void Punto(const char* donde) {
+        m.Menu(ItemMenu::MNPunto);
+        m.Enter(donde);
+        m.Esc();
+    }
+    std::string Archivo(const std::string& bytes, const std::string& nombre = "dibujo.tzl") {
+        const std::string ruta = carpeta / nombre;
+        prueba::EscribirArchivo(ruta, bytes);
+        return ruta;
+    }
+
+    CarpetaTemporal carpeta;
+    PuertoImagen puerto;
+    Motor m{puerto};
+};
+
+TEST_F(Propio, GuardarAsksForANameOnceThenSavesWithoutADialog) {
+    Punto("1,2");
+    puerto.guardar.push_back(carpeta / "casa");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1);
+    EXPECT_EQ(m.archivo, carpeta / "casa.tzl");
+    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_FALSE(m.Modificado());
+
+    Punto("3,4");
+    EXPECT_TRUE(m.Modificado());
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1) << "no second dialog";
+    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_FALSE(m.Modificado());
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "casa.tzl"), EscribirDibujo(m.ListaFiguras));
+
+    // Save as moves the drawing to another file, which Guardar then keeps writing.
+    puerto.guardar.push_back(carpeta / "otra.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.archivo, carpeta / "otra.tzl");
+
+    // A new drawing has no file of its own again.
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.archivo, "");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 3);
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(m.motivo1, "No se eligi\xC3\xB3 ning\xC3\xBAn archivo");
+}
+
+TEST_F(Propio, FileOpenedFromOutsideIsTheDrawingsOwnAndUndoesAsALoad) {
+    const std::string ruta = Archivo(EscribirDibujo(prueba::Lista({{.tipo = "p", .xi = 10}})));
+    Punto("1,2");
+    m.AbrirArchivo(ruta);
+    EXPECT_EQ(m.ListaFiguras.Count(), 1);
+    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.archivo, ruta);
+    EXPECT_FALSE(m.Modificado());
+    EXPECT_EQ(m.NombreDeshacer(), texto::PasoCargar);
+
+    Punto("3,4");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 0);
+    EXPECT_EQ(prueba::LeerArchivo(ruta), EscribirDibujo(m.ListaFiguras));
+
+    // A file that does not load leaves the drawing and its file as they were.
+    m.AbrirArchivo(carpeta / "no_existe.tzl");
+    EXPECT_EQ(m.archivo, ruta);
+    EXPECT_EQ(m.ListaFiguras.Count(), 2);
+}
+
+TEST_F(Propio, ALoadAtTheStartLeavesTheDrawingUnmodified) {
+    m.AbrirArchivo(Archivo(EscribirDibujo(prueba::Lista({{.tipo = "c", .radio = 5}}))));
+    EXPECT_FALSE(m.Modificado());
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.ListaFiguras.Count(), 0);
+    EXPECT_TRUE(m.Modificado()) << "the file's drawing is gone";
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_FALSE(m.Modificado());
+}
+
+struct CasoMotivo {
+    const char* bytes;
+    const char* motivo;
+};
+
+TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
+    const CasoMotivo casos[] = {
+        {"no es un dibujo\r\n", "L\xC3\xADnea 1: se esperaba un n\xC3\xBAmero"},
+        {" 1 \r\n 16777215 \r\n 0 \r\n", "L\xC3\xADnea 4: el archivo termina antes de tiempo"},
+        {" 1 \r\n 16777215 \r\n 0 \r\n 99999 \r\n", "L\xC3\xADnea 4: n\xC3\xBAmero fuera de rango"},
+    };
+    for (const CasoMotivo& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        puerto.abrir.push_back(Archivo(caso.bytes, "malo.tzl"));
+        m.Menu(ItemMenu::MNcargar);
+        EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+        EXPECT_EQ(m.motivo1, caso.motivo);
+    }
+    m.AbrirArchivo(carpeta / "no_existe.tzl");
+    EXPECT_TRUE(m.motivo1.starts_with("No se puede leer el archivo: ")) << m.motivo1;
+
+    puerto.guardar.push_back(carpeta / "no/hay.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+    EXPECT_TRUE(m.motivo1.starts_with("No se puede guardar el archivo: ")) << m.motivo1;
+    EXPECT_EQ(m.archivo, "");
+
+    // The next status text has no reason of its own.
+    m.Menu(ItemMenu::MNLinia);
+    EXPECT_EQ(m.motivo1, "");
+}
+
+TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {
+    m.Menu(ItemMenu::MNCircumferencia);
+    m.Enter("0,0");
+    m.Enter("30");
+    puerto.exportar.push_back(carpeta / "imagen");
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_EQ(m.status1, texto::ImagenExportada);
+    std::ostringstream esperado;
+    ASSERT_TRUE(EscribirPng(esperado, m.lienzo.Ancho(), m.lienzo.Alto(), m.lienzo.Pixeles()));
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "imagen.png"), esperado.str());
+    // A picture is not the drawing's file.
+    EXPECT_EQ(m.archivo, "");
+    EXPECT_TRUE(m.Modificado());
+    // A name that ends in ".png" in any case is taken as it is.
+    puerto.exportar.push_back(carpeta / "otra.PNG");
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_TRUE(fs::exists(carpeta / "otra.PNG"));
+    EXPECT_EQ(prueba::Entradas(carpeta.Ruta()),
+              (std::vector<std::string>{"imagen.png", "otra.PNG"}));
+}
+
+TEST_F(Propio, ExportCancelledChangesNothingAndAFailedOneSaysWhy) {
+    m.Menu(ItemMenu::MNLinia);
+    const std::string log = m.consola.Texto();
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_EQ(puerto.dialogosExportar, 1);
+    EXPECT_EQ(m.status1, texto::EstadoLinia);
+    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.Estado, EstadoComando::LiniaInicio);
+
+    puerto.exportar.push_back(carpeta / "no/hay.png");
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+    EXPECT_TRUE(m.motivo1.starts_with("No se puede exportar la imagen: ")) << m.motivo1;
+    EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
+}
+
+} // namespace
+} // namespace trazalia

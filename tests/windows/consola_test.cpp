@@ -1,0 +1,87 @@
+// The console input: Up and Down through the lines typed before, the degree sign, and the
+// forms of the present step as grey placeholder text.
+
+#include "ventana_fixture.h"
+
+#include "windows/historialconsola.h"
+
+namespace trazalia {
+namespace {
+
+class LineaConsola : public VentanaMain {
+protected:
+    void Tecla(Qt::Key tecla) { QTest::keyClick(Consola(), tecla); }
+};
+
+TEST_F(LineaConsola, UpAndDownWalkTheLinesLikeAShell) {
+    Mostrar();
+    Teclear("10,20");
+    Teclear("hola");
+    Teclear("hola"); // the same line twice is one entry
+    Teclear("   ");  // a blank line is none
+    QTest::keyClicks(Consola(), "a medias");
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), "hola");
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), "10,20");
+    Tecla(Qt::Key_Up); // the oldest stays
+    EXPECT_EQ(Consola()->text(), "10,20");
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Consola()->text(), "hola");
+    Tecla(Qt::Key_Down); // below the newest: what was being written
+    EXPECT_EQ(Consola()->text(), "a medias");
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Consola()->text(), "a medias");
+    // A line brought back and entered goes to the engine as typed.
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Veces("Comando no reconocido"), 3);
+    EXPECT_EQ(Consola()->text(), "");
+    // Letters, digits, Backspace and the arrows across the line keep their usual work.
+    QTest::keyClicks(Consola(), "12a");
+    Tecla(Qt::Key_Backspace);
+    Tecla(Qt::Key_Left);
+    QTest::keyClicks(Consola(), "x");
+    EXPECT_EQ(Consola()->text(), "1x2");
+}
+
+TEST_F(LineaConsola, EarlierSessionsAreKeptUpToAHundredLines) {
+    for (int i = 0; i < HistorialConsola::Guardadas + 5; ++i)
+        Teclear(QString::number(i));
+    NuevaVentana();
+    Mostrar();
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), QString::number(HistorialConsola::Guardadas + 4));
+    for (int i = 0; i < 200; ++i)
+        Tecla(Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), "5");
+}
+
+TEST_F(LineaConsola, DegreeSignClosesALineByAngle) {
+    Mostrar();
+    Accion("MNLinia")->trigger();
+    Teclear("0,0");
+    Teclear("30");
+    Teclear(QString::fromUtf8("90\xC2\xB0"));
+    ASSERT_EQ(motor().ListaFiguras.Count(), 1);
+    EXPECT_EQ(motor().ListaFiguras.Item(1)->FiguraPosXf, 0);
+    EXPECT_EQ(motor().ListaFiguras.Item(1)->FiguraPosYf, 30);
+}
+
+TEST_F(LineaConsola, PlaceholderShowsTheFormsOfTheStep) {
+    Mostrar();
+    EXPECT_EQ(Consola()->placeholderText(), "");
+    Accion("MNLinia")->trigger();
+    EXPECT_EQ(Consola()->placeholderText(), "x,y");
+    Teclear("0,0");
+    EXPECT_EQ(Consola()->placeholderText(), "x,y   $dx,$dy   longitud");
+    Accion("MNCircumferencia")->trigger();
+    Teclear("0,0");
+    EXPECT_EQ(Consola()->placeholderText(), "x,y   radio");
+    QTest::keyClick(Consola(), Qt::Key_Escape);
+    EXPECT_EQ(Consola()->placeholderText(), "");
+}
+
+} // namespace
+} // namespace trazalia
