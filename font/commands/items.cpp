@@ -11,7 +11,7 @@ using I = ItemMenu;
 constexpr FilaMenu FilasArchivo[] = {
     {I::MNnuevo, "MNnuevo", "&Nuevo", "Ctrl+N"},
     {I::MNcargar, "MNcargar", "&Cargar", "Ctrl+O"},
-    {std::nullopt, "MNRecientes", "&Recientes", "", false, true},
+    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true},
     {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
     {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
     {I::MNExportar, "MNExportar", "&Exportar imagen..."},
@@ -43,8 +43,10 @@ constexpr FilaMenu FilasVer[] = {
     {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
     {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
     {std::nullopt, "separadorVer", "-"},
-    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", true},
-    {I::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", true},
+    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida},
+    {I::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida},
+    {std::nullopt, "separadorTraza", "-"},
+    {I::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada},
 };
 constexpr FilaMenu FilasAyuda[] = {
     {I::MNayuda2, "MNayuda2", "&Ayuda", "F1"},

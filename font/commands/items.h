@@ -42,9 +42,14 @@ enum class ItemMenu : std::uint8_t {
     MNExportar,
     // The view's preview of the shape in progress; nothing for the engine either.
     MNVistaPrevia,
+    // The trace view of a shape's rasterisation; the driver has `trace N` instead.
+    MNTraza,
 };
 //! How many items there are: one more than the last of the enumeration.
-inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNVistaPrevia) + 1;
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNTraza) + 1;
+
+//! Whether a menu item holds a tick: not at all, or ticked or unticked at the start.
+enum class Marcable : std::uint8_t { No, Apagada, Encendida };
 
 //! One row of a menu: an item, or when `item` is empty a separator line ("-") or a submenu
 //! that the front end fills.
@@ -54,8 +59,8 @@ struct FilaMenu {
     std::string_view texto;  //!< UTF-8, "&" before the access key
     //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
     std::string_view atajos = {};
-    //! The item can be ticked and starts ticked.
-    bool marcada = false;
+    //! Whether the item can be ticked, and how it starts.
+    Marcable marcable = Marcable::No;
     //! A row without item that is a submenu, filled by the front end (the recent files).
     bool submenu = false;
 };

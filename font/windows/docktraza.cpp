@@ -63,9 +63,6 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, QWidget* parent)
     : QDockWidget(T("Traza"), parent), motor_(motor), panel_(&panel) {
     setObjectName(T("Traza"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    toggleViewAction()->setObjectName(T("MNTraza"));
-    toggleViewAction()->setText(T("Traza de &rasterizado"));
-    toggleViewAction()->setToolTip(T("Traza de rasterizado"));
 
     auto* contenido = new QWidget(this);
     auto* columna = new QVBoxLayout(contenido);

@@ -116,8 +116,8 @@ void Main::createActions() {
             if (!fila.atajos.empty())
                 accion->setShortcuts(
                     QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
-            accion->setCheckable(fila.marcada);
-            accion->setChecked(fila.marcada);
+            accion->setCheckable(fila.marcable != Marcable::No);
+            accion->setChecked(fila.marcable == Marcable::Encendida);
             const ItemMenu item = *fila.item;
             // Undo and redo act wherever the focus is, over the console input's own text undo.
             if (item == ItemMenu::MNDeshacer || item == ItemMenu::MNRehacer)
@@ -255,12 +255,13 @@ void Main::createDocks() {
     traza_ = new DockTraza(motor_, *lienzo_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
-    QAction* ver = traza_->toggleViewAction();
+    // The table's item shows and hides the dock; closed by its own button, the dock unticks it.
+    QAction* ver = acciones_[static_cast<std::size_t>(ItemMenu::MNTraza)];
     ver->setIcon(imagenes::Traza());
-    if (auto* menuVer = menuBar()->findChild<QMenu*>(QStringLiteral("MNver"))) {
-        menuVer->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
-        menuVer->addAction(ver);
-    }
+    ver->setToolTip(QStringLiteral("Traza de rasterizado"));
+    connect(ver, &QAction::toggled, traza_, &QWidget::setVisible);
+    connect(traza_->toggleViewAction(), &QAction::toggled, ver, &QAction::setChecked);
+    // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
     tbarHerr_->addAction(ver);
 }

@@ -87,5 +87,25 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
     }
 }
 
+TEST_F(MotorTest, LosItemsDeLaVistaNoTocanElMotor) {
+    // They belong to the window (the lens, the preview, the trace dock): a line half made, its
+    // log and its status stay exactly as they were.
+    m.Menu(ItemMenu::MNLinia);
+    m.Enter("10,20");
+    const EstadoComando estado = m.Estado;
+    const std::string log = m.consola.Texto(), estado1 = m.status1;
+    for (const ItemMenu item :
+         {ItemMenu::MNAcercar, ItemMenu::MNAlejar, ItemMenu::MNTamanoReal, ItemMenu::MNCuadricula,
+          ItemMenu::MNVistaPrevia, ItemMenu::MNTraza}) {
+        SCOPED_TRACE(std::string(FilaDe(item).nombre));
+        m.Menu(item);
+        EXPECT_EQ(m.Estado, estado);
+        EXPECT_EQ(m.consola.Texto(), log);
+        EXPECT_EQ(m.status1, estado1);
+        EXPECT_EQ(m.ListaFiguras.Count(), 1);
+    }
+    Invariantes();
+}
+
 } // namespace
 } // namespace trazalia

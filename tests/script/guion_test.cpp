@@ -177,6 +177,7 @@ TEST(ItemDeNombre, CadaNombreDelMenu) {
         {"MNguardarActual", ItemMenu::MNguardarActual},
         {"MNExportar", ItemMenu::MNExportar},
         {"MNVistaPrevia", ItemMenu::MNVistaPrevia},
+        {"MNTraza", ItemMenu::MNTraza},
     };
     for (const auto& [nombre, item] : nombres)
         EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;
