@@ -5,6 +5,7 @@
 #include "windows/pintarlente.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -133,6 +134,13 @@ void PanelLienzo::Actualizar(int aumentoAntes) {
     ColocarBarras();
     update();
     if (lente_.Aumento() != aumentoAntes) emit aumentoCambiado(lente_.Aumento());
+    // A zoom or a scroll by key or menu puts another canvas pixel under a still pointer: the
+    // readout, and whatever follows the pointer, hear of it as of a move.
+    if (!arrastrando_ && underMouse()) {
+        const QPoint puntero = mapFromGlobal(QCursor::pos());
+        if (QRect(0, 0, lente_.AnchoVista(), lente_.AltoVista()).contains(puntero))
+            emit movido(EnLienzo(QPointF(puntero)));
+    }
 }
 
 void PanelLienzo::ColocarBarras() {

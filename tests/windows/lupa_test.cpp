@@ -4,8 +4,10 @@
 #include "ventana_fixture.h"
 
 #include "canvas/lienzo.h"
+#include "canvas/vista.h"
 #include "windows/panellienzo.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -106,6 +108,27 @@ TEST_F(Lupa, MenuItemsWalkTheStepsAndStopAtTheEnds) {
     Accion("MNAcercar")->trigger();
     Accion("MNTamanoReal")->trigger();
     EXPECT_EQ(Panel(3), "100 %");
+}
+
+TEST_F(Lupa, AZoomByKeyUpdatesTheReadoutUnderAStillPointer) {
+    MostrarPar();
+    // The pointer rests over the panel; nothing moves it while the view zooms about the centre.
+    const QPoint enPanel(100, 80);
+    QCursor::setPos(Lienzo()->mapToGlobal(enPanel));
+    Lienzo()->setAttribute(Qt::WA_UnderMouse, true);
+    ASSERT_EQ(Lienzo()->mapFromGlobal(QCursor::pos()), enPanel);
+    for (const char* item : {"MNAcercar", "MNAcercar", "MNAlejar", "MNTamanoReal"}) {
+        SCOPED_TRACE(item);
+        Accion(item)->trigger();
+        EXPECT_EQ(Panel(2).toStdString(),
+                  TextoPosicion(L().LienzoX(enPanel.x()), L().LienzoY(enPanel.y()), motor().oX,
+                                motor().oY));
+    }
+    // A pointer outside the panel leaves the readout as it was.
+    Lienzo()->setAttribute(Qt::WA_UnderMouse, false);
+    const QString antes = Panel(2);
+    Accion("MNAcercar")->trigger();
+    EXPECT_EQ(Panel(2), antes);
 }
 
 TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
