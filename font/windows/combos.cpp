@@ -27,7 +27,11 @@ std::unique_ptr<QFileDialog> CrearDialogo(QWidget* duenyo, const char* titulo,
 
 //! The chosen path, or nothing when the dialog was cancelled.
 std::optional<QString> Ejecutar(QFileDialog& dialogo) {
-    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    const int respuesta = dialogo.exec();
+    // Some window managers leave the keyboard nowhere once a dialog closes: the shortcuts would
+    // be dead until a click. The owner takes it back, with the widget that had the focus.
+    if (QWidget* duenyo = dialogo.parentWidget()) duenyo->activateWindow();
+    if (respuesta != QDialog::Accepted) return std::nullopt;
     const QStringList elegidos = dialogo.selectedFiles();
     if (elegidos.isEmpty()) return std::nullopt;
     const QString elegido = SinEspacios(elegidos.first());
