@@ -258,7 +258,6 @@ void Main::createDocks() {
     // The table's item shows and hides the dock; closed by its own button, the dock unticks it.
     QAction* ver = acciones_[static_cast<std::size_t>(ItemMenu::MNTraza)];
     ver->setIcon(imagenes::Traza());
-    ver->setToolTip(QStringLiteral("Traza de rasterizado"));
     connect(ver, &QAction::toggled, traza_, &QWidget::setVisible);
     connect(traza_->toggleViewAction(), &QAction::toggled, ver, &QAction::setChecked);
     // Not one of the numbered toolbar entries: a window button after them.
