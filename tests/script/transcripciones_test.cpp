@@ -165,8 +165,8 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const fs::path out = scratch / "stdout", err = scratch / "stderr";
-        const std::string orden = Citar(Programa.string()) + " --png " + Citar(png.string()) +
-                                  " " + c.argumentos + " > " + Citar(out.string()) + " 2> " +
+        const std::string orden = Citar(Programa.string()) + " --png " + Citar(png.string()) + " " +
+                                  c.argumentos + " > " + Citar(out.string()) + " 2> " +
                                   Citar(err.string());
         const int estado = std::system(orden.c_str());
         ASSERT_TRUE(WIFEXITED(estado)) << orden;
