@@ -12,9 +12,10 @@ for grupo in "$@"; do
         bench) paquetes+=(libbenchmark-dev time) ;;
         fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
         gui-try) paquetes+=(xvfb imagemagick xdotool x11-utils) ;;
-        # dpkg-shlibdeps computes the package's dependencies; the validators check its files.
+        # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
+        # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;
-        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils clang-format) ;;
+        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils lintian clang-format) ;;
         *) echo "dependencias.sh: unknown group '$grupo'" >&2; exit 2 ;;
     esac
 done

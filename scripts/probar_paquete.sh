@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Tries the Debian package of a build folder as an installed program: unpacks it into a scratch
-# root, checks what it holds, validates the desktop entry and the file type, and runs the
-# installed trazalia-script (its version and one transcript) from there.
+# Tries the Debian package of a build folder as an installed program: lintian finds nothing to
+# say about it (no error, no warning), it unpacks into a scratch root with what it must hold,
+# its desktop entry and file type validate without a remark, and the installed trazalia-script
+# runs from there (its version and one transcript).
 # Usage: scripts/probar_paquete.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +21,19 @@ echo "Package $(basename "$paquete"): $(dpkg-deb -f "$paquete" Depends)"
 
 fallo() { echo "probar_paquete.sh: $*" >&2; exit 1; }
 
+if command -v lintian >/dev/null; then
+    # Root runs it too (containers, CI): the warning about that is no remark on the package.
+    informe=$(lintian --allow-root --fail-on error,warning "$paquete" 2>&1) ||
+        fallo "lintian: $informe"
+    [ -z "$informe" ] || fallo "lintian: $informe"
+    echo "lintian: nothing to say"
+else
+    echo "lintian missing: the package is not checked against Debian's policy"
+fi
+
 for archivo in usr/bin/trazalia usr/bin/trazalia-script usr/share/trazalia/utilizacion.html \
-    usr/share/man/man1/trazalia.1 usr/share/man/man1/trazalia-script.1 \
+    usr/share/man/man1/trazalia.1.gz usr/share/man/man1/trazalia-script.1.gz \
+    usr/share/doc/trazalia/copyright usr/share/doc/trazalia/changelog.gz \
     usr/share/applications/trazalia.desktop usr/share/mime/packages/trazalia.xml \
     usr/share/icons/hicolor/scalable/apps/trazalia.svg \
     usr/share/icons/hicolor/48x48/apps/trazalia.png; do
@@ -31,7 +43,10 @@ done
 dpkg-deb -f "$paquete" Depends | grep -q 'libqt6widgets6' || fallo "no computed Qt dependency"
 
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$raiz/usr/share/applications/trazalia.desktop"
+    # Hints too (two main categories put the program twice in a menu): any remark fails.
+    informe=$(desktop-file-validate "$raiz/usr/share/applications/trazalia.desktop" 2>&1) ||
+        fallo "desktop-file-validate: $informe"
+    [ -z "$informe" ] || fallo "desktop-file-validate: $informe"
 else
     echo "desktop-file-validate missing: the desktop entry is not validated"
 fi

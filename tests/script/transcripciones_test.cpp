@@ -5,6 +5,7 @@
 //   NAME.exit  the expected exit status (0 when absent)
 //   NAME.err   the expected standard error, exactly
 // A run with --png also gets its picture checked: the PNG signature and the final canvas size.
+// Last, the runs whose script cannot be read at all, which no transcript can name.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +140,46 @@ INSTANTIATE_TEST_SUITE_P(
             '_');
         return n;
     });
+
+// A script that cannot be read prints nothing at all: no snapshot, no PNG, one line on
+// standard error naming what could not be read, and status 1.
+TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
+    const fs::path scratch = fs::temp_directory_path() / "trazalia_guion_ilegible";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "carpeta");
+    const fs::path cerrado = scratch / "cerrado.txt", png = scratch / "dibujo.png";
+    std::ofstream(cerrado) << "menu MNPunto\ntype 1,1\n";
+    fs::permissions(cerrado, fs::perms::none);
+    struct Caso {
+        const char* nombre;
+        std::string argumentos; // after --png
+        std::string nombrado;   // what the message names
+    };
+    std::vector<Caso> casos = {
+        {"no_existe", Citar((scratch / "no_existe.txt").string()), "no_existe.txt"},
+        {"carpeta", Citar((scratch / "carpeta").string()), "carpeta"},
+        {"carpeta_por_la_entrada", "< " + Citar((scratch / "carpeta").string()), "script"},
+    };
+    // The superuser reads a file whatever its permissions say.
+    if (geteuid() != 0) casos.push_back({"sin_permiso", Citar(cerrado.string()), "cerrado.txt"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path out = scratch / "stdout", err = scratch / "stderr";
+        const std::string orden = Citar(Programa.string()) + " --png " + Citar(png.string()) + " " +
+                                  c.argumentos + " > " + Citar(out.string()) + " 2> " +
+                                  Citar(err.string());
+        const int estado = std::system(orden.c_str());
+        ASSERT_TRUE(WIFEXITED(estado)) << orden;
+        EXPECT_EQ(WEXITSTATUS(estado), 1);
+        EXPECT_EQ(Leer(out).value_or("?"), "");
+        const std::string errores = Leer(err).value_or("");
+        EXPECT_EQ(std::count(errores.begin(), errores.end(), '\n'), 1) << errores;
+        EXPECT_NE(errores.find(c.nombrado), std::string::npos) << errores;
+        EXPECT_FALSE(fs::exists(png));
+    }
+    fs::permissions(cerrado, fs::perms::owner_all);
+    fs::remove_all(scratch);
+}
 
 TEST(Transcripciones, LaCarpetaSeEncuentra) {
     EXPECT_FALSE(Transcripciones().empty()) << Carpeta;
