@@ -15,20 +15,6 @@ template <class Entero> Entero DivTecho(Entero n, Entero d) {
     return n >= 0 ? (n + d - 1) / d : -(-n / d);
 }
 
-//! Narrows [w0, w1] to the offsets w in [0, largo] with lo <= c + s·w <= hi (s is 1 or -1).
-template <class Entero>
-void Recortar(Entero c, int s, Entero lo, Entero hi, Entero largo, Entero& w0, Entero& w1) {
-    if (s > 0) {
-        w0 = lo - c;
-        w1 = hi - c;
-    } else {
-        w0 = c - hi;
-        w1 = c - lo;
-    }
-    w0 = std::max<Entero>(w0, 0);
-    w1 = std::min(w1, largo);
-}
-
 //! The line walk in closed form. Along the major axis (the longer one, x on a tie) the walk moves
 //! one pixel per step; after i steps it has moved floor((2·menor·i + mayor) / (2·mayor)) pixels
 //! along the minor axis, a half going forward. That is exactly what the usual error-term
@@ -46,17 +32,17 @@ void LineaRecortada(const Banda& banda, Entero x1, Entero y1, Entero x2, Entero 
         if (banda.Dentro(x, y)) *banda.Direccion(x, y) = pixel;
         return;
     }
-    const Entero x0Banda = 0, x1Banda = banda.Ancho() - 1;
-    const Entero y0Banda = banda.Fila0(), y1Banda = banda.Fila1() - 1;
     const Entero inicioMayor = xMayor ? x1 : y1, inicioMenor = xMayor ? y1 : x1;
     const int sMayor = xMayor ? sx : sy, sMenor = xMayor ? sy : sx;
 
-    // Steps whose major coordinate is inside, then minor offsets that are inside.
-    Entero i0, i1, j0, j1;
-    Recortar(inicioMayor, sMayor, xMayor ? x0Banda : y0Banda, xMayor ? x1Banda : y1Banda, mayor, i0,
-             i1);
-    Recortar(inicioMenor, sMenor, xMayor ? y0Banda : x0Banda, xMayor ? y1Banda : x1Banda, menor, j0,
-             j1);
+    // Steps whose major coordinate is inside, then minor offsets that are inside, both within
+    // the line.
+    const Tramo<Entero> enMayor =
+        xMayor ? banda.EnColumnas(inicioMayor, sMayor) : banda.EnFilas(inicioMayor, sMayor);
+    const Tramo<Entero> enMenor =
+        xMayor ? banda.EnFilas(inicioMenor, sMenor) : banda.EnColumnas(inicioMenor, sMenor);
+    Entero i0 = std::max<Entero>(enMayor.desde, 0), i1 = std::min(enMayor.hasta, mayor);
+    const Entero j0 = std::max<Entero>(enMenor.desde, 0), j1 = std::min(enMenor.hasta, menor);
     if (i0 > i1 || j0 > j1) return;
     if (menor > 0) {
         // The steps whose minor offset lies in [j0, j1]: the inverse of the floor above.

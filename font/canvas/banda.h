@@ -7,6 +7,12 @@
 
 namespace trazalia {
 
+//! A closed range of whole numbers; empty when desde > hasta.
+template <class Entero> struct Tramo {
+    Entero desde;
+    Entero hasta;
+};
+
 class Banda {
 public:
     //! Rows [fila0, fila1) of a canvas `ancho` pixels wide whose pixel (0, 0) is `pixeles`.
@@ -26,6 +32,15 @@ public:
         return pixeles_ + (y * ancho_ + x);
     }
 
+    //! The offsets w that put c + s·w (s is 1 or -1) on a column of the band, and on a row of it:
+    //! where a walk from c in that direction lands inside.
+    template <class Entero> [[nodiscard]] Tramo<Entero> EnColumnas(Entero c, int s) const {
+        return Alcance(c, s, Entero{0}, static_cast<Entero>(ancho_) - 1);
+    }
+    template <class Entero> [[nodiscard]] Tramo<Entero> EnFilas(Entero c, int s) const {
+        return Alcance(c, s, static_cast<Entero>(fila0_), static_cast<Entero>(fila1_) - 1);
+    }
+
     //! Fills the band's rows with one screen pixel.
     void Limpiar(std::uint32_t pixel);
     //! Sets one pixel, already in screen form; outside the band nothing happens.
@@ -39,6 +54,11 @@ public:
                std::uint32_t pixel);
 
 private:
+    //! The offsets w with lo <= c + s·w <= hi.
+    template <class Entero> static Tramo<Entero> Alcance(Entero c, int s, Entero lo, Entero hi) {
+        return s > 0 ? Tramo<Entero>{lo - c, hi - c} : Tramo<Entero>{c - hi, c - lo};
+    }
+
     std::uint32_t* pixeles_;
     int ancho_;
     int fila0_;

@@ -104,17 +104,6 @@ private:
     i64 seguro_ = 0;
 };
 
-//! A closed range of whole numbers; empty when desde > hasta.
-struct Tramo {
-    i64 desde;
-    i64 hasta;
-};
-
-//! The offsets w with lo <= c + s·w <= hi (s is 1 or -1).
-Tramo Alcance(i64 c, i64 s, i64 lo, i64 hi) {
-    return s > 0 ? Tramo{lo - c, hi - c} : Tramo{c - hi, c - lo};
-}
-
 //! The copies of a walk step, unclipped: bit k of `copias` enables copy k of CopiasOctante;
 //! `centro` is the index of the centre pixel (which may lie outside the canvas) and every enabled
 //! copy lands inside the band.
@@ -158,28 +147,28 @@ struct OchoRecortados {
 //! copy starts or stops landing; each piece is walked, from the state the walk would have
 //! reached there, setting only the copies that land, unclipped.
 void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint32_t pixel) {
+    using Pasos = Tramo<i64>;
     const Octante octante(R, pasos);
-    const i64 x0 = 0, x1 = banda.Ancho() - 1, y0 = banda.Fila0(), y1 = banda.Fila1() - 1;
     const i64 vFinal = octante.VTras(pasos);
 
     // The steps whose v lies in a range, for the four ranges that copies can ask for.
-    const auto pasosConV = [&](Tramo vs) {
+    const auto pasosConV = [&](Pasos vs) {
         vs.desde = std::max(vs.desde, vFinal);
         vs.hasta = std::min<i64>(vs.hasta, R);
-        if (vs.desde > vs.hasta) return Tramo{1, 0};
-        return Tramo{vs.hasta >= R ? 1 : octante.PrimeroConVHasta(vs.hasta),
+        if (vs.desde > vs.hasta) return Pasos{1, 0};
+        return Pasos{vs.hasta >= R ? 1 : octante.PrimeroConVHasta(vs.hasta),
                      vs.desde <= vFinal ? pasos : octante.PrimeroConVHasta(vs.desde - 1) - 1};
     };
-    const Tramo uEnX[2] = {Alcance(cx, 1, x0, x1), Alcance(cx, -1, x0, x1)};
-    const Tramo uEnY[2] = {Alcance(cy, 1, y0, y1), Alcance(cy, -1, y0, y1)};
-    const Tramo vEnY[2] = {pasosConV(uEnY[0]), pasosConV(uEnY[1])};
-    const Tramo vEnX[2] = {pasosConV(uEnX[0]), pasosConV(uEnX[1])};
-    const auto corte = [](Tramo a, Tramo b) {
-        return Tramo{std::max<i64>({a.desde, b.desde, 1}), std::min(a.hasta, b.hasta)};
+    const Pasos uEnX[2] = {banda.EnColumnas(cx, 1), banda.EnColumnas(cx, -1)};
+    const Pasos uEnY[2] = {banda.EnFilas(cy, 1), banda.EnFilas(cy, -1)};
+    const Pasos vEnY[2] = {pasosConV(uEnY[0]), pasosConV(uEnY[1])};
+    const Pasos vEnX[2] = {pasosConV(uEnX[0]), pasosConV(uEnX[1])};
+    const auto corte = [](Pasos a, Pasos b) {
+        return Pasos{std::max<i64>({a.desde, b.desde, 1}), std::min(a.hasta, b.hasta)};
     };
     // Per copy: u on x with v on y, or v on x with u on y when the copy swaps the axes. Index 0
     // of each pair is the positive direction.
-    Tramo tramos[CopiasOctante.size()];
+    Pasos tramos[CopiasOctante.size()];
     for (std::size_t k = 0; k < CopiasOctante.size(); ++k) {
         const CopiaOctante& copia = CopiasOctante[k];
         const std::size_t ix = copia.sx > 0 ? 0 : 1, iy = copia.sy > 0 ? 0 : 1;
@@ -189,7 +178,7 @@ void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint3
     Copias<0> algunas{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel};
     const Copias<TodasLasCopias> todas{algunas.origen, algunas.centro, algunas.fila, pixel};
     i64 u = pasos + 1, fin = 0;
-    for (const Tramo& t : tramos) {
+    for (const Pasos& t : tramos) {
         if (t.desde > t.hasta) continue;
         u = std::min(u, t.desde);
         fin = std::max(fin, t.hasta);
@@ -200,7 +189,7 @@ void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint3
         unsigned copias = 0;
         i64 cambio = fin + 1;
         for (unsigned k = 0; k < CopiasOctante.size(); ++k) {
-            const Tramo& t = tramos[k];
+            const Pasos& t = tramos[k];
             if (t.desde > t.hasta) continue;
             if (t.desde > u) {
                 cambio = std::min(cambio, t.desde);
