@@ -47,11 +47,6 @@ public:
     void PonerPixel(std::int64_t x, std::int64_t y, std::uint32_t pixel) {
         if (Dentro(x, y)) *Direccion(x, y) = pixel;
     }
-    //! The pixels of the integer Bresenham line from (x1, y1) to (x2, y2), both ends included,
-    //! that lie in the band. The walk starts at the first pixel inside, so the cost is that of
-    //! the visible part however far the ends lie. Coordinates up to 2^40 in size.
-    void Linea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-               std::uint32_t pixel);
 
 private:
     //! The offsets w with lo <= c + s·w <= hi.

@@ -2,6 +2,7 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/octantes.h"
+#include "canvas/recta.h"
 
 #include <algorithm>
 #include <array>
@@ -250,8 +251,8 @@ void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY) {
         banda.PonerPixel(xi, yi + 1, pixel);
         break;
     case TipoFigura::Linia:
-        banda.Linea(xi, yi, static_cast<i64>(oX) + figura.FiguraPosXf,
-                    static_cast<i64>(oY) - figura.FiguraPosYf, pixel);
+        DibujarRecta(banda, xi, yi, static_cast<i64>(oX) + figura.FiguraPosXf,
+                     static_cast<i64>(oY) - figura.FiguraPosYf, pixel);
         break;
     case TipoFigura::Circulo:
         DibujarCirculo(banda, xi, yi, figura.FiguraRadio, pixel);

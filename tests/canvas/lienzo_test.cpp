@@ -1,6 +1,7 @@
 // The canvas: colours, clearing, clipped pixels, and the clipped line against the plain walk.
 
 #include "canvas/lienzo.h"
+#include "canvas/recta.h"
 #include "canvas/referencia.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ std::string CompararLinea(int ancho, int alto, int fila0, int fila1, std::int64_
     Lienzo l;
     l.Redimensionar(ancho, alto);
     Banda banda = l.Filas(fila0, fila1);
-    banda.Linea(x1, y1, x2, y2, Lienzo::PixelDeColor(ColorBlanco));
+    DibujarRecta(banda, x1, y1, x2, y2, Lienzo::PixelDeColor(ColorBlanco));
     prueba::LienzoPlano plano(ancho, alto);
     prueba::LineaPlana(plano, x1, y1, x2, y2, ColorBlanco);
     for (int y = 0; y < alto; ++y)
