@@ -1,4 +1,4 @@
-// The canvas: colours, clearing, clipped pixels, and the clipped line against the plain walk.
+// The canvas: colours, clearing, clipped pixels, and the clipped line against its equation.
 
 #include "canvas/lienzo.h"
 #include "canvas/recta.h"
@@ -146,7 +146,7 @@ TEST(Linea, DiagonalConExtremosEnteros) {
 }
 
 TEST(Linea, ExtremoMuyLejanoConPendiente) {
-    // Far enough for the wide setup; the plain walk still gets there in a second.
+    // Far enough for the wide setup.
     EXPECT_EQ(CompararLinea(40, 30, 0, 30, -(std::int64_t{1} << 29) - 7, -3, 25, 17), "");
     EXPECT_EQ(CompararLinea(40, 30, 5, 21, 31, 29, 11, (std::int64_t{1} << 29) + 1000), "");
 }
