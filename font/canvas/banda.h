@@ -7,6 +7,12 @@
 
 namespace trazalia {
 
+//! A closed range of whole numbers; empty when desde > hasta.
+template <class Entero> struct Tramo {
+    Entero desde;
+    Entero hasta;
+};
+
 class Banda {
 public:
     //! Rows [fila0, fila1) of a canvas `ancho` pixels wide whose pixel (0, 0) is `pixeles`.
@@ -26,19 +32,28 @@ public:
         return pixeles_ + (y * ancho_ + x);
     }
 
+    //! The offsets w that put c + s·w (s is 1 or -1) on a column of the band, and on a row of it:
+    //! where a walk from c in that direction lands inside.
+    template <class Entero> [[nodiscard]] Tramo<Entero> EnColumnas(Entero c, int s) const {
+        return Alcance(c, s, Entero{0}, static_cast<Entero>(ancho_) - 1);
+    }
+    template <class Entero> [[nodiscard]] Tramo<Entero> EnFilas(Entero c, int s) const {
+        return Alcance(c, s, static_cast<Entero>(fila0_), static_cast<Entero>(fila1_) - 1);
+    }
+
     //! Fills the band's rows with one screen pixel.
     void Limpiar(std::uint32_t pixel);
     //! Sets one pixel, already in screen form; outside the band nothing happens.
     void PonerPixel(std::int64_t x, std::int64_t y, std::uint32_t pixel) {
         if (Dentro(x, y)) *Direccion(x, y) = pixel;
     }
-    //! The pixels of the integer Bresenham line from (x1, y1) to (x2, y2), both ends included,
-    //! that lie in the band. The walk starts at the first pixel inside, so the cost is that of
-    //! the visible part however far the ends lie. Coordinates up to 2^40 in size.
-    void Linea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-               std::uint32_t pixel);
 
 private:
+    //! The offsets w with lo <= c + s·w <= hi.
+    template <class Entero> static Tramo<Entero> Alcance(Entero c, int s, Entero lo, Entero hi) {
+        return s > 0 ? Tramo<Entero>{lo - c, hi - c} : Tramo<Entero>{c - hi, c - lo};
+    }
+
     std::uint32_t* pixeles_;
     int ancho_;
     int fila0_;

@@ -1,5 +1,7 @@
 #include "canvas/lienzo.h"
 
+#include "canvas/recta.h"
+
 #include <algorithm>
 
 namespace trazalia {
@@ -31,7 +33,8 @@ void Lienzo::PonerPixel(int x, int y, std::int32_t color) {
 }
 
 void Lienzo::Linea(int x1, int y1, int x2, int y2, std::int32_t color) {
-    Entera().Linea(x1, y1, x2, y2, PixelDeColor(color));
+    Banda banda = Entera();
+    DibujarRecta(banda, x1, y1, x2, y2, PixelDeColor(color));
 }
 
 } // namespace trazalia

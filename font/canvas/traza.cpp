@@ -1,5 +1,7 @@
 #include "canvas/traza.h"
 
+#include "canvas/octantes.h"
+
 #include <algorithm>
 
 namespace trazalia {
@@ -59,31 +61,21 @@ void TrazarLinea(Constructor& c, i64 x, i64 y, i64 x2, i64 y2) {
     }
 }
 
-//! The circle as the rasteriser states it: the axis pixels, then the octant walk from the
-//! lowest point while x < cx + R / 1.4142, the decision value computed afresh from the squares.
+//! The circle: the axis pixels, then the octant walk from the lowest point, one step at a time,
+//! each setting its copies.
 void TrazarCirculo(Constructor& c, i64 cx, i64 cy, i64 R) {
     c.Paso(0, R, std::nullopt, Avance::Ninguno);
     c.Pixel(cx + R, cy);
     c.Pixel(cx - R, cy);
     c.Pixel(cx, cy + R);
     c.Pixel(cx, cy - R);
-    i64 x = cx, y = cy + R;
-    const double xEnd = static_cast<double>(cx) + static_cast<double>(R) / 1.4142;
-    while (static_cast<double>(x) < xEnd) {
-        const i64 a = x + 1 - cx, b = y - 1 - cy, d0 = y - cy;
-        const i64 d = 2 * a * a + b * b + d0 * d0 - 2 * R * R;
-        ++x;
-        if (d > 0) --y;
-        const i64 u = x - cx < 0 ? cx - x : x - cx, v = y - cy < 0 ? cy - y : y - cy;
+    const i64 pasos = PasosOctante(cx, R);
+    for (i64 u = 1, v = R; u <= pasos; ++u) {
+        const i64 d = DecisionOctante(u, v, R * R);
+        v = FilaTrasPaso(v, d);
         c.Paso(u, v, d, d > 0 ? Avance::DosEjes : Avance::UnEje);
-        c.Pixel(cx + u, cy + v);
-        c.Pixel(cx + u, cy - v);
-        c.Pixel(cx - u, cy + v);
-        c.Pixel(cx - u, cy - v);
-        c.Pixel(cx + v, cy + u);
-        c.Pixel(cx + v, cy - u);
-        c.Pixel(cx - v, cy + u);
-        c.Pixel(cx - v, cy - u);
+        for (const CopiaOctante& copia : CopiasOctante)
+            c.Pixel(cx + copia.Dx(u, v), cy + copia.Dy(u, v));
     }
 }
 
@@ -114,9 +106,8 @@ Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho, 
     }
     case TipoFigura::Circulo: {
         traza.radio = figura.FiguraRadio;
-        // About R / √2 turns of eight pixels, after the step of four.
-        const auto vueltas =
-            static_cast<std::size_t>(traza.radio > 0 ? traza.radio : 0) * 10 / 14 + 2;
+        // The turns of eight pixels, after the step of four.
+        const auto vueltas = static_cast<std::size_t>(PasosOctante(traza.x1, traza.radio));
         traza.pasos.reserve(vueltas + 1);
         traza.pixeles.reserve(8 * vueltas + 4);
         TrazarCirculo(c, traza.x1, traza.y1, traza.radio);

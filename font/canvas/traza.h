@@ -65,9 +65,8 @@ struct Traza {
 //! line has one step per pixel from its start, the first without an error term; the term of a
 //! later step is the one Bresenham's loop holds before taking it (2·dy − dx for the first move,
 //! with dx the longer side). A circle has the step of its four axis pixels and then one step per
-//! turn of the octant walk, each setting its eight symmetric pixels in the order
-//! (+u, +v), (+u, −v), (−u, +v), (−u, −v), (+v, +u), (+v, −u), (−v, +u), (−v, −u). A shape of
-//! no known kind has no steps.
+//! turn of the octant walk, each setting its eight symmetric pixels in the order of
+//! `CopiasOctante` (canvas/octantes.h). A shape of no known kind has no steps.
 [[nodiscard]] Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho,
                            int alto);
 

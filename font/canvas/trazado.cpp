@@ -1,6 +1,8 @@
 #include "canvas/trazado.h"
 
 #include "canvas/lienzo.h"
+#include "canvas/octantes.h"
+#include "canvas/recta.h"
 
 #include <algorithm>
 #include <array>
@@ -19,22 +21,15 @@ using i64 = std::int64_t;
 //! finding the visible runs of steps costs less than walking the invisible ones.
 constexpr i64 PasosSinTramos = 24;
 
-//! The steps of the octant walk: x runs from cx while x < cx + R / 1.4142 (a real bound, strictly
-//! less). Computed with the same double sum as the walk's own test, so the rounding agrees.
-i64 PasosCirculo(i64 cx, int R) {
-    const double xEnd = static_cast<double>(cx) + R / 1.4142;
-    if (!(static_cast<double>(cx) < xEnd)) return 0;
-    return static_cast<i64>(std::ceil(xEnd)) - cx;
-}
+//! The bits of `Copias` that enable every copy.
+constexpr unsigned TodasLasCopias = (1u << CopiasOctante.size()) - 1;
 
 //! Steps `desde` to `hasta` of the octant walk, v being the offset of the running pixel from the
-//! centre row before the first of them. The decision value is the sum of the signed errors of
-//! the two candidate pixels, recomputed from the squares at every step (64-bit: 2·R² of a 16-bit
-//! radius needs 32 bits).
+//! centre row before the first of them.
 template <class Poner> i64 Recorrer(i64 R2, i64 desde, i64 hasta, i64 v, Poner&& poner) {
     for (i64 u = desde; u <= hasta; ++u) {
-        const i64 d = 2 * u * u + (v - 1) * (v - 1) + v * v - 2 * R2;
-        if (d > 0) --v;
+        const i64 d = DecisionOctante(u, v, R2);
+        v = FilaTrasPaso(v, d);
         poner(u, v, d);
     }
     return v;
@@ -110,21 +105,9 @@ private:
     i64 seguro_ = 0;
 };
 
-//! A closed range of whole numbers; empty when desde > hasta.
-struct Tramo {
-    i64 desde;
-    i64 hasta;
-};
-
-//! The offsets w with lo <= c + s·w <= hi (s is 1 or -1).
-Tramo Alcance(i64 c, i64 s, i64 lo, i64 hi) {
-    return s > 0 ? Tramo{lo - c, hi - c} : Tramo{c - hi, c - lo};
-}
-
-//! The eight copies of a walk step, in the order they are set: (cx + u, cy + v), (cx + u, cy − v),
-//! (cx − u, cy + v), (cx − u, cy − v), (cx + v, cy + u), (cx + v, cy − u), (cx − v, cy + u),
-//! (cx − v, cy − u). Bit k of `copias` enables copy k; `centro` is the index of the centre pixel
-//! (which may lie outside the canvas) and every enabled copy lands inside the band.
+//! The copies of a walk step, unclipped: bit k of `copias` enables copy k of CopiasOctante;
+//! `centro` is the index of the centre pixel (which may lie outside the canvas) and every enabled
+//! copy lands inside the band.
 template <unsigned Todas> struct Copias {
     std::uint32_t* origen;
     i64 centro;
@@ -132,23 +115,20 @@ template <unsigned Todas> struct Copias {
     std::uint32_t pixel;
     unsigned copias = Todas;
     void operator()(i64 u, i64 v, i64) const {
+        PonerCopias(u, v, std::make_index_sequence<CopiasOctante.size()>{});
+    }
+    template <std::size_t... K> void PonerCopias(i64 u, i64 v, std::index_sequence<K...>) const {
         // Locals: the stores below could otherwise alias the members and force reloads.
         std::uint32_t* const o = origen + centro;
         const std::uint32_t p = pixel;
         const unsigned activas = Todas | copias;
-        const i64 uf = u * fila, vf = v * fila;
-        Poner<0>(o, activas, vf + u, p);
-        Poner<1>(o, activas, -vf + u, p);
-        Poner<2>(o, activas, vf - u, p);
-        Poner<3>(o, activas, -vf - u, p);
-        Poner<4>(o, activas, uf + v, p);
-        Poner<5>(o, activas, -uf + v, p);
-        Poner<6>(o, activas, uf - v, p);
-        Poner<7>(o, activas, -uf - v, p);
+        const i64 f = fila;
+        (Poner<K>(o, activas, u, v, f, p), ...);
     }
-    template <unsigned K>
-    static void Poner(std::uint32_t* o, unsigned activas, i64 desplazamiento, std::uint32_t p) {
-        if ((Todas >> K & 1u) || (activas >> K & 1u)) o[desplazamiento] = p;
+    template <std::size_t K>
+    static void Poner(std::uint32_t* o, unsigned activas, i64 u, i64 v, i64 fila, std::uint32_t p) {
+        constexpr CopiaOctante copia = CopiasOctante[K];
+        if ((Todas >> K & 1u) || (activas >> K & 1u)) o[copia.Dy(u, v) * fila + copia.Dx(u, v)] = p;
     }
 };
 
@@ -158,14 +138,8 @@ struct OchoRecortados {
     i64 cx, cy;
     std::uint32_t pixel;
     void operator()(i64 u, i64 v, i64) const {
-        banda.PonerPixel(cx + u, cy + v, pixel);
-        banda.PonerPixel(cx + u, cy - v, pixel);
-        banda.PonerPixel(cx - u, cy + v, pixel);
-        banda.PonerPixel(cx - u, cy - v, pixel);
-        banda.PonerPixel(cx + v, cy + u, pixel);
-        banda.PonerPixel(cx + v, cy - u, pixel);
-        banda.PonerPixel(cx - v, cy + u, pixel);
-        banda.PonerPixel(cx - v, cy - u, pixel);
+        for (const CopiaOctante& copia : CopiasOctante)
+            banda.PonerPixel(cx + copia.Dx(u, v), cy + copia.Dy(u, v), pixel);
     }
 };
 
@@ -174,35 +148,38 @@ struct OchoRecortados {
 //! copy starts or stops landing; each piece is walked, from the state the walk would have
 //! reached there, setting only the copies that land, unclipped.
 void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint32_t pixel) {
+    using Pasos = Tramo<i64>;
     const Octante octante(R, pasos);
-    const i64 x0 = 0, x1 = banda.Ancho() - 1, y0 = banda.Fila0(), y1 = banda.Fila1() - 1;
     const i64 vFinal = octante.VTras(pasos);
 
     // The steps whose v lies in a range, for the four ranges that copies can ask for.
-    const auto pasosConV = [&](Tramo vs) {
+    const auto pasosConV = [&](Pasos vs) {
         vs.desde = std::max(vs.desde, vFinal);
         vs.hasta = std::min<i64>(vs.hasta, R);
-        if (vs.desde > vs.hasta) return Tramo{1, 0};
-        return Tramo{vs.hasta >= R ? 1 : octante.PrimeroConVHasta(vs.hasta),
+        if (vs.desde > vs.hasta) return Pasos{1, 0};
+        return Pasos{vs.hasta >= R ? 1 : octante.PrimeroConVHasta(vs.hasta),
                      vs.desde <= vFinal ? pasos : octante.PrimeroConVHasta(vs.desde - 1) - 1};
     };
-    const Tramo uEnX[2] = {Alcance(cx, 1, x0, x1), Alcance(cx, -1, x0, x1)};
-    const Tramo uEnY[2] = {Alcance(cy, 1, y0, y1), Alcance(cy, -1, y0, y1)};
-    const Tramo vEnY[2] = {pasosConV(uEnY[0]), pasosConV(uEnY[1])};
-    const Tramo vEnX[2] = {pasosConV(uEnX[0]), pasosConV(uEnX[1])};
-    const auto corte = [](Tramo a, Tramo b) {
-        return Tramo{std::max<i64>({a.desde, b.desde, 1}), std::min(a.hasta, b.hasta)};
+    const Pasos uEnX[2] = {banda.EnColumnas(cx, 1), banda.EnColumnas(cx, -1)};
+    const Pasos uEnY[2] = {banda.EnFilas(cy, 1), banda.EnFilas(cy, -1)};
+    const Pasos vEnY[2] = {pasosConV(uEnY[0]), pasosConV(uEnY[1])};
+    const Pasos vEnX[2] = {pasosConV(uEnX[0]), pasosConV(uEnX[1])};
+    const auto corte = [](Pasos a, Pasos b) {
+        return Pasos{std::max<i64>({a.desde, b.desde, 1}), std::min(a.hasta, b.hasta)};
     };
-    // In the order of the copies: u on x with v on y, then v on x with u on y.
-    const Tramo tramos[8] = {corte(uEnX[0], vEnY[0]), corte(uEnX[0], vEnY[1]),
-                             corte(uEnX[1], vEnY[0]), corte(uEnX[1], vEnY[1]),
-                             corte(vEnX[0], uEnY[0]), corte(vEnX[0], uEnY[1]),
-                             corte(vEnX[1], uEnY[0]), corte(vEnX[1], uEnY[1])};
+    // Per copy: u on x with v on y, or v on x with u on y when the copy swaps the axes. Index 0
+    // of each pair is the positive direction.
+    Pasos tramos[CopiasOctante.size()];
+    for (std::size_t k = 0; k < CopiasOctante.size(); ++k) {
+        const CopiaOctante& copia = CopiasOctante[k];
+        const std::size_t ix = copia.sx > 0 ? 0 : 1, iy = copia.sy > 0 ? 0 : 1;
+        tramos[k] = copia.cambiada ? corte(vEnX[ix], uEnY[iy]) : corte(uEnX[ix], vEnY[iy]);
+    }
 
     Copias<0> algunas{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel};
-    const Copias<0xFFu> todas{algunas.origen, algunas.centro, algunas.fila, pixel};
+    const Copias<TodasLasCopias> todas{algunas.origen, algunas.centro, algunas.fila, pixel};
     i64 u = pasos + 1, fin = 0;
-    for (const Tramo& t : tramos) {
+    for (const Pasos& t : tramos) {
         if (t.desde > t.hasta) continue;
         u = std::min(u, t.desde);
         fin = std::max(fin, t.hasta);
@@ -212,8 +189,8 @@ void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint3
         // The copies that land from step u on, and the step where that set changes next.
         unsigned copias = 0;
         i64 cambio = fin + 1;
-        for (unsigned k = 0; k < 8; ++k) {
-            const Tramo& t = tramos[k];
+        for (unsigned k = 0; k < CopiasOctante.size(); ++k) {
+            const Pasos& t = tramos[k];
             if (t.desde > t.hasta) continue;
             if (t.desde > u) {
                 cambio = std::min(cambio, t.desde);
@@ -226,8 +203,8 @@ void CirculoPorTramos(Banda& banda, i64 cx, i64 cy, int R, i64 pasos, std::uint3
             // A piece that follows the one just walked goes on from where that one stopped.
             const i64 v = u - 1 == hecho ? vHecho : octante.VTras(u - 1);
             algunas.copias = copias;
-            vHecho = copias == 0xFFu ? Recorrer(octante.R2(), u, cambio - 1, v, todas)
-                                     : Recorrer(octante.R2(), u, cambio - 1, v, algunas);
+            vHecho = copias == TodasLasCopias ? Recorrer(octante.R2(), u, cambio - 1, v, todas)
+                                              : Recorrer(octante.R2(), u, cambio - 1, v, algunas);
             hecho = cambio - 1;
         }
         u = cambio;
@@ -239,7 +216,7 @@ void DibujarCirculo(Banda& banda, i64 cx, i64 cy, int R, std::uint32_t pixel) {
     banda.PonerPixel(cx - R, cy, pixel);
     banda.PonerPixel(cx, cy + R, pixel);
     banda.PonerPixel(cx, cy - R, pixel);
-    const i64 pasos = PasosCirculo(cx, R);
+    const i64 pasos = PasosOctante(cx, R);
     if (pasos <= 0) return; // a zero or negative radius has no walk
 
     // Every pixel of the walk lies within R of the centre along both axes (u <= pasos <= R).
@@ -247,9 +224,9 @@ void DibujarCirculo(Banda& banda, i64 cx, i64 cy, int R, std::uint32_t pixel) {
     if (cx + R < x0 || cx - R > x1 || cy + R < y0 || cy - R > y1) return;
     const i64 R2 = static_cast<i64>(R) * R;
     if (cx - R >= x0 && cx + R <= x1 && cy - R >= y0 && cy + R <= y1) {
-        Recorrer(
-            R2, 1, pasos, R,
-            Copias<0xFFu>{banda.Direccion(0, 0), cy * banda.Ancho() + cx, banda.Ancho(), pixel});
+        Recorrer(R2, 1, pasos, R,
+                 Copias<TodasLasCopias>{banda.Direccion(0, 0), cy * banda.Ancho() + cx,
+                                        banda.Ancho(), pixel});
         return;
     }
     if (pasos <= PasosSinTramos) {
@@ -274,8 +251,8 @@ void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY) {
         banda.PonerPixel(xi, yi + 1, pixel);
         break;
     case TipoFigura::Linia:
-        banda.Linea(xi, yi, static_cast<i64>(oX) + figura.FiguraPosXf,
-                    static_cast<i64>(oY) - figura.FiguraPosYf, pixel);
+        DibujarRecta(banda, xi, yi, static_cast<i64>(oX) + figura.FiguraPosXf,
+                     static_cast<i64>(oY) - figura.FiguraPosYf, pixel);
         break;
     case TipoFigura::Circulo:
         DibujarCirculo(banda, xi, yi, figura.FiguraRadio, pixel);
@@ -287,7 +264,7 @@ void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY) {
 
 std::vector<PasoCirculo> RecorridoCirculo(int cx, int R) {
     std::vector<PasoCirculo> pasos;
-    Recorrer(static_cast<i64>(R) * R, 1, PasosCirculo(cx, R), R, [&](i64 u, i64 v, i64 d) {
+    Recorrer(static_cast<i64>(R) * R, 1, PasosOctante(cx, R), R, [&](i64 u, i64 v, i64 d) {
         pasos.push_back({d, u, v});
     });
     return pasos;

@@ -1,5 +1,5 @@
 #pragma once
-//! The shape rasteriser: points, lines (through the band's own line walk) and the circle's octant
+//! The shape rasteriser: points, lines (the program's line of recta.h) and the circle's octant
 //! walk, onto any band of the canvas, so that a redraw can give each thread its own rows.
 
 #include "canvas/banda.h"

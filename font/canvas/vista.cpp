@@ -1,5 +1,6 @@
 #include "canvas/vista.h"
 
+#include "canvas/recta.h"
 #include "canvas/trazado.h"
 #include "shapes/numeros.h"
 
@@ -32,8 +33,8 @@ constexpr std::uint32_t SinPintar = 0;
 
 void DibujarEjes(Banda& banda, int ancho, int alto, int oX, int oY) {
     const std::uint32_t pixel = Lienzo::PixelDeColor(ColorEjes);
-    banda.Linea(oX, 0, oX, alto, pixel);
-    banda.Linea(0, oY, ancho, oY, pixel);
+    DibujarRecta(banda, oX, 0, oX, alto, pixel);
+    DibujarRecta(banda, 0, oY, ancho, oY, pixel);
 }
 
 //! Shapes [desde, hasta) of the drawing, in list order.

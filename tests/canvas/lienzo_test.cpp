@@ -1,6 +1,7 @@
-// The canvas: colours, clearing, clipped pixels, and the clipped line against the plain walk.
+// The canvas: colours, clearing, clipped pixels, and the clipped line against its equation.
 
 #include "canvas/lienzo.h"
+#include "canvas/recta.h"
 #include "canvas/referencia.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ std::string CompararLinea(int ancho, int alto, int fila0, int fila1, std::int64_
     Lienzo l;
     l.Redimensionar(ancho, alto);
     Banda banda = l.Filas(fila0, fila1);
-    banda.Linea(x1, y1, x2, y2, Lienzo::PixelDeColor(ColorBlanco));
+    DibujarRecta(banda, x1, y1, x2, y2, Lienzo::PixelDeColor(ColorBlanco));
     prueba::LienzoPlano plano(ancho, alto);
     prueba::LineaPlana(plano, x1, y1, x2, y2, ColorBlanco);
     for (int y = 0; y < alto; ++y)
@@ -145,7 +146,7 @@ TEST(Linea, DiagonalConExtremosEnteros) {
 }
 
 TEST(Linea, ExtremoMuyLejanoConPendiente) {
-    // Far enough for the wide setup; the plain walk still gets there in a second.
+    // Far enough for the wide setup.
     EXPECT_EQ(CompararLinea(40, 30, 0, 30, -(std::int64_t{1} << 29) - 7, -3, 25, 17), "");
     EXPECT_EQ(CompararLinea(40, 30, 5, 21, 31, 29, 11, (std::int64_t{1} << 29) + 1000), "");
 }

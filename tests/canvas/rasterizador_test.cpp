@@ -1,5 +1,5 @@
-// The shape rasteriser: the exact pixels of points and circles, and the fast circle
-// against the plain step-by-step walk.
+// The shape rasteriser: the exact pixels of points and circles, and the fast rasteriser against
+// the reference rules of the circle and the line.
 
 #include "apoyo/formas.h"
 #include "canvas/lienzo.h"
@@ -215,7 +215,7 @@ TEST(Draw, SoloAnadePixeles) {
     EXPECT_EQ(lienzo.Pixel(29, 20), 0xFFFFFFFFu);
 }
 
-// ---- The fast circle against the plain walk.
+// ---- The fast rasteriser against the reference rules.
 
 struct Entrada {
     int ancho, alto, fila0, fila1;
@@ -229,7 +229,7 @@ std::string Describir(const Entrada& e) {
            std::to_string(e.oX) + ", " + std::to_string(e.oY) + ") " + prueba::Describir(e.figura);
 }
 
-//! The shape drawn onto a band, against the plain walk over the whole canvas with the rows
+//! The shape drawn onto a band, against the reference over the whole canvas with the rows
 //! outside the band put back to the background.
 std::string Comparar(const Entrada& e) {
     Lienzo lienzo;

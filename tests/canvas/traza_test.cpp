@@ -1,5 +1,6 @@
-// The trace of a shape: its steps and values on known cases, and its pixels against what drawing
-// the shape sets, for many seeded random shapes, clipped, huge and degenerate.
+// The trace of a shape: its steps and values on known cases, and its pixels and values against
+// what drawing the shape sets and against the references, for many seeded random shapes,
+// clipped, huge and degenerate.
 
 #include "apoyo/formas.h"
 #include "canvas/lienzo.h"
@@ -128,9 +129,64 @@ TEST(Traza, UnTipoDesconocidoNoTienePasos) {
     }
 }
 
+//! The trace against the references: it sets on the canvas the pixels that the reference sets,
+//! and its values are the rule's. A circle's step u sits on the reference's row of column u, and
+//! its decision is the sum of the errors of the two candidates of that column, on the row before
+//! and the row below it. A line's step k sets the one pixel k along that the line's equation
+//! takes, and its error term is 2·menor·k − mayor·(2·j + 1), j being the distance across of the
+//! pixel before: 2·mayor times how far past the middle between that pixel's row and the next the
+//! ideal line passes at position k.
+std::string CompararConReferencia(const Traza& t, const Figura& f, int oX, int oY, int ancho,
+                                  int alto) {
+    prueba::LienzoPlano plano(ancho, alto);
+    prueba::FiguraPlana(plano, f, oX, oY);
+    std::vector<char> trazados(static_cast<std::size_t>(ancho) * alto, 0);
+    for (const PixelTraza& p : t.pixeles)
+        if (p.dentro) trazados[static_cast<std::size_t>(p.y) * ancho + p.x] = 1;
+    for (std::size_t i = 0; i < trazados.size(); ++i)
+        if ((plano.pixeles[i] != Lienzo::PixelFondo) != (trazados[i] != 0))
+            return "pixel (" + std::to_string(i % ancho) + ", " + std::to_string(i / ancho) + ") " +
+                   (trazados[i] ? "traced but not in the reference" : "missing from the trace");
+    const auto paso = [](std::size_t i) { return "step " + std::to_string(i) + " "; };
+    if (t.tipo == TipoFigura::Circulo) {
+        const prueba::CirculoReferencia circulo(t.x1, t.radio);
+        if (t.pasos.size() != static_cast<std::size_t>(circulo.Columnas()) + 1)
+            return "the circle has " + std::to_string(t.pasos.size()) + " steps, the reference " +
+                   std::to_string(circulo.Columnas() + 1);
+        for (std::size_t i = 1; i < t.pasos.size(); ++i) {
+            const PasoTraza& p = t.pasos[i];
+            const auto u = static_cast<std::int64_t>(i);
+            const std::int64_t w = circulo.Fila(u - 1);
+            if (p.u != u || p.v != circulo.Fila(u)) return paso(i) + "off the reference's row";
+            if (p.decision != circulo.Error(u, w) + circulo.Error(u, w - 1))
+                return paso(i) + "with a decision that is not the sum of the errors";
+            if ((p.avance == Avance::DosEjes) != (p.v < w)) return paso(i) + "with the wrong move";
+        }
+    }
+    if (t.tipo == TipoFigura::Linia) {
+        const prueba::RectaReferencia recta(t.x1, t.y1, t.x2, t.y2);
+        if (t.pasos.size() != static_cast<std::size_t>(recta.Mayor()) + 1)
+            return "the line has " + std::to_string(t.pasos.size()) + " steps";
+        for (std::size_t i = 0; i < t.pasos.size(); ++i) {
+            const PixelTraza& p = t.pixeles[i];
+            if (recta.Largo(p.x, p.y) != static_cast<std::int64_t>(i) || !recta.Pone(p.x, p.y))
+                return paso(i) + "off the line's equation";
+            if (i == 0) continue;
+            const PixelTraza& antes = t.pixeles[i - 1];
+            const std::int64_t j = recta.Traves(antes.x, antes.y);
+            const std::int64_t e =
+                2 * recta.Menor() * static_cast<std::int64_t>(i) - recta.Mayor() * (2 * j + 1);
+            if (t.pasos[i].decision != e) return paso(i) + "with another error term";
+            if ((t.pasos[i].avance == Avance::DosEjes) != (recta.Traves(p.x, p.y) > j))
+                return paso(i) + "with the wrong move";
+        }
+    }
+    return {};
+}
+
 //! What the trace must agree with: the pixels drawing the shape sets on a blank canvas, the
-//! marks of its pixels, the pixels of each step, and the circle's values against the walk that
-//! the rasteriser takes.
+//! marks of its pixels, the pixels of each step, the circle's values against the walk that the
+//! rasteriser takes, and the references.
 std::string Comparar(const Figura& f, int oX, int oY, int ancho, int alto,
                      std::size_t* visibles = nullptr) {
     Lienzo lienzo;
@@ -174,7 +230,7 @@ std::string Comparar(const Figura& f, int oX, int oY, int ancho, int alto,
         const PixelTraza& ultimo = t.pixeles.back();
         if (ultimo.x != t.x2 || ultimo.y != t.y2) return "the line does not end at its end";
     }
-    return {};
+    return CompararConReferencia(t, f, oX, oY, ancho, alto);
 }
 
 TEST(TrazaDiferencial, FigurasAleatoriasComoLasDibujaElRasterizador) {

@@ -294,7 +294,7 @@ TEST(Partes, LosBorradoresSiguenAlLienzoAlCambiarDeTamano) {
 }
 
 TEST(Partes, RedibujarIgualAlDibujoPlano) {
-    // The whole redraw, split over threads, against the plain rasteriser shape by shape.
+    // The whole redraw, split over threads, against the reference shape by shape.
     std::mt19937 azar(77);
     const auto uniforme = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b)(azar);
