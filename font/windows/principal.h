@@ -12,8 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -82,6 +84,8 @@ private:
     void Enter();
     //! The preview waits for the pointer to move again.
     void OlvidarPuntero();
+    //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
+    [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
     std::unique_ptr<Respuestas> respuestas_;
     Motor motor_{*this};
