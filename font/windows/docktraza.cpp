@@ -253,7 +253,7 @@ void DockTraza::Trazar() {
     }
     const std::size_t pasos = Pasos();
     const std::size_t paso = pasos == 0 ? 0 : std::min(capa_.Paso(), pasos - 1);
-    modelo_->Mostrar(traza_);
+    modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
     capa_.Mostrar(traza_, paso);
     {
@@ -309,7 +309,7 @@ void DockTraza::MostrarPaso(std::size_t antes) {
     primero_->setEnabled(paso > 0);
     siguiente_->setEnabled(paso + 1 < Pasos());
     ultimo_->setEnabled(paso + 1 < Pasos());
-    explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso)));
+    explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
     // Only the squares of the step left and of the step reached change on the canvas.
     if (panel_)
         panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
@@ -427,7 +427,7 @@ void DockTraza::GuardarTabla() {
                                    QCoreApplication::applicationDirPath() + T("/save/traza.csv"),
                                    T("Tablas CSV (*.csv);;Todos los archivos (*)"));
     if (ruta.isEmpty()) return;
-    const std::string csv = TablaCsv(*traza_);
+    const std::string csv = TablaCsv(*traza_, Origen());
     QSaveFile archivo(ruta);
     const bool escrito = archivo.open(QIODevice::WriteOnly) &&
                          archivo.write(csv.data(), static_cast<qint64>(csv.size())) ==

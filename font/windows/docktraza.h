@@ -4,6 +4,7 @@
 //! through the lens, explains the step in words and saves the table as CSV. It only reads the
 //! engine: picking a shape on the canvas takes the click away from the command in progress.
 
+#include "canvas/traza_texto.h"
 #include "commands/motor.h"
 #include "windows/capatraza.h"
 
@@ -57,6 +58,9 @@ public:
     [[nodiscard]] std::size_t Pasos() const;
     void IrA(std::size_t paso);
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
+    //! Where the world origin lay on the canvas the trace was made for: the table, the
+    //! explanation and the CSV give world coordinates, which no change of the canvas moves.
+    [[nodiscard]] OrigenTraza Origen() const { return {oX_, oY_}; }
     //! Magnifies the canvas onto the shape.
     void Centrar();
 
