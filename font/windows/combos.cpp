@@ -86,8 +86,20 @@ std::optional<std::string> DialogoAbrir(QWidget* duenyo) {
     return Ruta(*CrearDialogoAbrir(duenyo));
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloTabla, FiltroTablas);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->selectFile(QString::fromUtf8(NombreTabla));
+    return dialogo;
+}
+
 std::optional<std::string> DialogoExportar(QWidget* duenyo) {
     return Ruta(*CrearDialogoExportar(duenyo));
+}
+
+std::optional<std::string> DialogoTabla(QWidget* duenyo) {
+    return Ruta(*CrearDialogoTabla(duenyo));
 }
 
 QString SinEspacios(const QString& ruta) {
@@ -98,6 +110,10 @@ QString SinEspacios(const QString& ruta) {
     while (fin > inicio && ruta[fin - 1] == u' ')
         --fin;
     return ruta.mid(inicio, fin - inicio);
+}
+
+QString ConExtension(const QString& ruta, const QString& extension) {
+    return ruta.endsWith(extension, Qt::CaseInsensitive) ? ruta : ruta + extension;
 }
 
 } // namespace trazalia::Combos

@@ -256,7 +256,7 @@ void Main::createStatusBar() {
 }
 
 void Main::createDocks() {
-    traza_ = new DockTraza(motor_, *lienzo_, this);
+    traza_ = new DockTraza(motor_, *lienzo_, *respuestas_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
     // The table's item shows and hides the dock; closed by its own button, the dock unticks it.

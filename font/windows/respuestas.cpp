@@ -27,6 +27,10 @@ std::optional<std::string> RespuestasDialogos::DialogoExportar(QWidget* duenyo) 
     return Combos::DialogoExportar(duenyo);
 }
 
+std::optional<std::string> RespuestasDialogos::DialogoTabla(QWidget* duenyo) {
+    return Combos::DialogoTabla(duenyo);
+}
+
 Respuesta RespuestasDialogos::PreguntarGuardar(QWidget* duenyo) {
     const auto caja = CrearPreguntaGuardar(duenyo);
     return RespuestaDeBoton(caja->exec());

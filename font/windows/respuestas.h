@@ -1,10 +1,11 @@
 #pragma once
-//! Who answers the questions that the engine asks of a person: the file dialogs and the exit
-//! question. The windows ask the real dialogs; a test puts its own answers in.
+//! Who answers the questions that the engine and the windows ask of a person: the file dialogs
+//! and the exit question. The windows ask the real dialogs; a test puts its own answers in.
 
 #include "commands/puerto.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QMessageBox;
@@ -23,6 +24,8 @@ public:
     virtual Respuesta PreguntarGuardar(QWidget* duenyo) = 0;
     //! The chosen path of a picture, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> DialogoExportar(QWidget* duenyo) = 0;
+    //! The chosen path of the trace's table, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> DialogoTabla(QWidget* duenyo) = 0;
 };
 
 //! A person answers, through the modal dialogs of the platform.
@@ -32,6 +35,7 @@ public:
     std::optional<std::string> DialogoAbrir(QWidget* duenyo) override;
     Respuesta PreguntarGuardar(QWidget* duenyo) override;
     std::optional<std::string> DialogoExportar(QWidget* duenyo) override;
+    std::optional<std::string> DialogoTabla(QWidget* duenyo) override;
 };
 
 //! The exit question, set up but not shown: its text, the title "Trazalia", the buttons Yes,

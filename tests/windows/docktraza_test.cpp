@@ -263,9 +263,9 @@ TEST_F(Traza, GuardaLaTablaEnCsv) {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const QString ruta = carpeta.filePath("traza.csv");
-    QString respuesta = ruta;
-    Dock()->pedirRuta = [&](QWidget*) { return respuesta; };
+    respuestas->tabla = ruta.toStdString();
     Pulsar("TrazaGuardar");
+    EXPECT_EQ(respuestas->dialogos, 1) << "the window's one answerer names the file";
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray contenido = archivo.readAll();
@@ -275,13 +275,71 @@ TEST_F(Traza, GuardaLaTablaEnCsv) {
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
 
     // A cancelled dialog writes nothing; a folder that is not there is said so.
-    respuesta.clear();
+    respuestas->tabla.reset();
     Pulsar("TrazaGuardar");
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
-    respuesta = carpeta.filePath("no/hay/tal.csv");
+    respuestas->tabla = carpeta.filePath("no/hay/tal.csv").toStdString();
     Pulsar("TrazaGuardar");
     EXPECT_TRUE(Hijo<QLabel>("TrazaAviso")->text().startsWith("No se pudo guardar la tabla: "));
-    EXPECT_FALSE(QFile::exists(respuesta));
+    EXPECT_FALSE(QFile::exists(carpeta.filePath("no/hay/tal.csv")));
+}
+
+TEST_F(Traza, UnaTablaSinExtensionSeGuardaComoCsv) {
+    Abrir();
+    Punto("3,4");
+    Procesar();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    struct Caso {
+        const char* escrito;
+        const char* guardado;
+    };
+    const Caso casos[] = {{"tabla", "tabla.csv"},
+                          {"datos.CSV", "datos.CSV"},
+                          {"v1.2", "v1.2.csv"},
+                          {"otra.csv", "otra.csv"}};
+    for (const Caso& c : casos) {
+        respuestas->tabla = carpeta.filePath(c.escrito).toStdString();
+        Pulsar("TrazaGuardar");
+        EXPECT_TRUE(QFile::exists(carpeta.filePath(c.guardado))) << c.escrito;
+        EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(),
+                  QStringLiteral("Tabla guardada en %1.").arg(c.guardado));
+    }
+    EXPECT_FALSE(QFile::exists(carpeta.filePath("tabla")));
+}
+
+TEST_F(Traza, ElAvisoDeLaTablaSeVaConSuFigura) {
+    Abrir();
+    Punto("3,4");
+    Procesar();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    respuestas->tabla = carpeta.filePath("punto.csv").toStdString();
+    const auto aviso = [&] { return Hijo<QLabel>("TrazaAviso")->text(); };
+    const auto guardar = [&] {
+        Pulsar("TrazaGuardar");
+        ASSERT_EQ(aviso(), "Tabla guardada en punto.csv.");
+    };
+    guardar();
+    // Laid out anew, the shape keeps its table and what was said of it.
+    ventana->resize(ventana->size() - QSize(100, 60));
+    Procesar();
+    EXPECT_EQ(aviso(), "Tabla guardada en punto.csv.");
+    // Another shape traced: the message was about the one before.
+    Punto("-8,2");
+    Procesar();
+    EXPECT_EQ(aviso(), "");
+    guardar();
+    // The shape traced changes, or is gone.
+    Accion("MNDeshacer")->trigger();
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(aviso(), "");
+    guardar();
+    Accion("MNnetejar")->trigger();
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 0);
+    EXPECT_EQ(aviso(), "");
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct RespuestasFijas : Respuestas {
     std::string guardar;
     std::optional<std::string> abrir;
     std::optional<std::string> exportar;
+    std::optional<std::string> tabla;
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
@@ -44,6 +45,10 @@ struct RespuestasFijas : Respuestas {
     std::optional<std::string> DialogoExportar(QWidget*) override {
         ++dialogos;
         return exportar;
+    }
+    std::optional<std::string> DialogoTabla(QWidget*) override {
+        ++dialogos;
+        return tabla;
     }
     Respuesta PreguntarGuardar(QWidget*) override {
         ++preguntas;
