@@ -53,12 +53,17 @@ QString CarpetaGuardados() {
     return Rutas::CarpetaGuardados();
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloGuardar);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     // An existing file is replaced without a question.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!archivo.isEmpty()) {
+        const QFileInfo propio(archivo);
+        if (propio.absoluteDir().exists()) dialogo->setDirectory(propio.absolutePath());
+        dialogo->selectFile(propio.fileName());
+    }
     return dialogo;
 }
 
@@ -77,8 +82,8 @@ std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo) {
     return dialogo;
 }
 
-std::string DialogoGuardar(QWidget* duenyo) {
-    const auto dialogo = CrearDialogoGuardar(duenyo);
+std::string DialogoGuardar(QWidget* duenyo, const QString& archivo) {
+    const auto dialogo = CrearDialogoGuardar(duenyo, archivo);
     return Ejecutar(*dialogo).value_or(QString()).toStdString();
 }
 

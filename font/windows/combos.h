@@ -28,8 +28,10 @@ inline constexpr const char* NombreTabla = "traza.csv";
 //! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
 
-//! The save dialog, set up but not shown.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo);
+//! The save dialog, set up but not shown. With `archivo`, the drawing's own file, it opens on
+//! that file's folder (while it exists) with its name ready to confirm.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo,
+                                                               const QString& archivo = {});
 //! The open dialog, set up but not shown.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo);
 //! The dialog for a picture of the canvas, set up but not shown.
@@ -38,7 +40,7 @@ inline constexpr const char* NombreTabla = "traza.csv";
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo);
 
 //! Runs the save dialog: the chosen path, or the empty text when it was cancelled.
-[[nodiscard]] std::string DialogoGuardar(QWidget* duenyo);
+[[nodiscard]] std::string DialogoGuardar(QWidget* duenyo, const QString& archivo = {});
 //! Runs the open dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo);
 //! Runs the picture dialog: the chosen path, or nothing when it was cancelled.

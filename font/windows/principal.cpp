@@ -277,6 +277,8 @@ void Main::DisponerAntesDeMostrar() {
 }
 
 void Main::Refrescar() {
+    // A Sí to the exit question holds only for the save of the event that asked it.
+    siAlSalir_ = false;
     if (motor_.consola.Version() != versionLog_) {
         versionLog_ = motor_.consola.Version();
         txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
@@ -439,7 +441,10 @@ void Main::AbrirArchivo(const QString& ruta) {
 }
 
 std::string Main::DialogoGuardar() {
-    return respuestas_->DialogoGuardar(this);
+    // After a Sí to the exit question the drawing that has a file is saved where it came from:
+    // the dialog opens on that file, and Enter confirms it.
+    const bool alSalir = std::exchange(siAlSalir_, false);
+    return respuestas_->DialogoGuardar(this, alSalir ? motor_.archivo : std::string());
 }
 
 std::optional<std::string> Main::DialogoAbrir() {
@@ -451,7 +456,9 @@ std::optional<std::string> Main::DialogoExportar() {
 }
 
 Respuesta Main::PreguntarGuardar() {
-    return respuestas_->PreguntarGuardar(this);
+    const Respuesta respuesta = respuestas_->PreguntarGuardar(this);
+    siAlSalir_ = respuesta == Respuesta::Si;
+    return respuesta;
 }
 
 void Main::Terminar() {

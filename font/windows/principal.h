@@ -88,6 +88,9 @@ private:
     [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
     std::unique_ptr<Respuestas> respuestas_;
+    //! The exit question was just answered Sí: the save dialog that follows it opens on the
+    //! drawing's own file.
+    bool siAlSalir_ = false;
     Motor motor_{*this};
 
     std::array<QAction*, CantidadItems> acciones_{};

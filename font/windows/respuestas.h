@@ -16,8 +16,9 @@ namespace trazalia {
 class Respuestas {
 public:
     virtual ~Respuestas() = default;
-    //! The chosen path, or the empty text when the dialog was cancelled.
-    virtual std::string DialogoGuardar(QWidget* duenyo) = 0;
+    //! The chosen path, or the empty text when the dialog was cancelled. `archivo` is the
+    //! drawing's own file that the dialog opens on (empty: the dialogs' folder, no name).
+    virtual std::string DialogoGuardar(QWidget* duenyo, const std::string& archivo) = 0;
     //! The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> DialogoAbrir(QWidget* duenyo) = 0;
     //! The answer to "Desea guardar el documento?"; closing the box is Cancelar.
@@ -31,7 +32,7 @@ public:
 //! A person answers, through the modal dialogs of the platform.
 class RespuestasDialogos final : public Respuestas {
 public:
-    std::string DialogoGuardar(QWidget* duenyo) override;
+    std::string DialogoGuardar(QWidget* duenyo, const std::string& archivo) override;
     std::optional<std::string> DialogoAbrir(QWidget* duenyo) override;
     Respuesta PreguntarGuardar(QWidget* duenyo) override;
     std::optional<std::string> DialogoExportar(QWidget* duenyo) override;

@@ -7,10 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,21 @@ TEST(Combos, OpenDialogSetup) {
     EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(d->defaultSuffix(), "");
     EXPECT_EQ(d->parentWidget(), &duenyo);
+}
+
+TEST(Combos, SaveDialogOpensOnTheDrawingsOwnFile) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoGuardar(&duenyo, otra.filePath("casa.tzl"));
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(otra.path()).canonicalPath());
+    EXPECT_EQ(d->selectedFiles(), QStringList{otra.filePath("casa.tzl")});
+    EXPECT_EQ(d->windowTitle(), "Guardar archivo como");
+    // The file's folder is gone: the usual folder, with the name.
+    const auto sinCarpeta = Combos::CrearDialogoGuardar(&duenyo, otra.filePath("no/hay/casa.tzl"));
+    EXPECT_EQ(QDir(sinCarpeta->directory()).canonicalPath(),
+              QDir(Combos::CarpetaGuardados()).canonicalPath());
+    EXPECT_EQ(QFileInfo(sinCarpeta->selectedFiles().value(0)).fileName(), "casa.tzl");
 }
 
 TEST(Combos, TableDialogSetup) {
@@ -178,6 +196,19 @@ TEST_F(DialogosReales, TableDialogStartsWhereTheLastFileWasChosenAndOffersItsNam
     EXPECT_EQ(QDir(carpeta).canonicalPath(), QDir(otra.path()).canonicalPath());
     EXPECT_EQ(elegidos, QStringList{otra.filePath("traza.csv")});
     EXPECT_EQ(QString::fromStdString(tabla.value_or("")), otra.filePath("traza.csv"));
+}
+
+TEST_F(DialogosReales, EnterConfirmsTheDrawingsOwnFile) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    const QString casa = otra.filePath("casa.tzl");
+    QFile(casa).open(QIODevice::WriteOnly);
+    AlAbrirse([](QWidget* d) {
+        QWidget* foco = d->focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, Qt::Key_Return);
+    });
+    EXPECT_EQ(QString::fromStdString(Combos::DialogoGuardar(&duenyo, casa)), casa);
 }
 
 // ---- The exit question

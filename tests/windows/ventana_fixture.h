@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
@@ -33,9 +34,12 @@ struct RespuestasFijas : Respuestas {
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
+    //! The file each save dialog opened on (empty: none).
+    std::vector<std::string> propuestas;
 
-    std::string DialogoGuardar(QWidget*) override {
+    std::string DialogoGuardar(QWidget*, const std::string& archivo) override {
         ++dialogos;
+        propuestas.push_back(archivo);
         return guardar;
     }
     std::optional<std::string> DialogoAbrir(QWidget*) override {
