@@ -19,8 +19,13 @@ std::string Par(i64 x, i64 y) {
     return "(" + N(x) + ", " + N(y) + ")";
 }
 
-std::string Par(const PixelTraza& p) {
-    return Par(p.x, p.y);
+//! A canvas pixel in world coordinates: y grows upwards, as the user reads it.
+std::string Pixel(OrigenTraza o, i64 x, i64 y) {
+    return Par(x - o.x, o.y - y);
+}
+
+std::string Pixel(OrigenTraza o, const PixelTraza& p) {
+    return Pixel(o, p.x, p.y);
 }
 
 std::size_t Fuera(const Traza& t, std::size_t paso) {
@@ -42,12 +47,12 @@ std::string FraseFuera(const Traza& t, std::size_t paso) {
 }
 
 //! A list "a, b, c y d".
-std::string Enumerar(const Traza& t, std::size_t paso) {
+std::string Enumerar(const Traza& t, std::size_t paso, OrigenTraza o) {
     const auto pixeles = t.PixelesDe(paso);
     std::string s;
     for (std::size_t i = 0; i < pixeles.size(); ++i) {
         if (i > 0) s += i + 1 == pixeles.size() ? " y " : ", ";
-        s += Par(pixeles[i]);
+        s += Pixel(o, pixeles[i]);
     }
     return s;
 }
@@ -81,7 +86,7 @@ std::string AvanceLinea(const Traza& t, std::size_t paso) {
     return {};
 }
 
-std::string ExplicarLinea(const Traza& t, std::size_t paso) {
+std::string ExplicarLinea(const Traza& t, std::size_t paso, OrigenTraza o) {
     const Lados l = LadosDe(t);
     const std::string mayor = l.EjeMayor(), menor = l.EjeMenor();
     const std::string dMayor = "d" + mayor, dMenor = "d" + menor;
@@ -90,9 +95,9 @@ std::string ExplicarLinea(const Traza& t, std::size_t paso) {
     std::string s = "Paso " + N(static_cast<i64>(paso)) + " de " + N(ultimo) + ": ";
     if (paso == 0) {
         if (ultimo == 0)
-            return s + "la línea empieza y acaba en el píxel " + Par(pixel) + ", su único paso." +
-                   FraseFuera(t, paso);
-        return s + "el píxel inicial " + Par(pixel) + "." + FraseFuera(t, paso) +
+            return s + "la línea empieza y acaba en el píxel " + Pixel(o, pixel) +
+                   ", su único paso." + FraseFuera(t, paso);
+        return s + "el píxel inicial " + Pixel(o, pixel) + "." + FraseFuera(t, paso) +
                " dx = " + N(l.dx) + " y dy = " + N(l.dy) + ": el eje largo es " + mayor +
                ", así que cada paso avanza uno en " + mayor + ", y también uno en " + menor +
                " cuando el término de error no es negativo. El primer término es e = 2·" + dMenor +
@@ -104,7 +109,7 @@ std::string ExplicarLinea(const Traza& t, std::size_t paso) {
     s += "e = " + N(e) + ". ";
     s += ambos ? "Como e ≥ 0, se avanza en x y en y: "
                : "Como e < 0, se avanza solo en " + mayor + ": ";
-    s += Par(pixel) + "." + FraseFuera(t, paso);
+    s += Pixel(o, pixel) + "." + FraseFuera(t, paso);
     if (static_cast<i64>(paso) == ultimo) return s + " Es el píxel final.";
     if (ambos)
         return s + " El término pasa a e + 2·" + dMenor + " − 2·" + dMayor + " = " + N(e) + " + " +
@@ -120,9 +125,9 @@ std::string EleccionCirculo(const PasoTraza& p) {
     return *p.decision > 0 ? "fila hacia el centro" : "misma fila";
 }
 
-std::string ExplicarCirculo(const Traza& t, std::size_t paso) {
+std::string ExplicarCirculo(const Traza& t, std::size_t paso, OrigenTraza o) {
     const i64 R = t.radio, vueltas = static_cast<i64>(t.pasos.size()) - 1;
-    const std::string centro = Par(t.x1, t.y1);
+    const std::string centro = Pixel(o, t.x1, t.y1);
     if (paso == 0) {
         std::string s = "Paso 0: ";
         if (R == 0)
@@ -131,12 +136,12 @@ std::string ExplicarCirculo(const Traza& t, std::size_t paso) {
         if (R < 0)
             return s + "el radio es negativo (R = " + N(R) +
                    "): los cuatro píxeles de los ejes quedan a " + N(-R) + " del centro " + centro +
-                   ", el primero a su izquierda: " + Enumerar(t, paso) +
+                   ", el primero a su izquierda: " + Enumerar(t, paso, o) +
                    ". El bucle no da ningún paso, porque cx + R / 1.4142 queda a la izquierda de "
                    "cx." +
                    FraseFuera(t, paso);
         s += "antes del bucle se ponen los cuatro píxeles de los ejes, a R = " + N(R) +
-             " del centro " + centro + ": " + Enumerar(t, paso) + "." + FraseFuera(t, paso);
+             " del centro " + centro + ": " + Enumerar(t, paso, o) + "." + FraseFuera(t, paso);
         if (vueltas > 0)
             s += " Después el bucle da " + N(vueltas) + (vueltas == 1 ? " paso" : " pasos") +
                  ", mientras x < cx + R / 1.4142: u va de 1 a " + N(vueltas) +
@@ -162,9 +167,9 @@ constexpr const char* FrasesPunto[5] = {"el píxel del propio punto", "el píxel
                                         "el píxel de su izquierda", "el píxel de encima",
                                         "el píxel de debajo"};
 
-std::string ExplicarPunto(const Traza& t, std::size_t paso) {
+std::string ExplicarPunto(const Traza& t, std::size_t paso, OrigenTraza o) {
     std::string s = "Píxel " + N(static_cast<i64>(paso) + 1) + " de 5: " + FrasesPunto[paso % 5] +
-                    ", " + Par(t.PixelesDe(paso).front()) + "." + FraseFuera(t, paso);
+                    ", " + Pixel(o, t.PixelesDe(paso).front()) + "." + FraseFuera(t, paso);
     if (paso == 0) s += " Un punto se pinta como una cruz de cinco píxeles.";
     return s;
 }
@@ -197,7 +202,7 @@ std::vector<std::string> ColumnasTraza(TipoFigura tipo) {
     return {"Paso"};
 }
 
-std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso) {
+std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, OrigenTraza o) {
     const PasoTraza& p = t.pasos[paso];
     const PixelTraza& primero = t.PixelesDe(paso).front();
     const std::size_t fuera = Fuera(t, paso);
@@ -206,7 +211,7 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso) {
     case TipoFigura::Circulo: {
         std::string pixeles;
         for (const PixelTraza& px : t.PixelesDe(paso))
-            pixeles += (pixeles.empty() ? "" : " ") + Par(px);
+            pixeles += (pixeles.empty() ? "" : " ") + Pixel(o, px);
         return {N(static_cast<i64>(paso)),
                 N(p.u),
                 N(p.v),
@@ -216,32 +221,32 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso) {
                 std::move(pixeles)};
     }
     case TipoFigura::Linia:
-        return {N(static_cast<i64>(paso)), N(primero.x),         N(primero.y), Decision(p),
+        return {N(static_cast<i64>(paso)), N(primero.x - o.x),   N(o.y - primero.y), Decision(p),
                 AvanceLinea(t, paso),      std::move(textoFuera)};
     case TipoFigura::Punto:
-        return {N(static_cast<i64>(paso) + 1), N(primero.x), N(primero.y), NombresPunto[paso % 5],
-                std::move(textoFuera)};
+        return {N(static_cast<i64>(paso) + 1), N(primero.x - o.x), N(o.y - primero.y),
+                NombresPunto[paso % 5], std::move(textoFuera)};
     case TipoFigura::Otro:
         break;
     }
     return {N(static_cast<i64>(paso))};
 }
 
-std::string ExplicarPaso(const Traza& t, std::size_t paso) {
+std::string ExplicarPaso(const Traza& t, std::size_t paso, OrigenTraza o) {
     switch (t.tipo) {
     case TipoFigura::Circulo:
-        return ExplicarCirculo(t, paso);
+        return ExplicarCirculo(t, paso, o);
     case TipoFigura::Linia:
-        return ExplicarLinea(t, paso);
+        return ExplicarLinea(t, paso, o);
     case TipoFigura::Punto:
-        return ExplicarPunto(t, paso);
+        return ExplicarPunto(t, paso, o);
     case TipoFigura::Otro:
         break;
     }
     return {};
 }
 
-std::string TablaCsv(const Traza& t) {
+std::string TablaCsv(const Traza& t, OrigenTraza o) {
     std::string s;
     const auto fila = [&](const std::vector<std::string>& celdas) {
         for (std::size_t c = 0; c < celdas.size(); ++c) {
@@ -252,7 +257,7 @@ std::string TablaCsv(const Traza& t) {
     };
     fila(ColumnasTraza(t.tipo));
     for (std::size_t paso = 0; paso < t.pasos.size(); ++paso)
-        fila(FilaTraza(t, paso));
+        fila(FilaTraza(t, paso, o));
     return s;
 }
 

@@ -5,10 +5,19 @@
 #include "canvas/traza.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace trazalia {
+
+//! The canvas pixel of the world origin on the canvas the trace was made for. The texts give
+//! every pixel in world coordinates (x to the right, y up, 0 at the axes), the coordinates the
+//! user typed and reads everywhere else, so a shape's numbers are the same on any canvas.
+struct OrigenTraza {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+};
 
 //! The column headers of the table of steps of a shape kind.
 [[nodiscard]] std::vector<std::string> ColumnasTraza(TipoFigura tipo);
@@ -17,13 +26,14 @@ namespace trazalia {
 //! before the loop; a point's pixels count from 1), its values (empty where it has none), the
 //! choice it made, how many of its pixels lie off the canvas (empty when none) and, for a
 //! circle, the pixels it sets.
-[[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso);
+[[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso,
+                                                 OrigenTraza origen);
 
 //! The step in words and numbers: the formula with its values and why the pixel was chosen.
-[[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso);
+[[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso, OrigenTraza origen);
 
 //! The table as CSV: the header row, then one row per step; UTF-8, CR LF line ends, a cell
 //! quoted when it holds a comma, a quote or a line end.
-[[nodiscard]] std::string TablaCsv(const Traza& traza);
+[[nodiscard]] std::string TablaCsv(const Traza& traza, OrigenTraza origen);
 
 } // namespace trazalia

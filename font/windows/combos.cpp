@@ -53,12 +53,17 @@ QString CarpetaGuardados() {
     return Rutas::CarpetaGuardados();
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloGuardar);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     // An existing file is replaced without a question.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!archivo.isEmpty()) {
+        const QFileInfo propio(archivo);
+        if (propio.absoluteDir().exists()) dialogo->setDirectory(propio.absolutePath());
+        dialogo->selectFile(propio.fileName());
+    }
     return dialogo;
 }
 
@@ -77,8 +82,8 @@ std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo) {
     return dialogo;
 }
 
-std::string DialogoGuardar(QWidget* duenyo) {
-    const auto dialogo = CrearDialogoGuardar(duenyo);
+std::string DialogoGuardar(QWidget* duenyo, const QString& archivo) {
+    const auto dialogo = CrearDialogoGuardar(duenyo, archivo);
     return Ejecutar(*dialogo).value_or(QString()).toStdString();
 }
 
@@ -86,8 +91,20 @@ std::optional<std::string> DialogoAbrir(QWidget* duenyo) {
     return Ruta(*CrearDialogoAbrir(duenyo));
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloTabla, FiltroTablas);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->selectFile(QString::fromUtf8(NombreTabla));
+    return dialogo;
+}
+
 std::optional<std::string> DialogoExportar(QWidget* duenyo) {
     return Ruta(*CrearDialogoExportar(duenyo));
+}
+
+std::optional<std::string> DialogoTabla(QWidget* duenyo) {
+    return Ruta(*CrearDialogoTabla(duenyo));
 }
 
 QString SinEspacios(const QString& ruta) {
@@ -98,6 +115,10 @@ QString SinEspacios(const QString& ruta) {
     while (fin > inicio && ruta[fin - 1] == u' ')
         --fin;
     return ruta.mid(inicio, fin - inicio);
+}
+
+QString ConExtension(const QString& ruta, const QString& extension) {
+    return ruta.endsWith(extension, Qt::CaseInsensitive) ? ruta : ruta + extension;
 }
 
 } // namespace trazalia::Combos

@@ -1,7 +1,8 @@
 #pragma once
-//! The file dialogs: save as and open for the drawing files, and the picture of the canvas. They
-//! start in the folder of the last file chosen in one of them, while it exists; otherwise in the
-//! folder "save" beside the program, or in the user's documents when the program has none.
+//! The file dialogs: save as and open for the drawing files, the picture of the canvas and the
+//! trace's table. They start in the folder of the last file chosen in one of them, while it
+//! exists; otherwise in the folder "save" beside the program, or in the user's documents when the
+//! program has none. Once one closes, the window that owns it takes the keyboard back.
 
 #include <QString>
 
@@ -19,25 +20,38 @@ inline constexpr const char* TituloAbrir = "Abrir archivos";
 inline constexpr const char* FiltroDibujos = "Archivos de texto (*.tzl)";
 inline constexpr const char* TituloExportar = "Exportar imagen";
 inline constexpr const char* FiltroImagenes = "Imágenes PNG (*.png)";
+inline constexpr const char* TituloTabla = "Guardar tabla";
+inline constexpr const char* FiltroTablas = "Tablas CSV (*.csv)";
+//! The name the table's dialog offers.
+inline constexpr const char* NombreTabla = "traza.csv";
 //! The folder the dialogs start in: where the last file was chosen, while it exists, otherwise
 //! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
 
-//! The save dialog, set up but not shown.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo);
+//! The save dialog, set up but not shown. With `archivo`, the drawing's own file, it opens on
+//! that file's folder (while it exists) with its name ready to confirm.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo,
+                                                               const QString& archivo = {});
 //! The open dialog, set up but not shown.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo);
 //! The dialog for a picture of the canvas, set up but not shown.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo);
+//! The dialog for the trace's table as CSV, set up but not shown; it offers NombreTabla.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo);
 
 //! Runs the save dialog: the chosen path, or the empty text when it was cancelled.
-[[nodiscard]] std::string DialogoGuardar(QWidget* duenyo);
+[[nodiscard]] std::string DialogoGuardar(QWidget* duenyo, const QString& archivo = {});
 //! Runs the open dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo);
 //! Runs the picture dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo);
+//! Runs the table's dialog: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoTabla(QWidget* duenyo);
 
 //! The path without the spaces at both of its ends.
 [[nodiscard]] QString SinEspacios(const QString& ruta);
+
+//! The path with `extension` (".csv") added unless its name ends in it, in any letter case.
+[[nodiscard]] QString ConExtension(const QString& ruta, const QString& extension);
 
 } // namespace trazalia::Combos

@@ -2,13 +2,13 @@
 
 #include "canvas/cercana.h"
 #include "canvas/traza_texto.h"
+#include "windows/combos.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
+#include "windows/respuestas.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,8 +59,9 @@ QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap ic
 
 } // namespace
 
-DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, QWidget* parent)
-    : QDockWidget(T("Traza"), parent), motor_(motor), panel_(&panel) {
+DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
+                     QWidget* parent)
+    : QDockWidget(T("Traza"), parent), motor_(motor), respuestas_(respuestas), panel_(&panel) {
     setObjectName(T("Traza"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
@@ -240,6 +241,8 @@ void DockTraza::Actualizar() {
 }
 
 void DockTraza::Trazar() {
+    const Figura antes = figura_;
+    const int posicionAntes = posicion_;
     oX_ = motor_.oX;
     oY_ = motor_.oY;
     ancho_ = motor_.lienzo.Ancho();
@@ -251,9 +254,12 @@ void DockTraza::Trazar() {
         figura_ = {};
         traza_.reset();
     }
+    // What was said of a saved table is about that shape; the same shape, only laid out anew,
+    // has the same table.
+    if (!traza_ || figura_ != antes || posicion_ != posicionAntes) aviso_->clear();
     const std::size_t pasos = Pasos();
     const std::size_t paso = pasos == 0 ? 0 : std::min(capa_.Paso(), pasos - 1);
-    modelo_->Mostrar(traza_);
+    modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
     capa_.Mostrar(traza_, paso);
     {
@@ -309,7 +315,7 @@ void DockTraza::MostrarPaso(std::size_t antes) {
     primero_->setEnabled(paso > 0);
     siguiente_->setEnabled(paso + 1 < Pasos());
     ultimo_->setEnabled(paso + 1 < Pasos());
-    explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso)));
+    explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
     // Only the squares of the step left and of the step reached change on the canvas.
     if (panel_)
         panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
@@ -420,14 +426,11 @@ void DockTraza::Centrar() {
 
 void DockTraza::GuardarTabla() {
     if (!traza_) return;
-    const QString ruta = pedirRuta
-                             ? pedirRuta(this)
-                             : QFileDialog::getSaveFileName(
-                                   this, T("Guardar tabla"),
-                                   QCoreApplication::applicationDirPath() + T("/save/traza.csv"),
-                                   T("Tablas CSV (*.csv);;Todos los archivos (*)"));
-    if (ruta.isEmpty()) return;
-    const std::string csv = TablaCsv(*traza_);
+    const std::optional<std::string> elegida = respuestas_.DialogoTabla(this);
+    if (!elegida || elegida->empty()) return;
+    const QString ruta =
+        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
+    const std::string csv = TablaCsv(*traza_, Origen());
     QSaveFile archivo(ruta);
     const bool escrito = archivo.open(QIODevice::WriteOnly) &&
                          archivo.write(csv.data(), static_cast<qint64>(csv.size())) ==

@@ -4,6 +4,7 @@
 //! through the lens, explains the step in words and saves the table as CSV. It only reads the
 //! engine: picking a shape on the canvas takes the click away from the command in progress.
 
+#include "canvas/traza_texto.h"
 #include "commands/motor.h"
 #include "windows/capatraza.h"
 
@@ -12,7 +13,6 @@
 #include <QPointer>
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,11 +28,14 @@ namespace trazalia {
 
 class ModeloTraza;
 class PanelLienzo;
+class Respuestas;
 
 class DockTraza : public QDockWidget {
     Q_OBJECT
 public:
-    DockTraza(const Motor& motor, PanelLienzo& panel, QWidget* parent = nullptr);
+    //! `respuestas` names the file of the table, as it answers every dialog of the window.
+    DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
+              QWidget* parent = nullptr);
     ~DockTraza() override;
 
     //! After any event: follows the drawing (the last shape, unless another was chosen) and
@@ -57,12 +60,14 @@ public:
     [[nodiscard]] std::size_t Pasos() const;
     void IrA(std::size_t paso);
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
+    //! Where the world origin lay on the canvas the trace was made for: the table, the
+    //! explanation and the CSV give world coordinates, which no change of the canvas moves.
+    [[nodiscard]] OrigenTraza Origen() const { return {oX_, oY_}; }
     //! Magnifies the canvas onto the shape.
     void Centrar();
 
-    //! Who names the CSV file; the file dialog unless a test answers.
-    std::function<QString(QWidget*)> pedirRuta;
-    //! Writes the table to the file that pedirRuta names; the outcome shows under the table.
+    //! Writes the table to the file chosen in the table's dialog, ".csv" added to a name
+    //! without it; the outcome shows under the table while the shape traced stays the same.
     void GuardarTabla();
 
 private:
@@ -71,6 +76,7 @@ private:
     void Reproducir(bool activo);
 
     const Motor& motor_;
+    Respuestas& respuestas_;
     //! The canvas panel; the window may take it down before the dock.
     QPointer<PanelLienzo> panel_;
     CapaTraza capa_;

@@ -22,6 +22,12 @@ void Escribir(std::FILE* salida, const QString& texto) {
     std::fputs(texto.toLocal8Bit().constData(), salida);
 }
 
+//! A command line that is not understood: the reason and the usage, exit status 2.
+int MalUso(const QString& motivo) {
+    Escribir(stderr, QStringLiteral("trazalia: %1\n").arg(motivo) + trazalia::TextoUsoVentana());
+    return 2;
+}
+
 //! The file named on the command line is opened once the splash has given way to the main
 //! window, so that the user sees what became of it.
 class AbrirAlMostrar : public QObject {
@@ -48,21 +54,21 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Help and version need no display: they are answered before Qt opens one.
-    const trazalia::Ordenes previas = trazalia::LeerOrdenes(Argumentos(argc, argv));
+    // The command line is read before Qt opens a display, so that help, version and a wrong
+    // line are answered also where there is none.
+    const trazalia::Ordenes previas =
+        trazalia::LeerOrdenes(trazalia::SinOpcionesDeQt(Argumentos(argc, argv)));
     if (previas.ayuda || previas.version) {
         Escribir(stdout,
                  previas.ayuda ? trazalia::TextoUsoVentana() : trazalia::TextoVersionVentana());
         return 0;
     }
+    if (!previas.error.isEmpty()) return MalUso(previas.error);
     QApplication aplicacion(argc, argv);
-    // What is left once Qt has taken its own options (-platform, -style...).
+    // What is left once Qt has taken its own options: an option of another platform than the
+    // one running (-display away from X11) is still unknown here.
     const trazalia::Ordenes ordenes = trazalia::LeerOrdenes(QApplication::arguments().mid(1));
-    if (!ordenes.error.isEmpty()) {
-        Escribir(stderr,
-                 QStringLiteral("trazalia: %1\n").arg(ordenes.error) + trazalia::TextoUsoVentana());
-        return 2;
-    }
+    if (!ordenes.error.isEmpty()) return MalUso(ordenes.error);
     trazalia::PrepararAplicacion(aplicacion);
     trazalia::Main principal;
     if (ordenes.archivo) new AbrirAlMostrar(principal, *ordenes.archivo);

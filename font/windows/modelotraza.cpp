@@ -1,12 +1,11 @@
 #include "windows/modelotraza.h"
 
-#include "canvas/traza_texto.h"
-
 namespace trazalia {
 
-void ModeloTraza::Mostrar(std::shared_ptr<const Traza> traza) {
+void ModeloTraza::Mostrar(std::shared_ptr<const Traza> traza, OrigenTraza origen) {
     beginResetModel();
     traza_ = std::move(traza);
+    origen_ = origen;
     columnas_ = traza_ ? ColumnasTraza(traza_->tipo) : std::vector<std::string>{};
     endResetModel();
 }
@@ -24,7 +23,7 @@ QVariant ModeloTraza::data(const QModelIndex& indice, int rol) const {
     const auto columna = static_cast<std::size_t>(indice.column());
     if (rol == Qt::DisplayRole) {
         const std::vector<std::string> fila =
-            FilaTraza(*traza_, static_cast<std::size_t>(indice.row()));
+            FilaTraza(*traza_, static_cast<std::size_t>(indice.row()), origen_);
         return columna < fila.size() ? QString::fromStdString(fila[columna]) : QVariant();
     }
     // Numbers line up on the right; words and lists of pixels read from the left.

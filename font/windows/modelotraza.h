@@ -3,7 +3,7 @@
 //! kind. The texts come from the engine; rows are made only when the view asks for them, so a
 //! circle of twenty thousand steps costs nothing until it is scrolled to.
 
-#include "canvas/traza.h"
+#include "canvas/traza_texto.h"
 
 #include <QAbstractTableModel>
 
@@ -18,8 +18,8 @@ class ModeloTraza : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    //! Shows another trace (none: an empty table).
-    void Mostrar(std::shared_ptr<const Traza> traza);
+    //! Shows another trace (none: an empty table), made with the world origin at `origen`.
+    void Mostrar(std::shared_ptr<const Traza> traza, OrigenTraza origen);
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& padre = {}) const override;
@@ -30,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<const Traza> traza_;
+    OrigenTraza origen_;
     std::vector<std::string> columnas_;
 };
 

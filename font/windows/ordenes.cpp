@@ -1,6 +1,56 @@
 #include "windows/ordenes.h"
 
+#include <algorithm>
+
 namespace trazalia {
+
+namespace {
+
+//! Qt's options followed by a value: those of every Qt program, and those of the X11 platform.
+const QStringList ConValor = {QStringLiteral("-platform"),
+                              QStringLiteral("-platformpluginpath"),
+                              QStringLiteral("-platformtheme"),
+                              QStringLiteral("-plugin"),
+                              QStringLiteral("-qwindowgeometry"),
+                              QStringLiteral("-qwindowicon"),
+                              QStringLiteral("-qwindowtitle"),
+                              QStringLiteral("-session"),
+                              QStringLiteral("-style"),
+                              QStringLiteral("-stylesheet"),
+                              QStringLiteral("-qmljsdebugger"),
+                              QStringLiteral("-display"),
+                              QStringLiteral("-geometry"),
+                              QStringLiteral("-title"),
+                              QStringLiteral("-icon"),
+                              QStringLiteral("-name"),
+                              QStringLiteral("-visual")};
+//! Qt's options without a value.
+const QStringList SinValor = {QStringLiteral("-reverse"),     QStringLiteral("-widgetcount"),
+                              QStringLiteral("-testability"), QStringLiteral("-sync"),
+                              QStringLiteral("-nograb"),      QStringLiteral("-dograb")};
+//! Qt's options that carry their value after an equals sign.
+const QStringList ConIgual = {QStringLiteral("-style="), QStringLiteral("-stylesheet="),
+                              QStringLiteral("-qmljsdebugger=")};
+
+} // namespace
+
+QStringList SinOpcionesDeQt(const QStringList& argumentos) {
+    QStringList quedan;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        QString opcion = argumentos[i];
+        // Qt reads "--platform" as "-platform".
+        if (opcion.startsWith(QLatin1String("--"))) opcion.remove(0, 1);
+        const bool igual = std::any_of(ConIgual.begin(), ConIgual.end(),
+                                       [&](const QString& p) { return opcion.startsWith(p); });
+        if (igual || SinValor.contains(opcion)) continue;
+        if (ConValor.contains(opcion)) {
+            ++i; // its value, when there is one
+            continue;
+        }
+        quedan << argumentos[i];
+    }
+    return quedan;
+}
 
 Ordenes LeerOrdenes(const QStringList& argumentos) {
     Ordenes r;

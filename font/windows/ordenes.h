@@ -19,6 +19,11 @@ struct Ordenes {
 //! also after an error, so that they work before Qt has taken its own options away.
 [[nodiscard]] Ordenes LeerOrdenes(const QStringList& argumentos);
 
+//! The arguments without the options that Qt reads for itself (-platform NAME, -style=NAME,
+//! -reverse, with one dash or two), each with its value, as Qt takes them away: the command line
+//! can then be read before Qt starts, which needs a display.
+[[nodiscard]] QStringList SinOpcionesDeQt(const QStringList& argumentos);
+
 [[nodiscard]] QString TextoUsoVentana();
 [[nodiscard]] QString TextoVersionVentana();
 

@@ -7,6 +7,7 @@
 #include "windows/frmabout.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
+#include "windows/menuentrada.h"
 #include "windows/panellienzo.h"
 #include "windows/recientes.h"
 #include "windows/rutas.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -37,6 +40,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace trazalia {
 
@@ -252,7 +256,7 @@ void Main::createStatusBar() {
 }
 
 void Main::createDocks() {
-    traza_ = new DockTraza(motor_, *lienzo_, this);
+    traza_ = new DockTraza(motor_, *lienzo_, *respuestas_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
     // The table's item shows and hides the dock; closed by its own button, the dock unticks it.
@@ -273,6 +277,8 @@ void Main::DisponerAntesDeMostrar() {
 }
 
 void Main::Refrescar() {
+    // A Sí to the exit question holds only for the save of the event that asked it.
+    siAlSalir_ = false;
     if (motor_.consola.Version() != versionLog_) {
         versionLog_ = motor_.consola.Version();
         txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
@@ -342,7 +348,8 @@ void Main::Enter() {
     historial_->Anotar(linea);
     OlvidarPuntero();
     motor_.Enter(linea.toStdString());
-    txtConsola_->clear();
+    // Unlike clear(), which the input could undo, this leaves no trace of the line entered.
+    txtConsola_->setText(QString());
     Refrescar();
 }
 
@@ -371,20 +378,46 @@ void Main::dropEvent(QDropEvent* event) {
     AbrirArchivo(*ruta);
 }
 
+std::optional<ItemMenu> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
+    const QKeySequence secuencia(tecla.keyCombination());
+    for (const auto& [item, estandar] : {std::pair(ItemMenu::MNDeshacer, QKeySequence::Undo),
+                                         std::pair(ItemMenu::MNRehacer, QKeySequence::Redo)}) {
+        if (tecla.matches(estandar) ||
+            acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(secuencia))
+            return item;
+    }
+    return std::nullopt;
+}
+
 bool Main::eventFilter(QObject* objeto, QEvent* event) {
     // The console input would take Ctrl+Z and the others for its own text; the drawing's
     // undo and redo win, and Supr starts Eliminar while the input is empty (with text there it
     // deletes a letter). Left unaccepted, the override lets the shortcut through.
     if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
-        const QKeySequence tecla(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const ItemMenu item :
-             {ItemMenu::MNDeshacer, ItemMenu::MNRehacer, ItemMenu::MNEliminar}) {
-            if (item == ItemMenu::MNEliminar && !txtConsola_->text().isEmpty()) continue;
-            if (acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(tecla)) {
-                event->ignore();
-                return true;
-            }
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const QKeySequence secuencia(tecla->keyCombination());
+        const bool suprimir =
+            txtConsola_->text().isEmpty() &&
+            acciones_[static_cast<std::size_t>(ItemMenu::MNEliminar)]->shortcuts().contains(
+                secuencia);
+        if (suprimir || DeshacerDeTecla(*tecla)) {
+            event->ignore();
+            return true;
         }
+    }
+    // With nothing to take, undo and redo are greyed and their keys find no shortcut: they
+    // still belong to the drawing, which says there is nothing, and never reach the input's
+    // own undo.
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto item = DeshacerDeTecla(*static_cast<QKeyEvent*>(event))) {
+            Menu(*item);
+            return true;
+        }
+    }
+    // The input's own menu, without its undo and redo.
+    if (event->type() == QEvent::ContextMenu && objeto == txtConsola_) {
+        CrearMenuEntrada(*txtConsola_)->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -408,7 +441,10 @@ void Main::AbrirArchivo(const QString& ruta) {
 }
 
 std::string Main::DialogoGuardar() {
-    return respuestas_->DialogoGuardar(this);
+    // After a Sí to the exit question the drawing that has a file is saved where it came from:
+    // the dialog opens on that file, and Enter confirms it.
+    const bool alSalir = std::exchange(siAlSalir_, false);
+    return respuestas_->DialogoGuardar(this, alSalir ? motor_.archivo : std::string());
 }
 
 std::optional<std::string> Main::DialogoAbrir() {
@@ -420,7 +456,9 @@ std::optional<std::string> Main::DialogoExportar() {
 }
 
 Respuesta Main::PreguntarGuardar() {
-    return respuestas_->PreguntarGuardar(this);
+    const Respuesta respuesta = respuestas_->PreguntarGuardar(this);
+    siAlSalir_ = respuesta == Respuesta::Si;
+    return respuesta;
 }
 
 void Main::Terminar() {

@@ -12,8 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -82,8 +84,13 @@ private:
     void Enter();
     //! The preview waits for the pointer to move again.
     void OlvidarPuntero();
+    //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
+    [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
     std::unique_ptr<Respuestas> respuestas_;
+    //! The exit question was just answered Sí: the save dialog that follows it opens on the
+    //! drawing's own file.
+    bool siAlSalir_ = false;
     Motor motor_{*this};
 
     std::array<QAction*, CantidadItems> acciones_{};

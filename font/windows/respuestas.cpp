@@ -3,6 +3,7 @@
 #include "commands/textos.h"
 #include "windows/combos.h"
 
+#include <QFile>
 #include <QMessageBox>
 
 namespace trazalia {
@@ -15,8 +16,8 @@ QString Texto(std::string_view texto) {
 
 } // namespace
 
-std::string RespuestasDialogos::DialogoGuardar(QWidget* duenyo) {
-    return Combos::DialogoGuardar(duenyo);
+std::string RespuestasDialogos::DialogoGuardar(QWidget* duenyo, const std::string& archivo) {
+    return Combos::DialogoGuardar(duenyo, QFile::decodeName(QByteArray::fromStdString(archivo)));
 }
 
 std::optional<std::string> RespuestasDialogos::DialogoAbrir(QWidget* duenyo) {
@@ -25,6 +26,10 @@ std::optional<std::string> RespuestasDialogos::DialogoAbrir(QWidget* duenyo) {
 
 std::optional<std::string> RespuestasDialogos::DialogoExportar(QWidget* duenyo) {
     return Combos::DialogoExportar(duenyo);
+}
+
+std::optional<std::string> RespuestasDialogos::DialogoTabla(QWidget* duenyo) {
+    return Combos::DialogoTabla(duenyo);
 }
 
 Respuesta RespuestasDialogos::PreguntarGuardar(QWidget* duenyo) {

@@ -1,4 +1,5 @@
-// The trace in words: the explanation of a step, the rows of the table and the CSV file.
+// The trace in words: the explanation of a step, the rows of the table and the CSV file, all in
+// world coordinates whatever the canvas.
 
 #include "apoyo/formas.h"
 #include "canvas/traza_texto.h"
@@ -16,100 +17,135 @@ bool Termina(const std::string& s, const std::string& fin) {
 }
 
 TEST(ExplicarPaso, Circulo) {
+    const OrigenTraza o{100, 100};
     const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), 100, 100, 200, 200);
-    EXPECT_EQ(ExplicarPaso(t, 0),
+    EXPECT_EQ(ExplicarPaso(t, 0, o),
               "Paso 0: antes del bucle se ponen los cuatro píxeles de los ejes, a R = 10 del "
-              "centro (100, 100): (110, 100), (90, 100), (100, 110) y (100, 90). Después el "
+              "centro (0, 0): (10, 0), (-10, 0), (0, -10) y (0, 10). Después el "
               "bucle da 8 pasos, mientras x < cx + R / 1.4142: u va de 1 a 8, un poco más allá "
               "de los 45 grados.");
-    EXPECT_EQ(ExplicarPaso(t, 4),
+    EXPECT_EQ(ExplicarPaso(t, 4, o),
               "Paso 4 de 8: d = 2·4² + (10 − 1)² + 10² − 2·10² = 32 + 81 + 100 − 200 = 13, la "
               "suma de los errores con signo de los dos candidatos: (4, 10), en la misma fila, y "
               "(4, 9), una fila más cerca del centro. Como d > 0, el de la misma fila se aleja "
               "más de la circunferencia: se elige (4, 9). Se ponen sus ocho píxeles simétricos.");
-    EXPECT_TRUE(Empieza(ExplicarPaso(t, 3),
+    EXPECT_TRUE(Empieza(ExplicarPaso(t, 3, o),
                         "Paso 3 de 8: d = 2·3² + (10 − 1)² + 10² − 2·10² = 18 + 81 + 100 − 200 = "
                         "-1, "));
-    EXPECT_TRUE(Termina(ExplicarPaso(t, 3), "Como d < 0, el de la misma fila se aleja menos de la "
-                                            "circunferencia: se elige (3, 10). Se ponen sus ocho "
-                                            "píxeles simétricos."));
+    EXPECT_TRUE(Termina(ExplicarPaso(t, 3, o),
+                        "Como d < 0, el de la misma fila se aleja menos de la circunferencia: se "
+                        "elige (3, 10). Se ponen sus ocho píxeles simétricos."));
 }
 
 TEST(ExplicarPaso, CirculoSinBucleYRecortado) {
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 0), 5, 5, 10, 10), 0),
-              "Paso 0: con radio 0 los cuatro píxeles de los ejes son el propio centro (5, 5), y "
+    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 2, -1, 0, 0, 0), 5, 5, 10, 10), 0, {5, 5}),
+              "Paso 0: con radio 0 los cuatro píxeles de los ejes son el propio centro (2, -1), y "
               "el bucle no da ningún paso.");
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), 1, 5, 10, 10), 0),
+    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), 1, 5, 10, 10), 0, {1, 5}),
               "Paso 0: el radio es negativo (R = -3): los cuatro píxeles de los ejes quedan a 3 "
-              "del centro (1, 5), el primero a su izquierda: (-2, 5), (4, 5), (1, 2) y (1, 8). El "
+              "del centro (0, 0), el primero a su izquierda: (-3, 0), (3, 0), (0, 3) y (0, -3). El "
               "bucle no da ningún paso, porque cx + R / 1.4142 queda a la izquierda de cx. 1 de "
               "ellos queda fuera del lienzo.");
-    // Centre (1, 5), R 3: step 1 sets (-2, 6) and (-2, 4) off the canvas.
+    // Centre at canvas pixel (1, 5), R 3: step 1 sets (-2, 6) and (-2, 4) off the canvas.
     const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 3), 1, 5, 10, 10);
-    EXPECT_TRUE(Termina(ExplicarPaso(t, 1), "simétricos. 2 de ellos quedan fuera del lienzo."));
+    EXPECT_TRUE(
+        Termina(ExplicarPaso(t, 1, {1, 5}), "simétricos. 2 de ellos quedan fuera del lienzo."));
 }
 
 TEST(ExplicarPaso, Linea) {
+    const OrigenTraza o{0, 0};
     const Traza t = Trazar(FiguraDePrueba("l", 20, -10, 30, -18), 0, 0, 100, 100);
-    EXPECT_EQ(ExplicarPaso(t, 0),
-              "Paso 0 de 10: el píxel inicial (20, 10). dx = 10 y dy = 8: el eje largo es x, así "
+    EXPECT_EQ(ExplicarPaso(t, 0, o),
+              "Paso 0 de 10: el píxel inicial (20, -10). dx = 10 y dy = 8: el eje largo es x, así "
               "que cada paso avanza uno en x, y también uno en y cuando el término de error no es "
               "negativo. El primer término es e = 2·dy − dx = 2·8 − 10 = 6.");
-    EXPECT_EQ(ExplicarPaso(t, 1),
-              "Paso 1 de 10: e = 6. Como e ≥ 0, se avanza en x y en y: (21, 11). El término pasa "
+    EXPECT_EQ(ExplicarPaso(t, 1, o),
+              "Paso 1 de 10: e = 6. Como e ≥ 0, se avanza en x y en y: (21, -11). El término pasa "
               "a e + 2·dy − 2·dx = 6 + 16 − 20 = 2.");
-    EXPECT_EQ(ExplicarPaso(t, 3),
-              "Paso 3 de 10: e = -2. Como e < 0, se avanza solo en x: (23, 12). El término pasa "
+    EXPECT_EQ(ExplicarPaso(t, 3, o),
+              "Paso 3 de 10: e = -2. Como e < 0, se avanza solo en x: (23, -12). El término pasa "
               "a e + 2·dy = -2 + 16 = 14.");
-    EXPECT_EQ(ExplicarPaso(t, 10),
-              "Paso 10 de 10: e = 10. Como e ≥ 0, se avanza en x y en y: (30, 18). Es el píxel "
+    EXPECT_EQ(ExplicarPaso(t, 10, o),
+              "Paso 10 de 10: e = 10. Como e ≥ 0, se avanza en x y en y: (30, -18). Es el píxel "
               "final.");
     // Steep and leaving the canvas upwards: y is the longer side.
     const Traza empinada = Trazar(FiguraDePrueba("l", 0, 0, 1, 3), 0, 1, 10, 10);
-    EXPECT_EQ(ExplicarPaso(empinada, 1),
-              "Paso 1 de 3: e = -1. Como e < 0, se avanza solo en y: (0, 0). El término pasa a "
+    EXPECT_EQ(ExplicarPaso(empinada, 1, {0, 1}),
+              "Paso 1 de 3: e = -1. Como e < 0, se avanza solo en y: (0, 1). El término pasa a "
               "e + 2·dx = -1 + 2 = 1.");
-    EXPECT_EQ(ExplicarPaso(empinada, 3),
-              "Paso 3 de 3: e = -3. Como e < 0, se avanza solo en y: (1, -2). Queda fuera del "
+    EXPECT_EQ(ExplicarPaso(empinada, 3, {0, 1}),
+              "Paso 3 de 3: e = -3. Como e < 0, se avanza solo en y: (1, 3). Queda fuera del "
               "lienzo: no cambia nada. Es el píxel final.");
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("l", 2, 2, 2, 2), 0, 9, 10, 10), 0),
-              "Paso 0 de 0: la línea empieza y acaba en el píxel (2, 7), su único paso.");
+    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("l", 2, 2, 2, 2), 0, 9, 10, 10), 0, {0, 9}),
+              "Paso 0 de 0: la línea empieza y acaba en el píxel (2, 2), su único paso.");
 }
 
 TEST(ExplicarPaso, Punto) {
+    const OrigenTraza o{0, 3};
     const Traza t = Trazar(FiguraDePrueba("p", 0, 0), 0, 3, 10, 10);
-    EXPECT_EQ(ExplicarPaso(t, 0), "Píxel 1 de 5: el píxel del propio punto, (0, 3). Un punto se "
-                                  "pinta como una cruz de cinco píxeles.");
-    EXPECT_EQ(ExplicarPaso(t, 2), "Píxel 3 de 5: el píxel de su izquierda, (-1, 3). Queda fuera "
-                                  "del lienzo: no cambia nada.");
-    EXPECT_EQ(ExplicarPaso(t, 4), "Píxel 5 de 5: el píxel de debajo, (0, 4).");
+    EXPECT_EQ(ExplicarPaso(t, 0, o), "Píxel 1 de 5: el píxel del propio punto, (0, 0). Un punto "
+                                     "se pinta como una cruz de cinco píxeles.");
+    EXPECT_EQ(ExplicarPaso(t, 2, o), "Píxel 3 de 5: el píxel de su izquierda, (-1, 0). Queda "
+                                     "fuera del lienzo: no cambia nada.");
+    EXPECT_EQ(ExplicarPaso(t, 3, o), "Píxel 4 de 5: el píxel de encima, (0, 1).");
+    EXPECT_EQ(ExplicarPaso(t, 4, o), "Píxel 5 de 5: el píxel de debajo, (0, -1).");
 }
 
 TEST(TablaCsv, CirculoConCabeceraYCeldasEntreComillas) {
     // Radius 2 at (1, 1) of a 10 x 10 canvas: the left and upper copies fall off it.
     const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 2), 1, 1, 10, 10);
-    EXPECT_EQ(TablaCsv(t),
+    EXPECT_EQ(TablaCsv(t, {1, 1}),
               "Paso,u,v,d,Elección,Fuera,Píxeles\r\n"
-              "0,0,2,,ejes,2,\"(3, 1) (-1, 1) (1, 3) (1, -1)\"\r\n"
-              "1,1,2,-1,misma fila,4,\"(2, 3) (2, -1) (0, 3) (0, -1) (3, 2) (3, 0) (-1, 2) "
-              "(-1, 0)\"\r\n"
-              "2,2,1,5,fila hacia el centro,4,\"(3, 2) (3, 0) (-1, 2) (-1, 0) (2, 3) (2, -1) "
-              "(0, 3) (0, -1)\"\r\n");
+              "0,0,2,,ejes,2,\"(2, 0) (-2, 0) (0, -2) (0, 2)\"\r\n"
+              "1,1,2,-1,misma fila,4,\"(1, -2) (1, 2) (-1, -2) (-1, 2) (2, -1) (2, 1) (-2, -1) "
+              "(-2, 1)\"\r\n"
+              "2,2,1,5,fila hacia el centro,4,\"(2, -1) (2, 1) (-2, -1) (-2, 1) (1, -2) (1, 2) "
+              "(-1, -2) (-1, 2)\"\r\n");
 }
 
 TEST(TablaCsv, LineaYPunto) {
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("l", 0, 0, 2, -1), 0, 0, 2, 2)),
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("l", 0, 0, 2, -1), 0, 0, 2, 2), {0, 0}),
               "Paso,x,y,e,Avance,Fuera\r\n"
               "0,0,0,,inicio,\r\n"
-              "1,1,1,0,en x e y,\r\n"
-              "2,2,1,-2,en x,1\r\n");
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("p", 0, 0), 5, 5, 10, 10)), "Paso,x,y,Píxel,Fuera\r\n"
-                                                                         "1,5,5,el punto,\r\n"
-                                                                         "2,6,5,derecha,\r\n"
-                                                                         "3,4,5,izquierda,\r\n"
-                                                                         "4,5,4,arriba,\r\n"
-                                                                         "5,5,6,abajo,\r\n");
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("q", 0, 0), 5, 5, 10, 10)), "Paso\r\n");
+              "1,1,-1,0,en x e y,\r\n"
+              "2,2,-1,-2,en x,1\r\n");
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("p", 3, -4), 5, 5, 10, 10), {5, 5}),
+              "Paso,x,y,Píxel,Fuera\r\n"
+              "1,3,-4,el punto,\r\n"
+              "2,4,-4,derecha,\r\n"
+              "3,2,-4,izquierda,\r\n"
+              "4,3,-3,arriba,\r\n"
+              "5,3,-5,abajo,1\r\n");
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("q", 0, 0), 5, 5, 10, 10), {5, 5}), "Paso\r\n");
+}
+
+TEST(TablaCsv, LosNumerosNoCambianConElLienzo) {
+    // The same shapes on canvases of other sizes, where the origin lies elsewhere: every text
+    // in world coordinates is the same, as long as nothing falls off the canvas.
+    const Figura formas[] = {FiguraDePrueba("l", -34, 30, 10, -5), FiguraDePrueba("p", 7, -9),
+                             FiguraDePrueba("c", -20, 15, 0, 0, 12)};
+    struct Lienzo {
+        std::int16_t oX, oY;
+        int ancho, alto;
+    };
+    const Lienzo lienzos[] = {{400, 300, 800, 600}, {201, 150, 401, 300}, {60, 90, 121, 181}};
+    const Lienzo& primero = lienzos[0];
+    const OrigenTraza origenBase{primero.oX, primero.oY};
+    for (const Figura& f : formas) {
+        const Traza base = Trazar(f, primero.oX, primero.oY, primero.ancho, primero.alto);
+        for (const Lienzo& l : lienzos) {
+            const Traza t = Trazar(f, l.oX, l.oY, l.ancho, l.alto);
+            const OrigenTraza o{l.oX, l.oY};
+            EXPECT_EQ(TablaCsv(t, o), TablaCsv(base, origenBase)) << f.FiguraTipo << " " << l.ancho;
+            for (std::size_t paso = 0; paso < t.pasos.size(); ++paso)
+                EXPECT_EQ(ExplicarPaso(t, paso, o), ExplicarPaso(base, paso, origenBase));
+        }
+    }
+    // The line typed from (-34,30) starts there in the table.
+    const std::vector<std::string> fila =
+        FilaTraza(Trazar(formas[0], 201, 150, 401, 300), 0, {201, 150});
+    EXPECT_EQ(fila[1], "-34");
+    EXPECT_EQ(fila[2], "30");
 }
 
 } // namespace

@@ -7,9 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,6 +57,48 @@ TEST(Combos, OpenDialogSetup) {
     EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(d->defaultSuffix(), "");
     EXPECT_EQ(d->parentWidget(), &duenyo);
+}
+
+TEST(Combos, SaveDialogOpensOnTheDrawingsOwnFile) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoGuardar(&duenyo, otra.filePath("casa.tzl"));
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(otra.path()).canonicalPath());
+    EXPECT_EQ(d->selectedFiles(), QStringList{otra.filePath("casa.tzl")});
+    EXPECT_EQ(d->windowTitle(), "Guardar archivo como");
+    // The file's folder is gone: the usual folder, with the name.
+    const auto sinCarpeta = Combos::CrearDialogoGuardar(&duenyo, otra.filePath("no/hay/casa.tzl"));
+    EXPECT_EQ(QDir(sinCarpeta->directory()).canonicalPath(),
+              QDir(Combos::CarpetaGuardados()).canonicalPath());
+    EXPECT_EQ(QFileInfo(sinCarpeta->selectedFiles().value(0)).fileName(), "casa.tzl");
+}
+
+TEST(Combos, TableDialogSetup) {
+    ASSERT_TRUE(QDir().mkpath(Carpeta()));
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoTabla(&duenyo);
+    EXPECT_EQ(d->windowTitle(), "Guardar tabla");
+    EXPECT_EQ(d->nameFilters(), QStringList{"Tablas CSV (*.csv)"});
+    // The first folder of every dialog, not a folder of its own.
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(),
+              QDir(Combos::CarpetaGuardados()).canonicalPath());
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d->defaultSuffix(), "");
+    EXPECT_EQ(d->parentWidget(), &duenyo);
+}
+
+TEST(Combos, ExtensionAddedOnlyWhenMissing) {
+    struct Caso {
+        QString ruta, con;
+    };
+    const Caso casos[] = {{"/a/tabla", "/a/tabla.csv"},
+                          {"/a/tabla.csv", "/a/tabla.csv"},
+                          {"/a/tabla.CsV", "/a/tabla.CsV"},
+                          {"/a/tablacsv", "/a/tablacsv.csv"},
+                          {"/a.csv/tabla", "/a.csv/tabla.csv"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(Combos::ConExtension(c.ruta, ".csv"), c.con) << c.ruta.toStdString();
 }
 
 struct Recorte {
@@ -126,6 +172,43 @@ TEST_F(DialogosReales, OpenLetsANameThatDoesNotExistThrough) {
         static_cast<QDialog*>(dialogo)->accept();
     });
     EXPECT_EQ(QString::fromStdString(Combos::DialogoAbrir(&duenyo).value_or("")), ruta);
+}
+
+TEST_F(DialogosReales, TableDialogStartsWhereTheLastFileWasChosenAndOffersItsName) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    const QString dibujo = otra.filePath("casa.tzl");
+    AlAbrirse([dibujo](QWidget* d) {
+        auto* dialogo = static_cast<QFileDialog*>(d);
+        dialogo->selectFile(dibujo);
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    ASSERT_EQ(QString::fromStdString(Combos::DialogoGuardar(&duenyo)), dibujo);
+    QString carpeta;
+    QStringList elegidos;
+    AlAbrirse([&](QWidget* d) {
+        auto* dialogo = static_cast<QFileDialog*>(d);
+        carpeta = dialogo->directory().path();
+        elegidos = dialogo->selectedFiles();
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    const std::optional<std::string> tabla = Combos::DialogoTabla(&duenyo);
+    EXPECT_EQ(QDir(carpeta).canonicalPath(), QDir(otra.path()).canonicalPath());
+    EXPECT_EQ(elegidos, QStringList{otra.filePath("traza.csv")});
+    EXPECT_EQ(QString::fromStdString(tabla.value_or("")), otra.filePath("traza.csv"));
+}
+
+TEST_F(DialogosReales, EnterConfirmsTheDrawingsOwnFile) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    const QString casa = otra.filePath("casa.tzl");
+    QFile(casa).open(QIODevice::WriteOnly);
+    AlAbrirse([](QWidget* d) {
+        QWidget* foco = d->focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, Qt::Key_Return);
+    });
+    EXPECT_EQ(QString::fromStdString(Combos::DialogoGuardar(&duenyo, casa)), casa);
 }
 
 // ---- The exit question

@@ -3,6 +3,10 @@
 
 #include "ventana_fixture.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 namespace trazalia {
@@ -76,6 +80,68 @@ TEST_F(Deshacer, TheDrawingsUndoWinsOverTheInputsTextUndo) {
     QTest::keyClick(Consola(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Consola(), Qt::Key_Backspace);
     EXPECT_EQ(Consola()->text(), "");
+}
+
+TEST_F(Deshacer, WithNothingToTakeTheKeysStillBelongToTheDrawing) {
+    Mostrar();
+    // A line entered and gone from the input: the input's own undo would bring it back.
+    Teclear("hola");
+    ASSERT_EQ(Consola()->text(), "");
+    ASSERT_FALSE(Accion("MNDeshacer")->isEnabled());
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "Nada que deshacer"},
+        {Qt::Key_Y, Qt::ControlModifier, "Nada que rehacer"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Nada que rehacer"},
+    };
+    for (QWidget* foco : {static_cast<QWidget*>(Consola()), Lienzo()}) {
+        foco->setFocus();
+        for (const Caso& c : casos) {
+            const int antes = Veces(c.mensaje);
+            QTest::keyClick(foco, c.tecla, c.modificadores);
+            EXPECT_EQ(Veces(c.mensaje), antes + 1)
+                << foco->objectName().toStdString() << " " << c.mensaje;
+            EXPECT_EQ(Consola()->text(), "") << c.mensaje;
+        }
+    }
+    // Typed text stays as it is, undo or not.
+    QTest::keyClicks(Consola(), "5,5");
+    QTest::keyClick(Consola(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Consola()->text(), "5,5");
+    EXPECT_EQ(Veces("Nada que deshacer"), 3);
+}
+
+TEST_F(Deshacer, TheInputsMenuOffersNoUndoOfItsOwn) {
+    Mostrar();
+    Teclear("hola");
+    QTest::keyClicks(Consola(), "1,2");
+    Consola()->selectAll();
+    QApplication::clipboard()->clear();
+    QStringList entradas;
+    // The menu may run its own event loop: it is read and closed from within it.
+    QTimer::singleShot(0, Consola(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* accion : menu->actions()) {
+            if (accion->isSeparator()) continue;
+            QString texto = accion->text().section(QLatin1Char('\t'), 0, 0);
+            entradas << texto.remove(QLatin1Char('&')) +
+                            (accion->isEnabled() ? QString() : QStringLiteral(" (gris)"));
+        }
+        menu->close();
+    });
+    const QPoint punto(5, 5);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, Consola()->mapToGlobal(punto));
+    QApplication::sendEvent(Consola(), &evento);
+    Procesar();
+    EXPECT_EQ(entradas,
+              QStringList({"Cortar", "Copiar", "Pegar (gris)", "Borrar", "Seleccionar todo"}))
+        << entradas.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(Consola()->text(), "1,2");
 }
 
 TEST_F(Deshacer, ToolbarButtonsCancelThenUndoAndRedo) {

@@ -89,7 +89,7 @@ TEST_F(Traza, SigueALaUltimaFiguraYPasaDePasoEnPaso) {
     EXPECT_EQ(Dock()->PasoActual(), 4u);
     EXPECT_EQ(Tabla()->currentIndex().row(), 4);
     EXPECT_EQ(Hijo<QSlider>("TrazaDeslizador")->value(), 4);
-    EXPECT_EQ(Explicacion().toStdString(), ExplicarPaso(*Dock()->traza(), 4));
+    EXPECT_EQ(Explicacion().toStdString(), ExplicarPaso(*Dock()->traza(), 4, Dock()->Origen()));
     Pulsar("TrazaAnterior");
     EXPECT_EQ(Dock()->PasoActual(), 3u);
     Pulsar("TrazaUltimo");
@@ -207,6 +207,55 @@ TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {
     EXPECT_GT(anterior.lightness(), actual.lightness());
 }
 
+TEST_F(Traza, LaTablaDaCoordenadasDelMundoQueNoCambianConLaVentana) {
+    Abrir();
+    Accion("MNLinia")->trigger();
+    Teclear("-34,30");
+    Teclear("10,-5");
+    motor().Esc();
+    Procesar();
+    const auto celda = [&](int fila, int columna) {
+        return Tabla()->model()->index(fila, columna).data().toString();
+    };
+    const auto leer = [&] {
+        QStringList filas;
+        for (int fila = 0; fila < Tabla()->model()->rowCount(); ++fila) {
+            QStringList celdas;
+            for (int columna = 0; columna < Tabla()->model()->columnCount(); ++columna)
+                celdas << celda(fila, columna);
+            filas << celdas.join(QLatin1Char(','));
+        }
+        Dock()->IrA(0);
+        return filas.join(QLatin1Char('\n')) + QLatin1Char('\n') + Explicacion();
+    };
+    ASSERT_EQ(Tabla()->model()->rowCount(), 45);
+    // The first pixel is the one typed, the last one the end, y upwards as typed.
+    EXPECT_EQ(celda(0, 1), "-34");
+    EXPECT_EQ(celda(0, 2), "30");
+    EXPECT_EQ(celda(44, 1), "10");
+    EXPECT_EQ(celda(44, 2), "-5");
+    Dock()->IrA(44);
+    EXPECT_TRUE(Explicacion().contains("(10, -5). Es el píxel final."))
+        << Explicacion().toStdString();
+    const QString antes = leer();
+    EXPECT_TRUE(Explicacion().startsWith("Paso 0 de 44: el píxel inicial (-34, 30)."))
+        << Explicacion().toStdString();
+
+    // Another size of the window moves the origin on the canvas, and nothing in the table.
+    const int oX = motor().oX, oY = motor().oY;
+    ventana->resize(ventana->size() - QSize(180, 120));
+    Procesar();
+    ASSERT_NE(motor().oX, oX);
+    ASSERT_NE(motor().oY, oY);
+    EXPECT_EQ(leer(), antes);
+    // Nor does closing the dock and opening it again, which widens the canvas and narrows it.
+    Accion("MNTraza")->trigger();
+    Procesar();
+    Accion("MNTraza")->trigger();
+    Procesar();
+    EXPECT_EQ(leer(), antes);
+}
+
 TEST_F(Traza, GuardaLaTablaEnCsv) {
     Abrir();
     Circulo("0,0", "10");
@@ -214,25 +263,83 @@ TEST_F(Traza, GuardaLaTablaEnCsv) {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const QString ruta = carpeta.filePath("traza.csv");
-    QString respuesta = ruta;
-    Dock()->pedirRuta = [&](QWidget*) { return respuesta; };
+    respuestas->tabla = ruta.toStdString();
     Pulsar("TrazaGuardar");
+    EXPECT_EQ(respuestas->dialogos, 1) << "the window's one answerer names the file";
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray contenido = archivo.readAll();
-    EXPECT_EQ(contenido.toStdString(), TablaCsv(*Dock()->traza()));
+    EXPECT_EQ(contenido.toStdString(), TablaCsv(*Dock()->traza(), Dock()->Origen()));
     EXPECT_TRUE(contenido.startsWith("Paso,u,v,d,Elección,Fuera,Píxeles\r\n0,0,10,,ejes,,\""));
     EXPECT_TRUE(contenido.contains("\r\n4,4,9,13,fila hacia el centro,,\""));
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
 
     // A cancelled dialog writes nothing; a folder that is not there is said so.
-    respuesta.clear();
+    respuestas->tabla.reset();
     Pulsar("TrazaGuardar");
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
-    respuesta = carpeta.filePath("no/hay/tal.csv");
+    respuestas->tabla = carpeta.filePath("no/hay/tal.csv").toStdString();
     Pulsar("TrazaGuardar");
     EXPECT_TRUE(Hijo<QLabel>("TrazaAviso")->text().startsWith("No se pudo guardar la tabla: "));
-    EXPECT_FALSE(QFile::exists(respuesta));
+    EXPECT_FALSE(QFile::exists(carpeta.filePath("no/hay/tal.csv")));
+}
+
+TEST_F(Traza, UnaTablaSinExtensionSeGuardaComoCsv) {
+    Abrir();
+    Punto("3,4");
+    Procesar();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    struct Caso {
+        const char* escrito;
+        const char* guardado;
+    };
+    const Caso casos[] = {{"tabla", "tabla.csv"},
+                          {"datos.CSV", "datos.CSV"},
+                          {"v1.2", "v1.2.csv"},
+                          {"otra.csv", "otra.csv"}};
+    for (const Caso& c : casos) {
+        respuestas->tabla = carpeta.filePath(c.escrito).toStdString();
+        Pulsar("TrazaGuardar");
+        EXPECT_TRUE(QFile::exists(carpeta.filePath(c.guardado))) << c.escrito;
+        EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(),
+                  QStringLiteral("Tabla guardada en %1.").arg(c.guardado));
+    }
+    EXPECT_FALSE(QFile::exists(carpeta.filePath("tabla")));
+}
+
+TEST_F(Traza, ElAvisoDeLaTablaSeVaConSuFigura) {
+    Abrir();
+    Punto("3,4");
+    Procesar();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    respuestas->tabla = carpeta.filePath("punto.csv").toStdString();
+    const auto aviso = [&] { return Hijo<QLabel>("TrazaAviso")->text(); };
+    const auto guardar = [&] {
+        Pulsar("TrazaGuardar");
+        ASSERT_EQ(aviso(), "Tabla guardada en punto.csv.");
+    };
+    guardar();
+    // Laid out anew, the shape keeps its table and what was said of it.
+    ventana->resize(ventana->size() - QSize(100, 60));
+    Procesar();
+    EXPECT_EQ(aviso(), "Tabla guardada en punto.csv.");
+    // Another shape traced: the message was about the one before.
+    Punto("-8,2");
+    Procesar();
+    EXPECT_EQ(aviso(), "");
+    guardar();
+    // The shape traced changes, or is gone.
+    Accion("MNDeshacer")->trigger();
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(aviso(), "");
+    guardar();
+    Accion("MNnetejar")->trigger();
+    Procesar();
+    ASSERT_EQ(Dock()->Posicion(), 0);
+    EXPECT_EQ(aviso(), "");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ventana_fixture.h"
 #include "windows/ordenes.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -45,6 +47,68 @@ TEST(Ordenes, TableOfCommandLines) {
     }
     EXPECT_EQ(TextoVersionVentana(), "trazalia " TRAZALIA_VERSION_PRUEBA "\n");
     EXPECT_TRUE(TextoUsoVentana().startsWith("Uso: trazalia [ARCHIVO]"));
+}
+
+TEST(Ordenes, QtsOwnOptionsAreSetAsideAsQtTakesThem) {
+    struct Caso {
+        const char* nombre;
+        QStringList argumentos;
+        QStringList quedan;
+    };
+    const Caso casos[] = {
+        {"nada", {}, {}},
+        {"con_valor", {"-platform", "offscreen", "a.tzl"}, {"a.tzl"}},
+        {"dos_guiones", {"--platform", "xcb", "--style", "Fusion", "--raro"}, {"--raro"}},
+        {"con_igual", {"-style=Fusion", "-stylesheet=a.qss", "b.tzl"}, {"b.tzl"}},
+        {"sin_valor", {"-reverse", "a", "-widgetcount", "b"}, {"a", "b"}},
+        {"de_x11", {"-display", ":22", "-geometry", "10x10", "--help"}, {"--help"}},
+        {"valor_que_falta", {"a.tzl", "-platform"}, {"a.tzl"}},
+        {"nuestras_quedan", {"-h", "--version", "-", "--"}, {"-h", "--version", "-", "--"}},
+        {"parecidas_quedan", {"-platforms", "-style", "x", "-stylex"}, {"-platforms", "-stylex"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(SinOpcionesDeQt(c.argumentos), c.quedan) << c.nombre;
+    // A wrong line is seen before Qt starts, also behind Qt's options.
+    const Ordenes r = LeerOrdenes(SinOpcionesDeQt({"-platform", "xcb", "a.tzl", "b.tzl"}));
+    EXPECT_EQ(r.error, "solo se abre un archivo");
+}
+
+//! The window program run where there is no display at all.
+TEST(Ordenes, WithoutADisplayTheCommandLineIsStillAnswered) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        entorno.remove(QString::fromLatin1(variable));
+    struct Caso {
+        const char* nombre;
+        QStringList argumentos;
+        int estado;
+        QString salida;
+        QString error;
+    };
+    const QString uso = TextoUsoVentana();
+    const Caso casos[] = {
+        {"desconocida", {"--bogus"}, 2, "", "trazalia: opción desconocida: --bogus\n" + uso},
+        {"dos_archivos", {"a", "b"}, 2, "", "trazalia: solo se abre un archivo\n" + uso},
+        {"tras_opcion_de_qt",
+         {"-platform", "offscreen", "-x"},
+         2,
+         "",
+         "trazalia: opción desconocida: -x\n" + uso},
+        {"ayuda", {"--help"}, 0, uso, ""},
+        {"version", {"--version"}, 0, TextoVersionVentana(), ""},
+        {"ayuda_tras_error", {"a", "b", "-h"}, 0, uso, ""},
+    };
+    for (const Caso& c : casos) {
+        QProcess programa;
+        programa.setProcessEnvironment(entorno);
+        programa.start(QStringLiteral(TRAZALIA_DIR_BIN "/trazalia"), c.argumentos);
+        ASSERT_TRUE(programa.waitForFinished(30000)) << c.nombre;
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << c.nombre;
+        EXPECT_EQ(programa.exitCode(), c.estado) << c.nombre;
+        EXPECT_EQ(programa.readAllStandardOutput().toStdString(), c.salida.toStdString())
+            << c.nombre;
+        EXPECT_EQ(programa.readAllStandardError().toStdString(), c.error.toStdString()) << c.nombre;
+    }
 }
 
 TEST_F(VentanaMain, FileOfTheCommandLineIsLoaded) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
@@ -29,12 +30,16 @@ struct RespuestasFijas : Respuestas {
     std::string guardar;
     std::optional<std::string> abrir;
     std::optional<std::string> exportar;
+    std::optional<std::string> tabla;
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
+    //! The file each save dialog opened on (empty: none).
+    std::vector<std::string> propuestas;
 
-    std::string DialogoGuardar(QWidget*) override {
+    std::string DialogoGuardar(QWidget*, const std::string& archivo) override {
         ++dialogos;
+        propuestas.push_back(archivo);
         return guardar;
     }
     std::optional<std::string> DialogoAbrir(QWidget*) override {
@@ -44,6 +49,10 @@ struct RespuestasFijas : Respuestas {
     std::optional<std::string> DialogoExportar(QWidget*) override {
         ++dialogos;
         return exportar;
+    }
+    std::optional<std::string> DialogoTabla(QWidget*) override {
+        ++dialogos;
+        return tabla;
     }
     Respuesta PreguntarGuardar(QWidget*) override {
         ++preguntas;

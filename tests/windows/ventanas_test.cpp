@@ -218,6 +218,34 @@ TEST_F(VentanaMain, YesSavesThroughTheSaveDialogThenEnds) {
     EXPECT_FALSE(ventana->isVisible());
 }
 
+TEST_F(VentanaMain, YesOnADrawingWithAFileOpensTheSaveDialogOnThatFile) {
+    QTemporaryDir carpeta;
+    const std::string casa = carpeta.filePath("casa.tzl").toStdString();
+    Mostrar();
+    Accion("MNPunto")->trigger();
+    Teclear("1,2");
+    // Without a file of its own, a Sí opens the dialog on no file.
+    respuestas->pregunta = Respuesta::Si;
+    respuestas->guardar.clear();
+    EXPECT_FALSE(ventana->close());
+    // Guardar como always starts afresh, also for a drawing with a file.
+    respuestas->guardar = casa;
+    Accion("MNguardar")->trigger();
+    Accion("MNguardar")->trigger();
+    ASSERT_EQ(motor().archivo, casa);
+    Teclear("3,4");
+    // The question and its answers as ever; the save dialog opens on casa.tzl, and a cancelled
+    // one leaves the drawing open.
+    respuestas->guardar.clear();
+    EXPECT_FALSE(ventana->close());
+    Accion("MNguardar")->trigger();
+    respuestas->guardar = casa;
+    EXPECT_TRUE(ventana->close());
+    EXPECT_EQ(respuestas->preguntas, 3);
+    EXPECT_EQ(respuestas->propuestas, (std::vector<std::string>{"", "", "", casa, "", casa}));
+    EXPECT_TRUE(motor().terminado);
+}
+
 TEST_F(VentanaMain, YesWithACancelledSaveKeepsTheWindowOpenAndSaysSo) {
     Mostrar();
     Accion("MNPunto")->trigger();
