@@ -8,6 +8,7 @@
 #include "commands/motor.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
+#include "windows/respuestas.h"
 
 #include <QApplication>
 
@@ -35,7 +36,7 @@ struct VistaTraza {
                                                        .FiguraColor = ColorBlanco});
         motor.AnadirFigura(circulo);
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel);
+        dock = std::make_unique<DockTraza>(motor, *panel, respuestas);
         dock->show();
         dock->Actualizar();
         dock->IrA(100);
@@ -44,6 +45,8 @@ struct VistaTraza {
     }
 
     PuertoNulo puerto;
+    //! No dialog opens while stepping.
+    RespuestasDialogos respuestas;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;
