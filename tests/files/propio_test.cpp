@@ -116,7 +116,75 @@ TEST_F(Propio, ALoadAtTheStartLeavesTheDrawingUnmodified) {
     EXPECT_FALSE(m.Modificado());
     m.Menu(ItemMenu::MNDeshacer);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    EXPECT_TRUE(m.Modificado()) << "the file's drawing is gone";
+    EXPECT_FALSE(m.Modificado()) << "back to the new drawing the program started with";
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_FALSE(m.Modificado());
+}
+
+TEST_F(Propio, UndoingALoadGivesTheDrawingBeforeItsOwnFileBack) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    const std::string bytesCasa = prueba::LeerArchivo(casa);
+    Punto("2,2");
+    puerto.guardar.push_back(carpeta / "otro.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    puerto.abrir.push_back(casa);
+    m.Menu(ItemMenu::MNcargar);
+
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, carpeta / "otro.tzl");
+    EXPECT_FALSE(m.Modificado()) << "the drawing shown is otro's as saved";
+    Punto("3,3");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1) << "no dialog: the drawing has its file";
+    EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "otro.tzl"), EscribirDibujo(m.ListaFiguras));
+
+    // Redo gives the loaded file back, unmodified.
+    puerto.abrir.push_back(casa);
+    m.Menu(ItemMenu::MNcargar);
+    m.Menu(ItemMenu::MNDeshacer);
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_FALSE(m.Modificado());
+
+    // A new drawing is a step of its own: undone, the file it replaced is the drawing's again.
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.archivo, "");
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_FALSE(m.Modificado());
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, "");
+    EXPECT_FALSE(m.Modificado());
+}
+
+TEST_F(Propio, AFileOpenedFromOutsideAndUndoneLeavesTheFileAlone) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    const std::string bytesCasa = prueba::LeerArchivo(casa);
+    m.AbrirArchivo(casa);
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, "");
+    Punto("3,3");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1) << "a drawing without a file asks for a name";
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
+}
+
+TEST_F(Propio, TheLoadedFilesMarkFollowsASaveMadeAfterTheLoad) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    Punto("1,1");
+    m.AbrirArchivo(casa);
+    Punto("2,2");
+    m.Menu(ItemMenu::MNguardarActual);
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_TRUE(m.Modificado()) << "casa.tzl holds the second point now";
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, "");
+    EXPECT_TRUE(m.Modificado()) << "the first point was never saved";
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_TRUE(m.Modificado()) << "the drawing as loaded is no longer the one in the file";
     m.Menu(ItemMenu::MNRehacer);
     EXPECT_FALSE(m.Modificado());
 }
