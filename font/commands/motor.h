@@ -71,6 +71,9 @@ public:
     void EnfocarConsola() { puerto.EnfocarConsola(); }
     //! Ends the program through the front end; later events do nothing.
     void Terminar();
+    //! A value refused with this error line; the prompt of the step in progress follows it again,
+    //! so that the echo of the next value stands after the question it answers.
+    void Rechazar(std::string_view error);
     //! A typed value of a kind the state does not take.
     void ValorIncorrecto();
 
@@ -203,6 +206,10 @@ private:
     std::optional<ItemMenu> itemDocumento_;
     //! True while the canvas shows exactly what Redibujar would paint.
     bool lienzoAlDia_ = false;
+    //! The last step given with Paso and its prompt, written again after an error line while
+    //! `Estado` is still that step.
+    EstadoComando estadoPrompt_ = EstadoComando::Reposo;
+    std::string prompt_;
     Repintado pendiente_ = Repintado::Ninguno;
     //! The rows touched by changes since the last repaint.
     FilasCambiadas cambios_;

@@ -97,7 +97,7 @@ bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
         auto [it, nueva] = posicion.try_emplace(f.get(), copias.size());
         if (nueva) copias.emplace_back(f, *f);
         if (!cambio(copias[it->second].second)) {
-            m.EscribirConsola(texto::FueraDeRango);
+            m.Rechazar(texto::FueraDeRango);
             return false;
         }
     }

@@ -69,7 +69,7 @@ TEST_F(Escalar, PorcentajeNegativoEsIncorrecto) {
     Seleccionar(ItemMenu::MNEscalar);
     for (const char* linea : {"-50,50", "50,-1", "$50,$50", "50", "45º", "x"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, Prompt)) << linea;
         EXPECT_EQ(Estado(), Numero(E::EscValores)) << linea;
         EXPECT_EQ(CamposDe(*l), (Campos{0, 0, 10, 10, 0})) << linea;
         EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{l.get()}) << linea;

@@ -206,9 +206,11 @@ TEST_P(Seleccion, ValoresTecleadosSinVentanaSonIncorrectos) {
     Elegir(c.item);
     for (const char* linea : {"5,5", "$1,$1", "45º", "x", "7"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptFigura)))
+            << linea;
         EXPECT_EQ(Estado(), Numero(c.espera)) << linea;
     }
+    // While the button is held the window has no prompt to give again.
     Pulsar(10, 10);
     for (const char* linea : {"5,5", "$1,$1", "45º", "x", "7"}) {
         Teclear(linea);
@@ -353,7 +355,7 @@ TEST_F(Eliminar, NoTocaLaSeleccionNiLosColores) {
 TEST_F(Eliminar, ValorTecleadoEsIncorrecto) {
     Elegir(ItemMenu::MNEliminar);
     Teclear("1,1");
-    EXPECT_EQ(Ultima(), texto::ValorIncorrecto);
+    EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptFigura)));
     Pulsar(0, 0);
     Teclear("1,1");
     EXPECT_EQ(Ultima(), texto::ValorIncorrecto);
