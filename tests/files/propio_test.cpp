@@ -8,9 +8,11 @@
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
+#include "files/motivos.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -208,17 +210,68 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
         EXPECT_EQ(m.motivo1, caso.motivo);
     }
     m.AbrirArchivo(carpeta / "no_existe.tzl");
-    EXPECT_TRUE(m.motivo1.starts_with("No se puede leer el archivo: ")) << m.motivo1;
+    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: no existe el archivo o la carpeta");
 
     puerto.guardar.push_back(carpeta / "no/hay.tzl");
     m.Menu(ItemMenu::MNguardar);
     EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    EXPECT_TRUE(m.motivo1.starts_with("No se puede guardar el archivo: ")) << m.motivo1;
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: no existe el archivo o la carpeta");
     EXPECT_EQ(m.archivo, "");
 
     // The next status text has no reason of its own.
     m.Menu(ItemMenu::MNLinia);
     EXPECT_EQ(m.motivo1, "");
+}
+
+// The reasons of the system errors a user meets, in Spanish inside the Spanish sentences: a
+// folder for a file, a name too long, a folder that is not there.
+TEST_F(Propio, SystemErrorsAreToldInSpanish) {
+    fs::create_directory(carpeta / "carpeta.tzl");
+    m.AbrirArchivo(carpeta / "carpeta.tzl");
+    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: es una carpeta, no un archivo");
+
+    Punto("1,1");
+    puerto.guardar.push_back(carpeta / "carpeta.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: es una carpeta, no un archivo");
+    puerto.guardar.push_back(carpeta / std::string(300, 'n'));
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: el nombre es demasiado largo");
+    puerto.guardar.push_back(carpeta / "casa.tzl/dentro.tzl");
+    prueba::EscribirArchivo(carpeta / "casa.tzl", "");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: una parte de la ruta no es una carpeta");
+
+    puerto.exportar.push_back(carpeta / "no/hay.png");
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_EQ(m.motivo1, "No se puede exportar la imagen: no existe el archivo o la carpeta");
+}
+
+struct CasoSistema {
+    int codigo;
+    const char* motivo;
+};
+
+TEST(Motivos, EachSystemErrorHasItsWords) {
+    const CasoSistema casos[] = {
+        {ENOENT, "no existe el archivo o la carpeta"},
+        {ENOTDIR, "una parte de la ruta no es una carpeta"},
+        {EISDIR, "es una carpeta, no un archivo"},
+        {EACCES, "no hay permiso de acceso"},
+        {EPERM, "no hay permiso de acceso"},
+        {EROFS, "el sistema de archivos es de solo lectura"},
+        {ENOSPC, "no queda espacio en el disco"},
+        {EDQUOT, "no queda espacio en el disco"},
+        {EFBIG, "el archivo es demasiado grande"},
+        {ENAMETOOLONG, "el nombre es demasiado largo"},
+        {EIO, "error del sistema (código 5)"},
+    };
+    for (const CasoSistema& caso : casos)
+        EXPECT_EQ(MensajeSistema(caso.codigo), caso.motivo) << caso.codigo;
+    EXPECT_EQ(MotivoFallo({FalloArchivo::NoSeLee, 0, EROFS}),
+              "No se puede leer el archivo: el sistema de archivos es de solo lectura");
+    EXPECT_EQ(MotivoFallo({FalloArchivo::NoSeEscribe, 0, ENOSPC}),
+              "No se puede guardar el archivo: no queda espacio en el disco");
 }
 
 TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {
