@@ -79,7 +79,7 @@ private:
 
     void Radio(Motor& m, double radio) {
         const auto R = trazalia::A16(radio);
-        if (!R) return m.EscribirConsola(texto::FueraDeRango);
+        if (!R) return m.Rechazar(texto::FueraDeRango);
         Figura valor = *empezado_;
         valor.FiguraRadio = *R;
         m.TerminarFigura(empezado_, valor);

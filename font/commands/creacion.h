@@ -55,11 +55,11 @@ struct PuntoDado {
 
 //! Places a shape of kind `tipo` at the given point and echoes the point: finished (a point) or
 //! begun, waiting for its end or radius (Motor::EmpezarFigura). Nothing, and "Valores fuera de
-//! rango", when the point does not fit the shape's fields.
+//! rango" with the step's prompt again, when the point does not fit the shape's fields.
 inline FiguraPtr Colocar(Motor& m, const char* tipo, PuntoDado dado, bool terminada) {
     const auto p = A16(dado.x, dado.y);
     if (!p) {
-        m.EscribirConsola(texto::FueraDeRango);
+        m.Rechazar(texto::FueraDeRango);
         return nullptr;
     }
     FiguraPtr f = Nueva(tipo, *p);

@@ -60,8 +60,7 @@ bool GuardarEn(Motor& m, const std::string& ruta) {
         m.TextoEstado(texto::ArchivoErroneo, MotivoFallo(*escrito.error));
         return false;
     }
-    m.archivo = ruta;
-    m.MarcarGuardado();
+    m.MarcarGuardado(ruta);
     m.TextoEstado(texto::PartidaGuardada);
     return true;
 }
@@ -119,15 +118,13 @@ void CargarRuta(Motor& m, const std::string& ruta) {
     // A command in progress ends here; a circle waiting for its radius lost its shape with the
     // old drawing, so the cancel takes none of the loaded ones.
     m.Anular();
-    m.archivo = ruta;
-    m.MarcarGuardado();
+    m.AbrirDocumento(ruta);
 }
 
 void NuevoDibujo(Motor& m) {
     m.ReemplazarDibujo();
     m.Anular();
-    m.archivo.clear();
-    m.MarcarGuardado();
+    m.AbrirDocumento({});
 }
 
 void LimpiarTodo(Motor& m) {

@@ -271,6 +271,18 @@ Historial::Marca Historial::Actual() const {
     return {ultimo.id, ultimo.cambios.size()};
 }
 
+void Historial::MarcarGuardado(std::string archivo) {
+    documento_ = {std::move(archivo), Actual()};
+}
+
+void Historial::AbrirDocumento(std::string archivo) {
+    // Nothing after the new drawing is part of the step that brought it.
+    Asentar();
+    Documento anterior = std::exchange(documento_, {std::move(archivo), Actual()});
+    // No step when the bound left none to take back: the old document is then gone for good.
+    if (cursor_ > 0) pasos_[cursor_ - 1].documento = std::move(anterior);
+}
+
 std::string_view Historial::NombreDeshacer() const {
     if (abierto_) return NombrePaso(abierto_->origen);
     return cursor_ > 0 ? NombrePaso(pasos_[cursor_ - 1].origen) : std::string_view();
@@ -286,6 +298,7 @@ std::optional<std::string_view> Historial::Deshacer(figuras& dibujo, const Tocad
     Paso& paso = pasos_[--cursor_];
     for (auto c = paso.cambios.rbegin(); c != paso.cambios.rend(); ++c)
         DeshacerCambio(*c, dibujo, tocada);
+    if (paso.documento) std::swap(documento_, *paso.documento);
     Remedir(paso);
     return NombrePaso(paso.origen);
 }
@@ -296,6 +309,7 @@ std::optional<std::string_view> Historial::Rehacer(figuras& dibujo, const Tocada
     Paso& paso = pasos_[cursor_++];
     for (CambioDibujo& c : paso.cambios)
         RehacerCambio(c, dibujo, tocada);
+    if (paso.documento) std::swap(documento_, *paso.documento);
     Remedir(paso);
     return NombrePaso(paso.origen);
 }

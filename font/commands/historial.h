@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,10 +54,18 @@ public:
     //! Makes the next step again on `dibujo`, which holds what it held before the step.
     std::optional<std::string_view> Rehacer(figuras& dibujo, const Tocada& tocada);
 
-    //! The drawing as it is now is the one on disk.
-    void MarcarGuardado() { guardado_ = Actual(); }
-    //! True when the drawing differs from the one last saved or loaded.
-    [[nodiscard]] bool Modificado() const { return Actual() != guardado_; }
+    //! The drawing as it is now is the one just written to the file `archivo`, which becomes
+    //! its own.
+    void MarcarGuardado(std::string archivo);
+    //! The drawing that the step just made put in place (a load, a new drawing) is the one of
+    //! the file `archivo` (none for a new one), as it is there. The file and the mark belong to
+    //! the step: taking it back gives the drawing before it its own file and mark again, so that
+    //! a save never writes a drawing into a file it did not come from.
+    void AbrirDocumento(std::string archivo);
+    //! The drawing's own file: the one it was last saved to or loaded from; empty for a new one.
+    [[nodiscard]] const std::string& Archivo() const { return documento_.archivo; }
+    //! True when the drawing differs from the one in its own file (or from the new one).
+    [[nodiscard]] bool Modificado() const { return Actual() != documento_.guardado; }
 
     // For the tests and the benchmarks.
     //! A number of the drawing's state at a step boundary: the same number, the same drawing.
@@ -70,19 +79,27 @@ public:
     [[nodiscard]] std::size_t Bytes() const { return bytes_; }
 
 private:
-    struct Paso {
-        std::uint64_t id = 0;
-        std::optional<ItemMenu> origen;
-        std::vector<CambioDibujo> cambios;
-        //! It holds an edit: it stays open while its command goes on.
-        bool retenido = false;
-        std::size_t bytes = 0;
-    };
     //! Where the drawing stands: after `cambios` changes of step `paso`.
     struct Marca {
         std::uint64_t paso = 0;
         std::size_t cambios = 0;
         friend bool operator==(const Marca&, const Marca&) = default;
+    };
+    //! A file and the mark of the drawing that it holds.
+    struct Documento {
+        std::string archivo;
+        Marca guardado;
+    };
+    struct Paso {
+        std::uint64_t id = 0;
+        std::optional<ItemMenu> origen;
+        std::vector<CambioDibujo> cambios;
+        //! For a step that put another drawing in place: the document on the other side of the
+        //! step (before it while the step is done, after it while undone), traded at each turn.
+        std::optional<Documento> documento;
+        //! It holds an edit: it stays open while its command goes on.
+        bool retenido = false;
+        std::size_t bytes = 0;
     };
 
     [[nodiscard]] Marca Actual() const;
@@ -107,7 +124,7 @@ private:
     std::uint64_t siguienteId_ = 1;
     //! The mark of the drawing before the oldest kept step.
     Marca base_;
-    Marca guardado_;
+    Documento documento_;
     std::size_t bytes_ = 0;
 };
 

@@ -130,14 +130,14 @@ private:
 
     void FinEnPunto(Motor& m, PuntoDado dado) {
         const auto fin = A16(dado.x, dado.y);
-        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        if (!fin) return m.Rechazar(texto::FueraDeRango);
         FinLinia(m, InicioDeLaLinia(), *fin, EcoPunto(dado.x, dado.y));
     }
 
     void FinRelativo(Motor& m, const EntradaConsola& e) {
         const Punto16 inicio = InicioDeLaLinia();
         const auto fin = A16(double(inicio.x) + e.ValorX, double(inicio.y) + e.ValorY);
-        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        if (!fin) return m.Rechazar(texto::FueraDeRango);
         FinLinia(m, inicio, *fin, EcoPunto(e.ValorX, e.ValorY));
     }
 
@@ -147,7 +147,7 @@ private:
         const double dy = RedondearPar(longitud_ * std::sin(a));
         const Punto16 inicio = InicioDeLaLinia();
         const auto fin = A16(inicio.x + dx, inicio.y + dy);
-        if (!fin) return m.EscribirConsola(texto::FueraDeRango);
+        if (!fin) return m.Rechazar(texto::FueraDeRango);
         FinLinia(m, inicio, *fin, " -> " + TextoEntero(grados) + "\xC2\xBA");
     }
 

@@ -38,6 +38,8 @@ void Motor::Iniciar(std::size_t indice) {
 
 void Motor::Paso(EstadoComando estado, std::string_view prompt) {
     Estado = estado;
+    estadoPrompt_ = estado;
+    prompt_.assign(prompt);
     if (!prompt.empty()) EscribirConsola(prompt);
     EnfocarConsola();
 }
@@ -110,7 +112,7 @@ void Motor::Enter(std::string_view linea) {
     if (terminado) return;
     const EntradaConsola e = ClasificarEntrada(linea, Estado, oX, oY);
     if (EsError(e.TipoEntrada)) {
-        EscribirConsola(MensajeError(e.TipoEntrada));
+        Rechazar(MensajeError(e.TipoEntrada));
         return;
     }
     const Activo actual = ComandoActual();
@@ -187,8 +189,13 @@ void Motor::Terminar() {
     puerto.Terminar();
 }
 
+void Motor::Rechazar(std::string_view error) {
+    EscribirConsola(error);
+    if (Estado == estadoPrompt_ && !prompt_.empty()) EscribirConsola(prompt_);
+}
+
 void Motor::ValorIncorrecto() {
-    EscribirConsola(texto::ValorIncorrecto);
+    Rechazar(texto::ValorIncorrecto);
 }
 
 bool Motor::EsUltima(const FiguraPtr& f) const {

@@ -71,6 +71,9 @@ public:
     void EnfocarConsola() { puerto.EnfocarConsola(); }
     //! Ends the program through the front end; later events do nothing.
     void Terminar();
+    //! A value refused with this error line; the prompt of the step in progress follows it again,
+    //! so that the echo of the next value stands after the question it answers.
+    void Rechazar(std::string_view error);
     //! A typed value of a kind the state does not take.
     void ValorIncorrecto();
 
@@ -128,8 +131,11 @@ public:
     //! The step that undo or redo would take ("Rotación"); empty when there is none.
     [[nodiscard]] std::string_view NombreDeshacer() const { return historial_.NombreDeshacer(); }
     [[nodiscard]] std::string_view NombreRehacer() const { return historial_.NombreRehacer(); }
-    //! The drawing as it is now is the one on disk (saved, loaded, or a new empty one).
-    void MarcarGuardado() { historial_.MarcarGuardado(); }
+    //! The drawing as it is now was just written to `ruta`, which becomes its own file.
+    void MarcarGuardado(std::string ruta) { historial_.MarcarGuardado(std::move(ruta)); }
+    //! The drawing just loaded from `ruta` (or begun new, with no file) is the one there; undo
+    //! gives the drawing before it back with its own file and mark.
+    void AbrirDocumento(std::string ruta) { historial_.AbrirDocumento(std::move(ruta)); }
     //! True when the drawing differs from the one last saved, loaded or begun new; an undo
     //! back to that drawing makes it false again.
     [[nodiscard]] bool Modificado() const { return historial_.Modificado(); }
@@ -146,6 +152,8 @@ public:
 private:
     figuras dibujo_;
     figuras seleccion_;
+    //! The drawing's changes in steps, with the file that each drawing belongs to.
+    Historial historial_;
 
 public:
     // ---- The state, owned here for the whole life of the program. The two lists are read
@@ -160,8 +168,9 @@ public:
     std::string status1; //!< status panel 1
     //! Why status1 says what it says, for the user who asks (a file's line, a system message).
     std::string motivo1;
-    //! The drawing's own file: the last one it was saved to or loaded from; empty for a new one.
-    std::string archivo;
+    //! The drawing's own file: the last one it was saved to or loaded from; empty for a new
+    //! one. It follows undo and redo of a load or a new drawing.
+    const std::string& archivo = historial_.Archivo();
     std::string status2; //!< status panel 2, the pointer readout
     Lienzo lienzo;
     bool terminado = false;
@@ -192,12 +201,15 @@ private:
     void Repintar();
 
     std::vector<std::unique_ptr<Comando>> comandos_; //!< in the order of TablaComandos()
-    Historial historial_;
     //! The document item (new, load, clear all) being run: its changes are its own step,
     //! whatever command goes on.
     std::optional<ItemMenu> itemDocumento_;
     //! True while the canvas shows exactly what Redibujar would paint.
     bool lienzoAlDia_ = false;
+    //! The last step given with Paso and its prompt, written again after an error line while
+    //! `Estado` is still that step.
+    EstadoComando estadoPrompt_ = EstadoComando::Reposo;
+    std::string prompt_;
     Repintado pendiente_ = Repintado::Ninguno;
     //! The rows touched by changes since the last repaint.
     FilasCambiadas cambios_;

@@ -11,18 +11,24 @@
 
 namespace trazalia {
 
+namespace {
+
+//! Strictly inside: a point on an edge is not.
+bool Dentro(int x, int y, const Rectangulo& r) {
+    return x > r.xi && x < r.xf && y > r.yi && y < r.yf;
+}
+
+} // namespace
+
 bool DentroDeVentana(const Figura& f, const Rectangulo& r) {
     // Fields widen to int before the sums, so a circle near the 16-bit limits is judged exactly.
     const int x1 = f.FiguraPosXi, y1 = f.FiguraPosYi;
     switch (f.Tipo()) {
     case TipoFigura::Punto:
-        return x1 > r.xi && x1 < r.xf && y1 > r.yi && y1 < r.yf;
-    case TipoFigura::Linia: {
-        // The start is held only against the left and bottom edges, the end only against the
-        // right and top ones.
-        const int x2 = f.FiguraPosXf, y2 = f.FiguraPosYf;
-        return x1 > r.xi && x2 < r.xf && y1 > r.yi && y2 < r.yf;
-    }
+        return Dentro(x1, y1, r);
+    case TipoFigura::Linia:
+        // Both ends, each against every edge: a line with an end outside lies partly outside.
+        return Dentro(x1, y1, r) && Dentro(f.FiguraPosXf, f.FiguraPosYf, r);
     case TipoFigura::Circulo: {
         const int radio = f.FiguraRadio;
         return x1 - radio > r.xi && x1 + radio < r.xf && y1 - radio > r.yi && y1 + radio < r.yf;
@@ -91,7 +97,7 @@ bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
         auto [it, nueva] = posicion.try_emplace(f.get(), copias.size());
         if (nueva) copias.emplace_back(f, *f);
         if (!cambio(copias[it->second].second)) {
-            m.EscribirConsola(texto::FueraDeRango);
+            m.Rechazar(texto::FueraDeRango);
             return false;
         }
     }

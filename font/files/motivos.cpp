@@ -1,11 +1,32 @@
 #include "files/motivos.h"
 
-#include <cstring>
+#include <cerrno>
 
 namespace trazalia {
 
 std::string MensajeSistema(int codigo) {
-    return std::strerror(codigo);
+    switch (codigo) {
+    case ENOENT:
+        return "no existe el archivo o la carpeta";
+    case ENOTDIR:
+        return "una parte de la ruta no es una carpeta";
+    case EISDIR:
+        return "es una carpeta, no un archivo";
+    case EACCES:
+    case EPERM:
+        return "no hay permiso de acceso";
+    case EROFS:
+        return "el sistema de archivos es de solo lectura";
+    case ENOSPC:
+    case EDQUOT:
+        return "no queda espacio en el disco";
+    case EFBIG:
+        return "el archivo es demasiado grande";
+    case ENAMETOOLONG:
+        return "el nombre es demasiado largo";
+    default:
+        return "error del sistema (código " + std::to_string(codigo) + ")";
+    }
 }
 
 std::string MotivoFallo(const ErrorArchivo& error) {

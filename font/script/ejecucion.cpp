@@ -77,6 +77,9 @@ int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
         std::string error = analizada.error;
         if (error.empty() && analizada.evento && !sesion.Terminada())
             error = sesion.Aplicar(*analizada.evento, salida);
+        // The run goes on as the window would; the line that met the empty queue is named.
+        for (const std::string& aviso : sesion.puerto.TomarAvisos())
+            errores << "trazalia-script: line " << numero << ": " << aviso << '\n';
         if (!error.empty()) {
             salida.flush();
             errores << "line " << numero << ": " << error << '\n';

@@ -45,7 +45,8 @@ private:
 //! Runs the script line by line. Stops at the first line of no known form, or that cannot run,
 //! reporting "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise
 //! prints the final snapshot and returns SalidaBien. Lines after the end of the program are
-//! checked but not run.
+//! checked but not run. A dialog or question that found no answer queued is told on `errores`
+//! ("trazalia-script: line N: ..."), and the run goes on.
 [[nodiscard]] int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
                                 std::ostream& errores);
 

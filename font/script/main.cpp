@@ -1,11 +1,11 @@
 //! trazalia-script: runs a script of window events on the engine and prints what it holds.
 
+#include "files/motivos.h"
 #include "script/ejecucion.h"
 #include "script/opciones.h"
 #include "script/png.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -35,13 +35,14 @@ int main(int argc, char** argv) {
     if (op.guion) {
         std::error_code ec;
         if (std::filesystem::is_directory(*op.guion, ec)) {
-            std::cerr << "trazalia-script: cannot read " << *op.guion << ": it is a folder\n";
+            std::cerr << "trazalia-script: cannot read " << *op.guion << ": "
+                      << trazalia::MensajeSistema(EISDIR) << '\n';
             return SalidaArchivo;
         }
         archivo.open(*op.guion, std::ios::binary);
         if (!archivo) {
             std::cerr << "trazalia-script: cannot open " << *op.guion << ": "
-                      << std::strerror(errno) << '\n';
+                      << trazalia::MensajeSistema(errno) << '\n';
             return SalidaArchivo;
         }
     }

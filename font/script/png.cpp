@@ -1,8 +1,7 @@
 #include "script/png.h"
 
 #include "commands/imagen.h"
-
-#include <cstring>
+#include "files/motivos.h"
 
 namespace trazalia::guion {
 
@@ -11,7 +10,7 @@ std::optional<std::string> GuardarPng(const std::string& ruta, const Lienzo& lie
         return "the canvas is " + std::to_string(lienzo.Ancho()) + " x " +
                std::to_string(lienzo.Alto()) + " pixels; a PNG needs at least 1 x 1";
     if (const int error = EscribirImagen(ruta, lienzo))
-        return "cannot write " + ruta + ": " + std::strerror(error);
+        return "cannot write " + ruta + ": " + MensajeSistema(error);
     return std::nullopt;
 }
 

@@ -2,27 +2,33 @@
 
 namespace trazalia::guion {
 
-std::optional<std::string> PuertoGuion::SiguienteDialogo() {
-    if (dialogos_.empty()) return std::nullopt;
+std::optional<std::string> PuertoGuion::SiguienteDialogo(const char* cual) {
+    if (dialogos_.empty()) {
+        avisos_.push_back(std::string(cual) + " cancelled: no dialog line was given before it");
+        return std::nullopt;
+    }
     auto ruta = std::move(dialogos_.front());
     dialogos_.pop_front();
     return ruta;
 }
 
 std::string PuertoGuion::DialogoGuardar() {
-    return SiguienteDialogo().value_or("");
+    return SiguienteDialogo("save dialog").value_or("");
 }
 
 std::optional<std::string> PuertoGuion::DialogoAbrir() {
-    return SiguienteDialogo();
+    return SiguienteDialogo("open dialog");
 }
 
 std::optional<std::string> PuertoGuion::DialogoExportar() {
-    return SiguienteDialogo();
+    return SiguienteDialogo("export dialog");
 }
 
 Respuesta PuertoGuion::PreguntarGuardar() {
-    if (respuestas_.empty()) return Respuesta::Cancelar;
+    if (respuestas_.empty()) {
+        avisos_.emplace_back("exit question answered Cancel: no answer line was given before it");
+        return Respuesta::Cancelar;
+    }
     const Respuesta r = respuestas_.front();
     respuestas_.pop_front();
     return r;

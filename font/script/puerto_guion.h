@@ -7,6 +7,8 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace trazalia::guion {
 
@@ -17,11 +19,12 @@ public:
     //! The answer of the next exit question.
     void EncolarRespuesta(Respuesta r) { respuestas_.push_back(r); }
 
-    //! A dialog with no answer queued is cancelled.
+    //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;
     std::optional<std::string> DialogoExportar() override;
-    //! A question with no answer queued is answered Cancel, as closing the box would.
+    //! A question with no answer queued is answered Cancel, as closing the box would, and a
+    //! notice says so.
     Respuesta PreguntarGuardar() override;
     void Terminar() override { terminado_ = true; }
     void EnfocarConsola() override {}
@@ -32,12 +35,17 @@ public:
     [[nodiscard]] bool Terminado() const { return terminado_; }
     [[nodiscard]] std::size_t DialogosPendientes() const { return dialogos_.size(); }
     [[nodiscard]] std::size_t RespuestasPendientes() const { return respuestas_.size(); }
+    //! What found no answer queued since the last call, one sentence each; a script that gives
+    //! its answer after the event that needs it is told so rather than failing without a word.
+    [[nodiscard]] std::vector<std::string> TomarAvisos() { return std::exchange(avisos_, {}); }
 
 private:
-    std::optional<std::string> SiguienteDialogo();
+    //! `cual` names the dialog ("save dialog").
+    std::optional<std::string> SiguienteDialogo(const char* cual);
 
     std::deque<std::optional<std::string>> dialogos_;
     std::deque<Respuesta> respuestas_;
+    std::vector<std::string> avisos_;
     bool terminado_ = false;
 };
 

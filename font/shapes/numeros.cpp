@@ -1,5 +1,6 @@
 #include "shapes/numeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -10,6 +11,9 @@
 namespace trazalia {
 
 namespace {
+
+//! The digits of an echoed value that are the user's: a double holds 15 decimal digits.
+constexpr int DigitosSignificativos = 15;
 
 bool EsDigito(char c) {
     return c >= '0' && c <= '9';
@@ -102,10 +106,26 @@ std::optional<std::int32_t> A32(double valor) {
 std::string TextoNumero(double valor) {
     if (valor == 0.0) return "0"; // also for -0.0, which must not print a sign
     char buffer[400];
+    if (!std::isfinite(valor) || std::trunc(valor) == valor) {
+        const auto [fin, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
+        if (error != std::errc{}) return "0";
+        return std::string(buffer, fin);
+    }
+    int enteras = 0;
+    for (double potencia = 1; potencia <= std::fabs(valor); potencia *= 10)
+        ++enteras;
+    const int decimales = std::clamp(DigitosSignificativos - std::max(enteras, 5), 0, 10);
     const auto [fin, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, decimales);
     if (error != std::errc{}) return "0";
-    return std::string(buffer, fin);
+    std::string texto(buffer, fin);
+    // The zeros after the last digit that counts go, and the point with them.
+    if (texto.find('.') != std::string::npos) {
+        texto.erase(texto.find_last_not_of('0') + 1);
+        if (texto.back() == '.') texto.pop_back();
+    }
+    return texto == "-0" ? "0" : texto;
 }
 
 std::string TextoEntero(std::int64_t valor) {

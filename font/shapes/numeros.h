@@ -20,8 +20,12 @@ namespace trazalia {
 [[nodiscard]] std::optional<std::int32_t> A32(double valor);
 
 //! Plain decimal text of a value: a minus sign when negative, no plus sign, no blanks, no
-//! grouping, never an exponent. Whole values have no decimal point; other values are written
-//! as the shortest decimal that reads back as the same double ("12.5", "-0.25").
+//! grouping, never an exponent. Whole values are written in full, without a decimal point.
+//! Other values are rounded to at most 15 significant digits counted from the five integer
+//! digits of the coordinate range (so at most 10 decimals, fewer past it), trailing zeros
+//! dropped: "12.5", "-0.25", and "10.7" for the 10.699999999999989 that a press at x 410.7
+//! gives on a canvas whose origin is at 400. The digits past these are the noise of the
+//! pixel position's double, not the user's.
 [[nodiscard]] std::string TextoNumero(double valor);
 
 //! Plain decimal text of an integer.

@@ -2,6 +2,8 @@
 
 #include "canvas/cercana.h"
 #include "canvas/traza_texto.h"
+#include "files/motivos.h"
+#include "files/reemplazo.h"
 #include "windows/combos.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
@@ -9,12 +11,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -431,13 +433,15 @@ void DockTraza::GuardarTabla() {
     const QString ruta =
         Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
     const std::string csv = TablaCsv(*traza_, Origen());
-    QSaveFile archivo(ruta);
-    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
-                         archivo.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         archivo.commit();
-    aviso_->setText(escrito ? T("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
-                            : T("No se pudo guardar la tabla: %1.").arg(archivo.errorString()));
+    // Replaced whole as a drawing is, and a failure told in the words of every file error.
+    const int error =
+        ReemplazarCon(QFile::encodeName(ruta).toStdString(), [&csv](std::ostream& salida) {
+            return static_cast<bool>(
+                salida.write(csv.data(), static_cast<std::streamsize>(csv.size())));
+        });
+    aviso_->setText(error == 0 ? T("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
+                               : T("No se pudo guardar la tabla: %1.")
+                                     .arg(QString::fromStdString(MensajeSistema(error))));
 }
 
 } // namespace trazalia

@@ -67,8 +67,9 @@ TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {
                 m.Enter(c.lineas[i]);
             return m.Estado;
         }();
+        const std::string prompt = Ultima();
         m.Enter(c.lineas.back());
-        EXPECT_EQ(Ultima(), "Valores fuera de rango");
+        EXPECT_EQ(UltimasDos(), (std::vector<std::string>{"Valores fuera de rango", prompt}));
         EXPECT_EQ(m.Estado, esperando);
         EXPECT_EQ(m.Seleccion.Count(), 4);
         SinCambios();

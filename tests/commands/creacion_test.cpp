@@ -50,7 +50,9 @@ TEST_F(MotorTest, FractionalPressIsRoundedInTheShapeAndEchoedExactly) {
 TEST_F(MotorTest, PressFarOutsideTheFieldRangeIsRefused) {
     m.Menu(ItemMenu::MNPunto);
     m.Press(40000, 0);
-    EXPECT_EQ(Ultima(), "Valores fuera de rango");
+    EXPECT_EQ(UltimasDos(),
+              (std::vector<std::string>{"Valores fuera de rango",
+                                        "Selecciona punto o introduce coordenadas:"}));
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(m.Estado, E::PuntoEspera);
 }
@@ -127,14 +129,17 @@ TEST_F(MotorTest, EndBeyondTheFieldRangeIsRefusedAndTheLineWaits) {
     m.Enter("$400,$0"); // 400 + 3 * 400 = 1600: still fine
     for (int i = 0; i < 80; ++i)
         m.Enter("$400,$0");
-    EXPECT_EQ(Ultima(), "Valores fuera de rango");
+    EXPECT_EQ(UltimasDos(), (std::vector<std::string>{
+                                "Valores fuera de rango",
+                                "Selecciona punto final, introduce coordenadas o longitud:"}));
     EXPECT_EQ(m.Estado, E::LiniaFinal);
     const Figura& ultima = Forma(m.ListaFiguras.Count());
     EXPECT_LE(ultima.FiguraPosXf, 32767);
     EXPECT_GT(ultima.FiguraPosXf, 32767 - 400);
     m.Enter("30000");
     m.Enter("0\xC2\xBA");
-    EXPECT_EQ(Ultima(), "Valores fuera de rango");
+    EXPECT_EQ(UltimasDos(),
+              (std::vector<std::string>{"Valores fuera de rango", "Introduce grados"}));
     EXPECT_EQ(m.Estado, E::LiniaGrados);
     Invariantes();
 }
@@ -320,7 +325,8 @@ TEST_F(MotorTest, CircleRadiusBeyondTheFieldIsRefused) {
     m.Menu(ItemMenu::MNCircumferencia);
     m.Enter("0,0");
     m.Press(400 + 40000, 300);
-    EXPECT_EQ(Ultima(), "Valores fuera de rango");
+    EXPECT_EQ(UltimasDos(),
+              (std::vector<std::string>{"Valores fuera de rango", "Selecciona radio o punto:"}));
     EXPECT_EQ(m.Estado, E::CircRadio);
     EXPECT_EQ(Forma(1).FiguraRadio, 0);
 }

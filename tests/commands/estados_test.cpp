@@ -118,11 +118,17 @@ TEST_F(MotorTest, KindsAStateDoesNotTakeAreRefused) {
         for (const std::string& linea : c.preparar)
             m.Enter(linea);
         ASSERT_EQ(m.Estado, c.estado);
+        // The step's prompt comes again after each refusal; idle has none.
+        const std::string prompt = c.estado == E::Reposo ? std::string() : Ultima();
         for (const std::string& linea : c.rechazadas) {
             SCOPED_TRACE(linea + " in " + std::to_string(Numero(c.estado)));
             const int formas = m.ListaFiguras.Count();
             m.Enter(linea);
-            EXPECT_EQ(Ultima(), "Valor introducido incorrecto");
+            if (c.estado == E::Reposo)
+                EXPECT_EQ(Ultima(), "Valor introducido incorrecto");
+            else
+                EXPECT_EQ(UltimasDos(),
+                          (std::vector<std::string>{"Valor introducido incorrecto", prompt}));
             EXPECT_EQ(m.Estado, c.estado);
             EXPECT_EQ(m.ListaFiguras.Count(), formas);
         }
@@ -151,8 +157,9 @@ TEST_F(MotorTest, MalformedInputGetsItsOneMessage) {
         m.Menu(ItemMenu::MNCircumferencia);
         const std::size_t antes = Lineas().size();
         m.Enter(c.linea);
-        EXPECT_EQ(Ultima(), c.enComando);
-        EXPECT_EQ(Lineas().size(), antes + 1);
+        EXPECT_EQ(UltimasDos(),
+                  (std::vector<std::string>{c.enComando, std::string(texto::PromptCentro)}));
+        EXPECT_EQ(Lineas().size(), antes + 2);
         EXPECT_EQ(m.Estado, E::CircCentro);
         m.Esc();
     }

@@ -23,6 +23,8 @@ protected:
         const auto l = Lineas();
         return l.size() >= 2 ? l[l.size() - 2] : std::string();
     }
+    //! The last two lines: after a refused input, its error line and the step's prompt again.
+    std::vector<std::string> UltimasDos() const { return {Penultima(), Ultima()}; }
     const Figura& Forma(int i) const { return *m.ListaFiguras.Item(i); }
     void Invariantes() const { EXPECT_EQ(ComprobarInvariantes(m), ""); }
 

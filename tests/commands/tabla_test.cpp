@@ -74,6 +74,28 @@ const std::vector<Fila> Tabla = {
     {{E::RotGrados}, "n"},
 };
 
+//! What a refused input writes after its error line: the step's prompt again, which is the last
+//! line the scenario left in the log. Idle, a selecting window held open and the second point of
+//! a point moved by the mouse have no prompt, and nothing follows the error there.
+std::string PromptOtraVez(const Escenario& e, const std::string& log) {
+    switch (e.estado) {
+    case E::Reposo:
+    case E::ModVentana:
+    case E::ElimVentana:
+    case E::TrasVentana:
+    case E::EscVentana:
+    case E::SimVentana:
+    case E::RotVentana:
+        return "";
+    case E::ModSegundo:
+        if (e.seleccion == TipoFigura::Punto) return "";
+        break;
+    default:
+        break;
+    }
+    return log.substr(log.rfind("\r\n"));
+}
+
 TEST(TablaDeEstados, CoversEveryWaitingState) {
     EXPECT_EQ(Tabla.size(), TodosLosEscenarios().size());
 }
@@ -97,7 +119,7 @@ TEST(TablaDeEstados, EveryStateAnswersEveryKind) {
                 EXPECT_EQ(despues, antes);
                 EXPECT_EQ(m.Estado, fila.escenario.estado);
             } else {
-                EXPECT_EQ(despues, antes + incorrecto);
+                EXPECT_EQ(despues, antes + incorrecto + PromptOtraVez(fila.escenario, antes));
                 EXPECT_EQ(m.Estado, fila.escenario.estado);
             }
             EXPECT_EQ(ComprobarInvariantes(m), "");
@@ -113,14 +135,16 @@ TEST(TablaDeEstados, MalformedInputGetsItsMessageInEveryState) {
         ASSERT_TRUE(LlevarA(m, e));
         const std::string antes = m.consola.Texto();
         const int formas = m.ListaFiguras.Count();
+        const std::string prompt = PromptOtraVez(e, antes);
         m.Enter("10,x");
-        EXPECT_EQ(m.consola.Texto(), antes + "\r\nError en el formato de entrada");
+        EXPECT_EQ(m.consola.Texto(), antes + "\r\nError en el formato de entrada" + prompt);
         m.Enter("hola");
-        EXPECT_TRUE(m.consola.Texto().ends_with(e.estado == E::Reposo
-                                                    ? "\r\nComando no reconocido"
-                                                    : "\r\nError en el formato de entrada"));
+        EXPECT_TRUE(m.consola.Texto().ends_with((e.estado == E::Reposo
+                                                     ? "\r\nComando no reconocido"
+                                                     : "\r\nError en el formato de entrada") +
+                                                prompt));
         m.Enter("9999,0");
-        EXPECT_TRUE(m.consola.Texto().ends_with("\r\nValores fuera de rango"));
+        EXPECT_TRUE(m.consola.Texto().ends_with("\r\nValores fuera de rango" + prompt));
         EXPECT_EQ(m.Estado, e.estado);
         EXPECT_EQ(m.ListaFiguras.Count(), formas);
     }

@@ -8,9 +8,11 @@
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
+#include "files/motivos.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -116,7 +118,75 @@ TEST_F(Propio, ALoadAtTheStartLeavesTheDrawingUnmodified) {
     EXPECT_FALSE(m.Modificado());
     m.Menu(ItemMenu::MNDeshacer);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    EXPECT_TRUE(m.Modificado()) << "the file's drawing is gone";
+    EXPECT_FALSE(m.Modificado()) << "back to the new drawing the program started with";
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_FALSE(m.Modificado());
+}
+
+TEST_F(Propio, UndoingALoadGivesTheDrawingBeforeItsOwnFileBack) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    const std::string bytesCasa = prueba::LeerArchivo(casa);
+    Punto("2,2");
+    puerto.guardar.push_back(carpeta / "otro.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    puerto.abrir.push_back(casa);
+    m.Menu(ItemMenu::MNcargar);
+
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, carpeta / "otro.tzl");
+    EXPECT_FALSE(m.Modificado()) << "the drawing shown is otro's as saved";
+    Punto("3,3");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1) << "no dialog: the drawing has its file";
+    EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "otro.tzl"), EscribirDibujo(m.ListaFiguras));
+
+    // Redo gives the loaded file back, unmodified.
+    puerto.abrir.push_back(casa);
+    m.Menu(ItemMenu::MNcargar);
+    m.Menu(ItemMenu::MNDeshacer);
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_FALSE(m.Modificado());
+
+    // A new drawing is a step of its own: undone, the file it replaced is the drawing's again.
+    m.Menu(ItemMenu::MNnuevo);
+    EXPECT_EQ(m.archivo, "");
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_FALSE(m.Modificado());
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, "");
+    EXPECT_FALSE(m.Modificado());
+}
+
+TEST_F(Propio, AFileOpenedFromOutsideAndUndoneLeavesTheFileAlone) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    const std::string bytesCasa = prueba::LeerArchivo(casa);
+    m.AbrirArchivo(casa);
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, "");
+    Punto("3,3");
+    m.Menu(ItemMenu::MNguardarActual);
+    EXPECT_EQ(puerto.dialogosGuardar, 1) << "a drawing without a file asks for a name";
+    EXPECT_EQ(m.status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
+}
+
+TEST_F(Propio, TheLoadedFilesMarkFollowsASaveMadeAfterTheLoad) {
+    const std::string casa = Archivo(EscribirDibujo(prueba::Lista({{.xi = 7}})), "casa.tzl");
+    Punto("1,1");
+    m.AbrirArchivo(casa);
+    Punto("2,2");
+    m.Menu(ItemMenu::MNguardarActual);
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_TRUE(m.Modificado()) << "casa.tzl holds the second point now";
+    m.Menu(ItemMenu::MNDeshacer);
+    EXPECT_EQ(m.archivo, "");
+    EXPECT_TRUE(m.Modificado()) << "the first point was never saved";
+    m.Menu(ItemMenu::MNRehacer);
+    EXPECT_EQ(m.archivo, casa);
+    EXPECT_TRUE(m.Modificado()) << "the drawing as loaded is no longer the one in the file";
     m.Menu(ItemMenu::MNRehacer);
     EXPECT_FALSE(m.Modificado());
 }
@@ -140,17 +210,68 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
         EXPECT_EQ(m.motivo1, caso.motivo);
     }
     m.AbrirArchivo(carpeta / "no_existe.tzl");
-    EXPECT_TRUE(m.motivo1.starts_with("No se puede leer el archivo: ")) << m.motivo1;
+    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: no existe el archivo o la carpeta");
 
     puerto.guardar.push_back(carpeta / "no/hay.tzl");
     m.Menu(ItemMenu::MNguardar);
     EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    EXPECT_TRUE(m.motivo1.starts_with("No se puede guardar el archivo: ")) << m.motivo1;
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: no existe el archivo o la carpeta");
     EXPECT_EQ(m.archivo, "");
 
     // The next status text has no reason of its own.
     m.Menu(ItemMenu::MNLinia);
     EXPECT_EQ(m.motivo1, "");
+}
+
+// The reasons of the system errors a user meets, in Spanish inside the Spanish sentences: a
+// folder for a file, a name too long, a folder that is not there.
+TEST_F(Propio, SystemErrorsAreToldInSpanish) {
+    fs::create_directory(carpeta / "carpeta.tzl");
+    m.AbrirArchivo(carpeta / "carpeta.tzl");
+    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: es una carpeta, no un archivo");
+
+    Punto("1,1");
+    puerto.guardar.push_back(carpeta / "carpeta.tzl");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: es una carpeta, no un archivo");
+    puerto.guardar.push_back(carpeta / std::string(300, 'n'));
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: el nombre es demasiado largo");
+    puerto.guardar.push_back(carpeta / "casa.tzl/dentro.tzl");
+    prueba::EscribirArchivo(carpeta / "casa.tzl", "");
+    m.Menu(ItemMenu::MNguardar);
+    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: una parte de la ruta no es una carpeta");
+
+    puerto.exportar.push_back(carpeta / "no/hay.png");
+    m.Menu(ItemMenu::MNExportar);
+    EXPECT_EQ(m.motivo1, "No se puede exportar la imagen: no existe el archivo o la carpeta");
+}
+
+struct CasoSistema {
+    int codigo;
+    const char* motivo;
+};
+
+TEST(Motivos, EachSystemErrorHasItsWords) {
+    const CasoSistema casos[] = {
+        {ENOENT, "no existe el archivo o la carpeta"},
+        {ENOTDIR, "una parte de la ruta no es una carpeta"},
+        {EISDIR, "es una carpeta, no un archivo"},
+        {EACCES, "no hay permiso de acceso"},
+        {EPERM, "no hay permiso de acceso"},
+        {EROFS, "el sistema de archivos es de solo lectura"},
+        {ENOSPC, "no queda espacio en el disco"},
+        {EDQUOT, "no queda espacio en el disco"},
+        {EFBIG, "el archivo es demasiado grande"},
+        {ENAMETOOLONG, "el nombre es demasiado largo"},
+        {EIO, "error del sistema (código 5)"},
+    };
+    for (const CasoSistema& caso : casos)
+        EXPECT_EQ(MensajeSistema(caso.codigo), caso.motivo) << caso.codigo;
+    EXPECT_EQ(MotivoFallo({FalloArchivo::NoSeLee, 0, EROFS}),
+              "No se puede leer el archivo: el sistema de archivos es de solo lectura");
+    EXPECT_EQ(MotivoFallo({FalloArchivo::NoSeEscribe, 0, ENOSPC}),
+              "No se puede guardar el archivo: no queda espacio en el disco");
 }
 
 TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {

@@ -124,7 +124,27 @@ TEST(PuertoGuion, SinRespuestaSeCancela) {
     PuertoGuion p;
     EXPECT_EQ(p.DialogoGuardar(), "");
     EXPECT_EQ(p.DialogoAbrir(), std::nullopt);
+    EXPECT_EQ(p.DialogoExportar(), std::nullopt);
     EXPECT_EQ(p.PreguntarGuardar(), Respuesta::Cancelar);
+    // Each one leaves a notice, taken once.
+    const auto avisos = p.TomarAvisos();
+    ASSERT_EQ(avisos.size(), 4u);
+    EXPECT_EQ(avisos[0], "save dialog cancelled: no dialog line was given before it");
+    EXPECT_EQ(avisos[1], "open dialog cancelled: no dialog line was given before it");
+    EXPECT_EQ(avisos[2], "export dialog cancelled: no dialog line was given before it");
+    EXPECT_EQ(avisos[3], "exit question answered Cancel: no answer line was given before it");
+    EXPECT_TRUE(p.TomarAvisos().empty());
+}
+
+TEST(EjecutarGuion, UnaRespuestaQueFaltaNombraSuLineaYSigue) {
+    Sesion s(800, 600);
+    const Corrida c = Correr(s, "menu MNcargar\n# a comment\nclose\nanswer no\nclose\n");
+    EXPECT_EQ(c.salida, SalidaBien);
+    EXPECT_EQ(c.err, "trazalia-script: line 1: open dialog cancelled: no dialog line was given "
+                     "before it\n"
+                     "trazalia-script: line 3: exit question answered Cancel: no answer line was "
+                     "given before it\n");
+    EXPECT_TRUE(s.Terminada()) << "the run went on to the last close";
 }
 
 TEST(PuertoGuion, CadaDialogoTomaLaSiguienteEnOrden) {

@@ -264,7 +264,7 @@ TEST_F(GuardarPngArchivo, MissingFolderIsReported) {
     const auto error = GuardarPng((carpeta / "no" / "a.png").string(), lienzo);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("cannot write"), std::string::npos) << *error;
-    EXPECT_NE(error->find("No such file"), std::string::npos) << *error;
+    EXPECT_NE(error->find(": no existe el archivo o la carpeta"), std::string::npos) << *error;
 }
 
 TEST_F(GuardarPngArchivo, FailedWriteLeavesTheOldFile) {
@@ -294,7 +294,7 @@ TEST_F(GuardarPngArchivo, FailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, senal);
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("File too large"), std::string::npos) << *error;
+    EXPECT_NE(error->find(": el archivo es demasiado grande"), std::string::npos) << *error;
     EXPECT_EQ(Leer(ruta), viejo);
     EXPECT_EQ(Entradas(), std::vector<std::string>{"a.png"}) << "no temporary is left";
 }

@@ -181,6 +181,25 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
     fs::remove_all(scratch);
 }
 
+// A script that cannot be read prints nothing and says why, in the words of every file error.
+TEST(Transcripciones, UnGuionQueNoSeLeeDiceElMotivo) {
+    const fs::path carpeta = fs::temp_directory_path() / "trazalia_transcripcion_sin_guion";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "carpeta");
+    for (const auto& [guion, motivo] :
+         {std::pair{"no_hay.txt", "cannot open no_hay.txt: no existe el archivo o la carpeta"},
+          std::pair{"carpeta", "cannot read carpeta: es una carpeta, no un archivo"}}) {
+        const std::string orden = "cd " + Citar(carpeta.string()) + " && " +
+                                  Citar(Programa.string()) + " " + guion + " > out 2> err";
+        const int estado = std::system(orden.c_str());
+        ASSERT_TRUE(WIFEXITED(estado)) << orden;
+        EXPECT_EQ(WEXITSTATUS(estado), 1) << guion;
+        EXPECT_EQ(Leer(carpeta / "out"), "") << guion;
+        EXPECT_EQ(Leer(carpeta / "err"), "trazalia-script: " + std::string(motivo) + "\n");
+    }
+    fs::remove_all(carpeta);
+}
+
 TEST(Transcripciones, LaCarpetaSeEncuentra) {
     EXPECT_FALSE(Transcripciones().empty()) << Carpeta;
     EXPECT_TRUE(fs::exists(Programa)) << Programa;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trazalia::prueba {
@@ -82,6 +83,15 @@ protected:
     // ---- The log.
     std::vector<std::string> Lineas() const { return LineasLog(m.consola.Texto()); }
     std::string Ultima() const { return Lineas().back(); }
+    //! The last n lines.
+    std::vector<std::string> Ultimas(std::size_t n) const {
+        const auto todas = Lineas();
+        return {todas.end() - static_cast<std::ptrdiff_t>(n), todas.end()};
+    }
+    //! What a refused input writes: its error line, then the prompt of the step written again.
+    static std::vector<std::string> Rechazo(std::string_view error, const std::string& prompt) {
+        return {std::string(error), prompt};
+    }
     //! The lines written since `antes` lines were there.
     std::vector<std::string> Desde(std::size_t antes) const {
         const auto todas = Lineas();

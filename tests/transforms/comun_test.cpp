@@ -106,10 +106,11 @@ TEST_P(Rango, NadaCambiaYElComandoSigueEsperando) {
     for (const auto& entrada : c.antes)
         Dar(entrada);
     const auto seleccion = Seleccionadas();
+    const std::string prompt = Ultima();
     Marcar();
 
     Dar(c.rechazada);
-    EXPECT_EQ(Ultima(), texto::FueraDeRango);
+    EXPECT_EQ(Ultimas(2), Rechazo(texto::FueraDeRango, prompt));
     EXPECT_EQ(Cuantas(std::string(texto::FueraDeRango)), 1u);
     EXPECT_EQ(Estado(), Numero(c.estado));
     EXPECT_EQ(Seleccionadas(), seleccion);
@@ -265,7 +266,7 @@ TEST_F(DosVeces, ElSegundoCambioTambienDebeCaber) {
     Seleccionar(ItemMenu::MNTraslacion, 0, -10, 32767, 10);
     ASSERT_EQ(Seleccionadas().size(), 2u);
     Teclear("$200,$0");
-    EXPECT_EQ(Ultima(), texto::FueraDeRango);
+    EXPECT_EQ(Ultimas(2), Rechazo(texto::FueraDeRango, std::string(texto::PromptDesplazamiento)));
     EXPECT_EQ(p->FiguraPosXi, 32500);
     EXPECT_EQ(Estado(), Numero(E::TrasPrimero));
     Teclear("$100,$0");

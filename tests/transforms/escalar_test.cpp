@@ -4,6 +4,8 @@
 
 #include "commands/textos.h"
 
+#include <array>
+
 namespace trazalia::prueba {
 namespace {
 
@@ -16,6 +18,8 @@ struct CasoEscala {
     Campos antes;
     const char* linea;
     Campos despues;
+    //! The selection window, world left, bottom, right, top: most of the canvas unless given.
+    std::array<double, 4> ventana = {-390, -290, 390, 290};
 };
 
 class Escala : public Banco, public ::testing::WithParamInterface<CasoEscala> {};
@@ -23,7 +27,7 @@ class Escala : public Banco, public ::testing::WithParamInterface<CasoEscala> {}
 TEST_P(Escala, Tabla) {
     const auto& c = GetParam();
     auto f = Nueva(c.tipo, c.antes.xi, c.antes.yi, c.antes.xf, c.antes.yf, c.antes.radio);
-    Seleccionar(ItemMenu::MNEscalar);
+    Seleccionar(ItemMenu::MNEscalar, c.ventana[0], c.ventana[1], c.ventana[2], c.ventana[3]);
     EXPECT_EQ(m.status1, texto::EstadoEscalar);
     Marcar();
     Teclear(c.linea);
@@ -48,8 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscala{"circulo_0_0", "c", {7, 8, 0, 0, 5}, "0,0", {7, 8, 0, 0, 0}},
         CasoEscala{"circulo_solo_x", "c", {0, 0, 0, 0, 10}, "300,0", {0, 0, 0, 0, 30}},
         CasoEscala{"punto", "p", {7, 8, 0, 0, 0}, "300,200", {7, 8, 0, 0, 0}},
-        // A line that starts far off the canvas (its difference still fits 16 bits).
-        CasoEscala{"linia_larga", "l", {32000, 0, -100, 0, 0}, "50,100", {32000, 0, 15950, 0, 0}}),
+        // A line that starts far off the canvas (its difference still fits 16 bits), in a
+        // window dragged past the canvas edge to hold both its ends.
+        CasoEscala{"linia_larga",
+                   "l",
+                   {32000, 0, -100, 0, 0},
+                   "50,100",
+                   {32000, 0, 15950, 0, 0},
+                   {-200, -10, 32100, 10}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class Escalar : public Banco {};
@@ -59,7 +69,7 @@ TEST_F(Escalar, PorcentajeNegativoEsIncorrecto) {
     Seleccionar(ItemMenu::MNEscalar);
     for (const char* linea : {"-50,50", "50,-1", "$50,$50", "50", "45º", "x"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, Prompt)) << linea;
         EXPECT_EQ(Estado(), Numero(E::EscValores)) << linea;
         EXPECT_EQ(CamposDe(*l), (Campos{0, 0, 10, 10, 0})) << linea;
         EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{l.get()}) << linea;

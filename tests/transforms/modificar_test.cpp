@@ -119,8 +119,12 @@ TEST_P(Tecleos, SinEfecto) {
     EXPECT_EQ(CamposDe(*f), antes);
     EXPECT_EQ(f->FiguraColor, ColorSeleccion);
     if (t.incorrecto) {
-        EXPECT_EQ(Lineas().size(), lineas.size() + 1);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto);
+        // The step's prompt comes again after the error line; a point moved by the mouse waits
+        // for its second point without one.
+        auto esperadas = lineas;
+        esperadas.emplace_back(texto::ValorIncorrecto);
+        if (!t.segundo || std::string_view(t.forma) != "p") esperadas.push_back(lineas.back());
+        EXPECT_EQ(Lineas(), esperadas);
     } else {
         EXPECT_EQ(Lineas(), lineas);
     }

@@ -120,14 +120,17 @@ TEST_F(Rotar, TiposQueNoTomaSonIncorrectos) {
     Seleccionar(ItemMenu::MNRotar);
     for (const char* linea : {"45º", "x", "90"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptRotacion)))
+            << linea;
         EXPECT_EQ(Estado(), Numero(E::RotCentro)) << linea;
     }
     Teclear("0,0");
     Pulsar(50, 50); // a press waiting for the angle does nothing
     for (const char* linea : {"45º", "1,1", "$1,$1", "y"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2),
+                  Rechazo(texto::ValorIncorrecto, std::string(texto::PromptGradosRotacion)))
+            << linea;
         EXPECT_EQ(Estado(), Numero(E::RotGrados)) << linea;
     }
     EXPECT_EQ(CamposDe(*p), (Campos{15, 5, 0, 0, 0}));

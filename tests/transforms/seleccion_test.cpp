@@ -45,10 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
             "punto_sobre_borde_fraccionario", FiguraDePrueba("p", 1, 5), {1.0, 0, 1.5, 10}, false},
         CasoDentro{"linia_dentro", FiguraDePrueba("l", 2, 2, 8, 8), {0, 0, 10, 10}, true},
         CasoDentro{"linia_invertida_dentro", FiguraDePrueba("l", 8, 8, 2, 2), {0, 0, 10, 10}, true},
+        // A line is inside when both its ends are, each against every edge.
         CasoDentro{"linia_con_inicio_a_la_derecha",
                    FiguraDePrueba("l", 20, 5, -20, 5),
                    {0, 0, 10, 10},
-                   true},
+                   false},
         CasoDentro{"linia_con_inicio_a_la_izquierda",
                    FiguraDePrueba("l", -5, 5, 5, 5),
                    {0, 0, 10, 10},
@@ -57,7 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDentro{"linia_con_inicio_arriba_y_fin_abajo",
                    FiguraDePrueba("l", 5, 50, 5, -50),
                    {0, 0, 10, 10},
-                   true},
+                   false},
+        CasoDentro{
+            "linia_con_inicio_arriba", FiguraDePrueba("l", 5, 20, 5, 5), {0, 0, 10, 10}, false},
+        CasoDentro{"linia_con_inicio_en_borde_derecho",
+                   FiguraDePrueba("l", 10, 5, 5, 5),
+                   {0, 0, 10, 10},
+                   false},
+        CasoDentro{"linia_con_fin_a_la_izquierda",
+                   FiguraDePrueba("l", 5, 5, -5, 5),
+                   {0, 0, 10, 10},
+                   false},
+        CasoDentro{"linia_con_fin_abajo_lejos",
+                   FiguraDePrueba("l", 0, 0, 5, -100),
+                   {-10, -20, 20, 10},
+                   false},
+        CasoDentro{"linia_con_fin_en_borde_inferior",
+                   FiguraDePrueba("l", 5, 5, 5, 0),
+                   {0, 0, 10, 10},
+                   false},
         CasoDentro{"circulo_en_ventana_de_11",
                    FiguraDePrueba("c", 0, 0, 0, 0, 10),
                    {-11, -11, 11, 11},
@@ -187,9 +206,11 @@ TEST_P(Seleccion, ValoresTecleadosSinVentanaSonIncorrectos) {
     Elegir(c.item);
     for (const char* linea : {"5,5", "$1,$1", "45º", "x", "7"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptFigura)))
+            << linea;
         EXPECT_EQ(Estado(), Numero(c.espera)) << linea;
     }
+    // While the button is held the window has no prompt to give again.
     Pulsar(10, 10);
     for (const char* linea : {"5,5", "$1,$1", "45º", "x", "7"}) {
         Teclear(linea);
@@ -334,7 +355,7 @@ TEST_F(Eliminar, NoTocaLaSeleccionNiLosColores) {
 TEST_F(Eliminar, ValorTecleadoEsIncorrecto) {
     Elegir(ItemMenu::MNEliminar);
     Teclear("1,1");
-    EXPECT_EQ(Ultima(), texto::ValorIncorrecto);
+    EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptFigura)));
     Pulsar(0, 0);
     Teclear("1,1");
     EXPECT_EQ(Ultima(), texto::ValorIncorrecto);

@@ -98,7 +98,8 @@ TEST_F(Simetria, TiposQueNoTomaSonIncorrectos) {
     Seleccionar(ItemMenu::MNSimetria);
     for (const char* linea : {"$1,$1", "45º", "3"}) {
         Teclear(linea);
-        EXPECT_EQ(Ultima(), texto::ValorIncorrecto) << linea;
+        EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, std::string(texto::PromptSimetria)))
+            << linea;
         EXPECT_EQ(Estado(), Numero(E::SimCentro)) << linea;
         EXPECT_EQ(CamposDe(*p), (Campos{8, 1, 0, 0, 0})) << linea;
     }

@@ -104,8 +104,9 @@ TEST_P(Incorrecto, SeContestaYNadaCambia) {
     auto p = Punto(5, 5);
     Seleccionar(ItemMenu::MNTraslacion);
     if (r.segundo) Pulsar(0, 0);
+    const std::string prompt = Ultima();
     Teclear(r.linea);
-    EXPECT_EQ(Ultima(), texto::ValorIncorrecto);
+    EXPECT_EQ(Ultimas(2), Rechazo(texto::ValorIncorrecto, prompt));
     EXPECT_EQ(Estado(), Numero(r.segundo ? E::TrasSegundo : E::TrasPrimero));
     EXPECT_EQ(CamposDe(*p), (Campos{5, 5, 0, 0, 0}));
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
@@ -124,7 +125,10 @@ TEST_F(Traslacion, ElEcoVaALaUltimaLinea) {
     Seleccionar(ItemMenu::MNTraslacion);
     Teclear("7");
     Teclear("$1,$1");
-    EXPECT_EQ(Ultima(), std::string(texto::ValorIncorrecto) + " -> Traslado(1,1)");
+    // After the error line the prompt comes again, so the echo follows the question it answers.
+    EXPECT_EQ(Ultimas(2), (std::vector<std::string>{std::string(texto::ValorIncorrecto),
+                                                    std::string(texto::PromptDesplazamiento) +
+                                                        " -> Traslado(1,1)"}));
 }
 
 TEST_F(Traslacion, UnaReleaseNoHaceNada) {

@@ -173,6 +173,29 @@ TEST_F(Costumbres, GuardarWritesTheLoadedFile) {
     EXPECT_TRUE(Contenido(Ruta("dos.tzl")).starts_with(" 2 \r\n"));
 }
 
+TEST_F(Costumbres, UndoingALoadGivesTheTitleAndTheFileOfTheDrawingBefore) {
+    std::ofstream(Ruta("casa.tzl").toStdString(), std::ios::binary)
+        << " 1 \r\n 16777215 \r\n 0 \r\n 10 \r\n 0 \r\n-5 \r\n 0 \r\np\r\n";
+    const std::string casa = Contenido(Ruta("casa.tzl"));
+    Mostrar();
+    UnPunto();
+    respuestas->guardar = Ruta("otro").toStdString();
+    Accion("MNguardar")->trigger();
+    respuestas->abrir = Ruta("casa.tzl").toStdString();
+    Accion("MNcargar")->trigger();
+    EXPECT_EQ(Titulo(), "casa.tzl - Trazalia");
+    Lienzo()->setFocus();
+    QTest::keyClick(Lienzo(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Titulo(), "otro.tzl - Trazalia");
+    UnPunto("3,4");
+    Lienzo()->setFocus();
+    QTest::keyClick(Lienzo(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(respuestas->dialogos, 2) << "Guardar asked for nothing";
+    EXPECT_EQ(Contenido(Ruta("casa.tzl")), casa);
+    EXPECT_TRUE(Contenido(Ruta("otro.tzl")).starts_with(" 2 \r\n"));
+    EXPECT_EQ(Titulo(), "otro.tzl - Trazalia");
+}
+
 TEST_F(Costumbres, FailedSaveSaysWhyInTheTooltip) {
     respuestas->guardar = Ruta("no/hay/carpeta.tzl").toStdString();
     Accion("MNguardarActual")->trigger();

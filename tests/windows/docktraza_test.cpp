@@ -280,7 +280,8 @@ TEST_F(Traza, GuardaLaTablaEnCsv) {
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
     respuestas->tabla = carpeta.filePath("no/hay/tal.csv").toStdString();
     Pulsar("TrazaGuardar");
-    EXPECT_TRUE(Hijo<QLabel>("TrazaAviso")->text().startsWith("No se pudo guardar la tabla: "));
+    EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(),
+              "No se pudo guardar la tabla: no existe el archivo o la carpeta.");
     EXPECT_FALSE(QFile::exists(carpeta.filePath("no/hay/tal.csv")));
 }
 
