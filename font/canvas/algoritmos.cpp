@@ -14,8 +14,14 @@ void Registro::Reservar(std::size_t pasos, std::size_t pixeles) {
 }
 
 void Registro::Paso(const ValoresPaso& valores) {
-    recorrido_.pasos.push_back(
-        {valores, static_cast<std::uint32_t>(recorrido_.pixeles.size()), 0});
+    PasoAlgoritmo paso;
+    paso.primero = static_cast<std::uint32_t>(recorrido_.pixeles.size());
+    for (std::size_t i = 0; i < MaxValoresPaso; ++i) {
+        if (!valores[i]) continue;
+        paso.valores[i] = *valores[i];
+        paso.conValor = static_cast<std::uint8_t>(paso.conValor | 1u << i);
+    }
+    recorrido_.pasos.push_back(paso);
 }
 
 void Registro::Pixel(std::int64_t x, std::int64_t y, double intensidad) {

@@ -33,16 +33,24 @@ struct PixelAlgoritmo {
 //! The most values a step names (the program's circle: u, v and d).
 inline constexpr std::size_t MaxValoresPaso = 3;
 
-//! A step's values, in the order of the algorithm's names; none where the step has no such
-//! value (the first pixel of a line has no error term). Integer values are held exactly: every
-//! one of them stays far below 2^53.
+//! A step's values as a walk hands them over, in the order of the algorithm's names; none where
+//! the step has no such value (the first pixel of a line has no error term).
 using ValoresPaso = std::array<std::optional<double>, MaxValoresPaso>;
 
+//! A step as the walk keeps it: its values packed (a step of the largest circle's walk is one
+//! of 23,000, a line's one of up to 65,536) and where its pixels are. Integer values are held
+//! exactly: every one of them stays far below 2^53.
 struct PasoAlgoritmo {
-    ValoresPaso valores{};
-    //! The step's pixels: `cuantos` of Recorrido::pixeles from `primero` on.
+    std::array<double, MaxValoresPaso> valores{};
+    //! The step's pixels: `cuantos` of Recorrido::pixeles from `primero` on (at most 8).
     std::uint32_t primero = 0;
-    std::uint32_t cuantos = 0;
+    std::uint16_t cuantos = 0;
+    std::uint8_t conValor = 0; //!< bit i set: valores[i] holds a value
+
+    [[nodiscard]] std::optional<double> Valor(std::size_t i) const {
+        if (i >= MaxValoresPaso || !(conValor >> i & 1u)) return std::nullopt;
+        return valores[i];
+    }
 };
 
 //! What one step of the loop costs at most, counted on the walk as written (the step that does

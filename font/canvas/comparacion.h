@@ -4,18 +4,17 @@
 #include "canvas/algoritmos.h"
 #include "shapes/figura.h"
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace trazalia {
 
-//! A world pixel of a compared set; sets are ordered by x, then y.
+//! A world pixel of a compared set.
 struct PixelMundo {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    friend auto operator<=>(const PixelMundo&, const PixelMundo&) = default;
+    friend bool operator==(const PixelMundo&, const PixelMundo&) = default;
 };
 
 //! What the trace shows for one algorithm of a comparison. A pixel lit twice (the symmetric
@@ -34,6 +33,8 @@ struct Medidas {
 struct Comparacion {
     Medidas propios; //!< the first walk: the program's own, where the trace compares
     Medidas otros;   //!< the second
+    //! The pixels only one of the two lights, in reading order: the top row first, each row
+    //! from the left.
     std::vector<PixelMundo> soloPropios;
     std::vector<PixelMundo> soloOtros;
 };
@@ -43,8 +44,7 @@ struct Comparacion {
 //! at its size); 0 for other kinds.
 [[nodiscard]] double DistanciaACurva(const Figura& figura, double x, double y);
 
-//! The pixels of two walks of `figura` compared. Built in a few milliseconds for the largest
-//! circle: each set is sorted once, by a radix sort of the pixels' keys.
+//! The pixels of two walks of `figura` compared.
 [[nodiscard]] Comparacion Comparar(const Figura& figura, const Recorrido& propio,
                                    const Recorrido& otro);
 

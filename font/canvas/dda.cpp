@@ -42,6 +42,15 @@ void RecorrerDda(const Figura& figura, Registro& registro) {
 
 // Per step: the loop's count; two additions and two roundings; the loop's test.
 constinit const FichaAlgoritmo FichaDda{
-    "dda", "DDA", TipoFigura::Linia, {"x", "y"}, {1, 0, 4, 1}, RecorrerDda};
+    .clave = "dda",
+    .nombre = "DDA",
+    .figura = TipoFigura::Linia,
+    .valores = {"x", "y"},
+    .operaciones = {.sumasEnteras = 1,
+                    .multiplicacionesEnteras = 0,
+                    .operacionesFlotantes = 4,
+                    .comparaciones = 1},
+    .recorrer = RecorrerDda,
+};
 
 } // namespace trazalia

@@ -32,17 +32,30 @@ void RecorrerPropio(const Figura& figura, Registro& registro) {
 
 // Per step: the count, x, y and e; the loop's test and e's sign.
 constinit const FichaAlgoritmo FichaLineaPropia{
-    "bresenham", "Bresenham (el del programa)", TipoFigura::Linia, {"e"}, {4, 0, 0, 2},
-    RecorrerPropio};
+    .clave = "bresenham",
+    .nombre = "Bresenham (el del programa)",
+    .figura = TipoFigura::Linia,
+    .valores = {"e"},
+    .operaciones = {.sumasEnteras = 4,
+                    .multiplicacionesEnteras = 0,
+                    .operacionesFlotantes = 0,
+                    .comparaciones = 2},
+    .recorrer = RecorrerPropio,
+};
 
 // Per step (the rasteriser's form, d recomputed from the squares): u, v − 1, v − 1 again, the
 // three of d's sum and v's step; 2·u·u, (v − 1)², v²; the loop's test and d's sign.
-constinit const FichaAlgoritmo FichaCirculoPropio{"bresenham",
-                                                  "Bresenham (el del programa)",
-                                                  TipoFigura::Circulo,
-                                                  {"u", "v", "d"},
-                                                  {7, 4, 0, 2},
-                                                  RecorrerPropio};
+constinit const FichaAlgoritmo FichaCirculoPropio{
+    .clave = "bresenham",
+    .nombre = "Bresenham (el del programa)",
+    .figura = TipoFigura::Circulo,
+    .valores = {"u", "v", "d"},
+    .operaciones = {.sumasEnteras = 7,
+                    .multiplicacionesEnteras = 4,
+                    .operacionesFlotantes = 0,
+                    .comparaciones = 2},
+    .recorrer = RecorrerPropio,
+};
 
 Recorrido RecorridoPropio(const Figura& figura) {
     switch (figura.Tipo()) {

@@ -53,11 +53,16 @@ void RecorrerPuntoMedio(const Figura& figura, Registro& registro) {
 
 // Per step (a step down does most): u, 2u, v, 2v and the three of p's update; the loop's test
 // and p's sign.
-constinit const FichaAlgoritmo FichaPuntoMedio{"puntomedio",
-                                               "Círculo del punto medio (de los libros)",
-                                               TipoFigura::Circulo,
-                                               {"u", "v", "p"},
-                                               {7, 0, 0, 2},
-                                               RecorrerPuntoMedio};
+constinit const FichaAlgoritmo FichaPuntoMedio{
+    .clave = "puntomedio",
+    .nombre = "Círculo del punto medio (de los libros)",
+    .figura = TipoFigura::Circulo,
+    .valores = {"u", "v", "p"},
+    .operaciones = {.sumasEnteras = 7,
+                    .multiplicacionesEnteras = 0,
+                    .operacionesFlotantes = 0,
+                    .comparaciones = 2},
+    .recorrer = RecorrerPuntoMedio,
+};
 
 } // namespace trazalia

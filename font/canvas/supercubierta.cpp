@@ -50,11 +50,16 @@ void RecorrerSupercubierta(const Figura& figura, Registro& registro) {
 } // namespace
 
 // Per step (a corner does most): the column, the row and d; the loop's two tests and d's two.
-constinit const FichaAlgoritmo FichaSupercubierta{"supercubierta",
-                                                  "Línea supercubierta",
-                                                  TipoFigura::Linia,
-                                                  {"d"},
-                                                  {3, 0, 0, 4},
-                                                  RecorrerSupercubierta};
+constinit const FichaAlgoritmo FichaSupercubierta{
+    .clave = "supercubierta",
+    .nombre = "Línea supercubierta",
+    .figura = TipoFigura::Linia,
+    .valores = {"d"},
+    .operaciones = {.sumasEnteras = 3,
+                    .multiplicacionesEnteras = 0,
+                    .operacionesFlotantes = 0,
+                    .comparaciones = 4},
+    .recorrer = RecorrerSupercubierta,
+};
 
 } // namespace trazalia

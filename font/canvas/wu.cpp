@@ -67,6 +67,15 @@ void RecorrerWu(const Figura& figura, Registro& registro) {
 // Per column: the count, the column, the fraction and its carry into b, n − f; the two
 // intensities' divisions; the loop's test, the carry's and whether the far pixel is lit.
 constinit const FichaAlgoritmo FichaWu{
-    "wu", "Línea de Wu (suavizada)", TipoFigura::Linia, {"x", "y"}, {6, 0, 2, 3}, RecorrerWu};
+    .clave = "wu",
+    .nombre = "Línea de Wu (suavizada)",
+    .figura = TipoFigura::Linia,
+    .valores = {"x", "y"},
+    .operaciones = {.sumasEnteras = 6,
+                    .multiplicacionesEnteras = 0,
+                    .operacionesFlotantes = 2,
+                    .comparaciones = 3},
+    .recorrer = RecorrerWu,
+};
 
 } // namespace trazalia
