@@ -4,11 +4,11 @@
 #include "canvas/dda.h"
 #include "canvas/formas_prueba.h"
 #include "canvas/propios.h"
-#include "shapes/numeros.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +17,14 @@ namespace trazalia {
 namespace {
 
 using prueba::i64;
+
+//! The shortest text that reads back as the same double: the drift of the additions shows, where
+//! the program's echo would round it away.
+std::string Exacto(double v) {
+    char texto[32];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, v).ptr;
+    return std::string(texto, fin);
+}
 
 std::string Par(i64 x, i64 y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -95,19 +103,16 @@ std::string FalloDda(const Figura& f) {
             return donde + "along the longer side at " + std::to_string(va) + ", pixel " +
                    std::to_string(pa) + ", want " + std::to_string(a);
         if (std::abs(vb - exacto) > 1e-6)
-            return donde + "running value " + TextoNumero(vb) + ", the line is at " +
-                   TextoNumero(exacto);
+            return donde + "running value " + Exacto(vb) + ", the line is at " + Exacto(exacto);
         if (2 * resto != den) {
             const i64 cercano = 2 * resto < den ? q : q + 1;
             if (pb != cercano)
-                return donde + "pixel " + std::to_string(pb) + " for " + TextoNumero(exacto) +
+                return donde + "pixel " + std::to_string(pb) + " for " + Exacto(exacto) +
                        ", want " + std::to_string(cercano);
         } else if (pb != q && pb != q + 1) {
-            return donde + "pixel " + std::to_string(pb) + " beside the half " +
-                   TextoNumero(exacto);
+            return donde + "pixel " + std::to_string(pb) + " beside the half " + Exacto(exacto);
         } else if (vb == exacto && pb % 2 != 0) {
-            return donde + "the half " + TextoNumero(exacto) + " went to the odd " +
-                   std::to_string(pb);
+            return donde + "the half " + Exacto(exacto) + " went to the odd " + std::to_string(pb);
         }
     }
     return {};
@@ -140,7 +145,7 @@ std::vector<std::string> Diferencias(const Figura& f) {
         const i64 num = (xMayor ? y1 : x1) * n + static_cast<i64>(k) * (xMayor ? dy : dx);
         const std::string texto = Par(x1, y1) + "-" + Par(f.FiguraPosXf, f.FiguraPosYf) + " step " +
                                   std::to_string(k) + ": " + (xMayor ? "y = " : "x = ") +
-                                  TextoNumero(*dda.pasos[k].Valor(xMayor ? 1 : 0)) + ", DDA " +
+                                  Exacto(*dda.pasos[k].Valor(xMayor ? 1 : 0)) + ", DDA " +
                                   Par(a.x, a.y) + ", Bresenham " + Par(b.x, b.y);
         if (2 * (num - prueba::DivisionAbajo(num, n) * n) != n)
             ADD_FAILURE() << "not at an exact half: " << texto;
