@@ -3,6 +3,7 @@
 #include "canvas/traza.h"
 #include "script/instantanea.h"
 #include "script/lineas.h"
+#include "script/traza_json.h"
 
 #include <string>
 
