@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInvalido{"trace_dos_blancos", "trace 1  dda", "' dda' is none of"},
         CasoInvalido{"trace_dos_algoritmos", "trace 1 dda wu", "'dda wu' is none of"},
         CasoInvalido{"trace_algoritmo_citado", "trace 1 a'b\tc", "'a\\'b\\tc' is none of"},
+        // A long word is quoted cut short, as every bad part of a line is.
+        CasoInvalido{"trace_algoritmo_largo", "trace 1 " + std::string(100'000, 'w'),
+                     "www'... is none of"},
         CasoInvalido{"compare_solo", "compare",
                      "compare wants a shape position and an algorithm: compare N ALG, ALG one of "
                      "bresenham, dda, wu, supercubierta, puntomedio"},
