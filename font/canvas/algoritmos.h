@@ -75,6 +75,9 @@ struct FichaAlgoritmo {
     Operaciones operaciones{};
     //! The walk; it is handed only shapes of the kind `figura`.
     void (*recorrer)(const Figura& figura, Registro& registro) = nullptr;
+    //! Whether its pixels take shares of full colour (Wu's); every other algorithm lights each
+    //! pixel at 1, so its intensities say nothing and need not be shown.
+    bool conIntensidades = false;
 };
 
 //! The steps an algorithm takes on one shape.

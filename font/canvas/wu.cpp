@@ -76,6 +76,7 @@ constinit const FichaAlgoritmo FichaWu{
                     .operacionesFlotantes = 2,
                     .comparaciones = 3},
     .recorrer = RecorrerWu,
+    .conIntensidades = true,
 };
 
 } // namespace trazalia

@@ -1,6 +1,7 @@
 #pragma once
 //! One run of the driver: an engine, its port, and the loop that feeds it the script's lines.
 
+#include "canvas/traza_texto.h"
 #include "commands/motor.h"
 #include "script/guion.h"
 #include "script/puerto_guion.h"
@@ -23,9 +24,9 @@ public:
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
-    //! Hands one event to the engine, or to the port's queues; `dump` and `trace` print to
-    //! `salida`. Returns why the event could not run (a trace of a shape the drawing does not
-    //! have), empty when it ran.
+    //! Hands one event to the engine, or to the port's queues; `dump`, `trace` and `compare`
+    //! print to `salida`. Returns why the event could not run (a trace or comparison of a shape
+    //! the drawing does not have, or of a kind its algorithm does not draw), empty when it ran.
     [[nodiscard]] std::string Aplicar(const Evento& evento, std::ostream& salida);
     //! True once the program has ended: through the exit question, or a close box that was
     //! allowed to close the window.
@@ -36,8 +37,16 @@ public:
     Motor motor{puerto};
 
 private:
-    //! Prints the trace of shape `posicion` of the drawing; the reason when there is none.
-    [[nodiscard]] std::string Trazar(int posicion, std::ostream& salida) const;
+    //! The canvas pixel of the world origin, which maps every walk's pixels to the canvas.
+    [[nodiscard]] OrigenTraza Origen() const;
+    //! The shape at `posicion` of the drawing; none, and the reason in `error`, when it has
+    //! none. `orden` is the line's own words, which the reason starts with.
+    [[nodiscard]] const Figura* FiguraEn(int posicion, const std::string& orden,
+                                         std::string& error) const;
+    //! Prints the trace of a shape by its algorithm; the reason when it cannot.
+    [[nodiscard]] std::string Trazar(const EvTrazar& e, std::ostream& salida) const;
+    //! Prints the comparison of the program's algorithm with another; the reason when it cannot.
+    [[nodiscard]] std::string Comparar(const EvComparar& e, std::ostream& salida) const;
 
     bool cerrada_ = false;
 };

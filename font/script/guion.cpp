@@ -1,10 +1,13 @@
 #include "script/guion.h"
 
+#include "canvas/algoritmos.h"
 #include "script/cita.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace trazalia::guion {
 
@@ -56,7 +59,46 @@ LineaAnalizada Redimensionar(std::string_view arg) {
     return Ok(EvRedimensionar{*ancho, *alto});
 }
 
+//! Every algorithm's word once, in the order of the table: "bresenham, dda, ...".
+std::string ClavesAlgoritmos() {
+    std::vector<std::string_view> vistas;
+    std::string claves;
+    for (const FichaAlgoritmo* ficha : Algoritmos()) {
+        if (std::find(vistas.begin(), vistas.end(), ficha->clave) != vistas.end()) continue;
+        vistas.push_back(ficha->clave);
+        if (!claves.empty()) claves.append(", ");
+        claves.append(ficha->clave);
+    }
+    return claves;
+}
+
+//! `trace N`, `trace N ALG` and `compare N ALG`: the same two fields, the second one optional
+//! only for a trace.
+LineaAnalizada TrazarOComparar(std::string_view nombre, std::string_view arg) {
+    const bool trazar = nombre == "trace";
+    const auto espacio = arg.find(' ');
+    const auto posicion = LeerEntero(arg.substr(0, espacio));
+    const bool conAlgoritmo = espacio != std::string_view::npos;
+    const std::string forma = trazar ? "trace wants a shape position and maybe an algorithm"
+                                     : "compare wants a shape position and an algorithm";
+    if (!posicion || (!trazar && !conAlgoritmo))
+        return Error(forma + (trazar ? ": trace N or trace N ALG" : ": compare N ALG") +
+                     ", ALG one of " + ClavesAlgoritmos());
+    if (!conAlgoritmo) return Ok(EvTrazar{*posicion});
+    const std::string_view palabra = arg.substr(espacio + 1);
+    const auto clave = ClaveAlgoritmo(palabra);
+    if (!clave) return Error(forma + ": " + Citar(palabra) + " is none of " + ClavesAlgoritmos());
+    if (trazar) return Ok(EvTrazar{*posicion, *clave});
+    return Ok(EvComparar{*posicion, *clave});
+}
+
 } // namespace
+
+std::optional<std::string_view> ClaveAlgoritmo(std::string_view palabra) {
+    for (const FichaAlgoritmo* ficha : Algoritmos())
+        if (ficha->clave == palabra) return ficha->clave;
+    return std::nullopt;
+}
 
 std::optional<double> LeerNumero(std::string_view texto) {
     double valor = 0;
@@ -120,10 +162,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "esc") return sinArgumento(EvEsc{});
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
-    if (nombre == "trace") {
-        if (const auto posicion = LeerEntero(arg)) return Ok(EvTrazar{*posicion});
-        return Error("trace wants a shape position: trace N");
-    }
+    if (nombre == "trace" || nombre == "compare") return TrazarOComparar(nombre, arg);
     return Error("unknown event " + Citar(nombre));
 }
 

@@ -56,15 +56,26 @@ struct EvVolcar {
     friend bool operator==(const EvVolcar&, const EvVolcar&) = default;
 };
 
-//! Print the trace of shape `posicion` (1-based; whether the drawing has it is known only when
-//! the line runs).
+//! Print the trace of shape `posicion` (1-based; whether the drawing has it, and whether the
+//! algorithm draws its kind, is known only when the line runs).
 struct EvTrazar {
     int posicion;
+    //! The algorithm's word as the table of algorithms spells it (canvas/algoritmos.h); empty
+    //! when the line names none: the program's own, as `bresenham`.
+    std::string_view algoritmo{};
     friend bool operator==(const EvTrazar&, const EvTrazar&) = default;
 };
 
+//! Print the pixels where the program's own algorithm and `algoritmo` differ on shape
+//! `posicion`.
+struct EvComparar {
+    int posicion;
+    std::string_view algoritmo; //!< as the table of algorithms spells it
+    friend bool operator==(const EvComparar&, const EvComparar&) = default;
+};
+
 using Evento = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
-                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar, EvTrazar>;
+                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {
@@ -83,5 +94,9 @@ struct LineaAnalizada {
 
 //! A non-negative whole number of plain digits; nothing for anything else or beyond int.
 [[nodiscard]] std::optional<int> LeerEntero(std::string_view texto);
+
+//! The word `palabra` as the table of algorithms spells it, a view that lives as long as the
+//! program; nothing when no algorithm has that word.
+[[nodiscard]] std::optional<std::string_view> ClaveAlgoritmo(std::string_view palabra);
 
 } // namespace trazalia::guion

@@ -42,8 +42,8 @@ TEST(Algoritmos, CadaUnoPorSuPalabraYSuFigura) {
 }
 
 //! What every walk keeps: the steps hold the pixels in order, each step from one to eight of
-//! them; a value only under a name; intensities in (0, 1]; a line's walk from its first end to
-//! its last. The empty text when all holds.
+//! them; a value only under a name; intensities in (0, 1], and all 1 unless the algorithm says
+//! it shares colour; a line's walk from its first end to its last. The empty text when all holds.
 std::string FalloContrato(const FichaAlgoritmo& ficha, const Figura& f) {
     const Recorrido r = Recorrer(ficha, f);
     if (r.ficha != &ficha) return "not marked with its algorithm";
@@ -60,7 +60,8 @@ std::string FalloContrato(const FichaAlgoritmo& ficha, const Figura& f) {
             if (paso.Valor(i) && ficha.valores[i].empty())
                 return donde + "value " + std::to_string(i) + " has no name";
         for (const PixelAlgoritmo& p : r.PixelesDe(k))
-            if (!(p.intensidad > 0.0 && p.intensidad <= 1.0))
+            if (!(p.intensidad > 0.0 && p.intensidad <= 1.0) ||
+                (!ficha.conIntensidades && p.intensidad != 1.0))
                 return donde + "intensity " + std::to_string(p.intensidad);
     }
     if (siguiente != r.pixeles.size()) return "pixels after the last step";

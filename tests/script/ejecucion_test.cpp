@@ -3,7 +3,11 @@
 
 #include "script/ejecucion.h"
 
+#include "apoyo/formas.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sstream>
 
@@ -104,6 +108,65 @@ TEST(EjecutarGuion, UnaTrazaFueraDelDibujoParaComoUnaLineaMala) {
     // Once the program has ended a trace is not run, so it cannot fail.
     s.motor.Terminar();
     c = Correr(s, "trace 9\n");
+    EXPECT_EQ(c.salida, SalidaBien);
+    EXPECT_EQ(c.err, "");
+}
+
+//! A session on a 40 x 30 canvas holding a point, a line, a circle and a shape of a kind the
+//! program does not know (a file can hold one), in that order.
+class SesionConFiguras : public ::testing::Test {
+protected:
+    SesionConFiguras() {
+        s.motor.AnadirFigura(NuevaFigura("p", 4, -3));
+        s.motor.AnadirFigura(NuevaFigura("l", 0, 0, 8, 3));
+        s.motor.AnadirFigura(NuevaFigura("c", 0, 0, 0, 0, 10));
+        s.motor.AnadirFigura(NuevaFigura("q", 1, 2, 3, 4, 5));
+    }
+    Sesion s{40, 30};
+};
+
+TEST_F(SesionConFiguras, TrazaConBresenhamEsLaTrazaDeSiempre) {
+    for (int n = 1; n <= 4; ++n) {
+        const Corrida sola = Correr(s, "trace " + std::to_string(n) + "\n");
+        const Corrida nombrada = Correr(s, "trace " + std::to_string(n) + " bresenham\n");
+        EXPECT_EQ(sola.salida, SalidaBien) << sola.err;
+        EXPECT_EQ(nombrada.out, sola.out) << "shape " << n;
+        EXPECT_EQ(nombrada.err, "");
+    }
+}
+
+TEST_F(SesionConFiguras, UnAlgoritmoQueNoDibujaLaFiguraParaComoUnaLineaMala) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"trace 1 dda", "trace 1 dda: shape 1 is a point; dda draws lines only"},
+        {"trace 1 wu", "trace 1 wu: shape 1 is a point; wu draws lines only"},
+        {"trace 3 supercubierta",
+         "trace 3 supercubierta: shape 3 is a circle; supercubierta draws lines only"},
+        {"trace 2 puntomedio",
+         "trace 2 puntomedio: shape 2 is a line; puntomedio draws circles only"},
+        {"trace 4 dda", "trace 4 dda: shape 4 is of the unknown kind 'q'; dda draws lines only"},
+        {"compare 1 bresenham",
+         "compare 1 bresenham: shape 1 is a point; bresenham draws lines and circles only"},
+        {"compare 4 bresenham",
+         "compare 4 bresenham: shape 4 is of the unknown kind 'q'; bresenham draws lines and "
+         "circles only"},
+        {"compare 3 wu", "compare 3 wu: shape 3 is a circle; wu draws lines only"},
+        {"compare 2 puntomedio",
+         "compare 2 puntomedio: shape 2 is a line; puntomedio draws circles only"},
+        // A position outside the drawing, named with the line's own words.
+        {"compare 5 dda", "compare 5 dda: the drawing has shapes 1 to 4"},
+        {"trace 0 wu", "trace 0 wu: the drawing has shapes 1 to 4"},
+        {"trace 5 bresenham", "trace 5 bresenham: the drawing has shapes 1 to 4"},
+    };
+    for (const auto& [linea, motivo] : casos) {
+        const Corrida c = Correr(s, std::string("dump\n") + linea + "\ndump\n");
+        EXPECT_EQ(c.salida, SalidaUso) << linea;
+        EXPECT_EQ(c.err, "line 2: " + std::string(motivo) + "\n");
+        // The dump before it, and nothing after it.
+        EXPECT_EQ(std::count(c.out.begin(), c.out.end(), '\n'), 1) << linea;
+    }
+    // Once the program has ended a comparison is not run, so it cannot fail.
+    s.motor.Terminar();
+    const Corrida c = Correr(s, "compare 1 dda\n");
     EXPECT_EQ(c.salida, SalidaBien);
     EXPECT_EQ(c.err, "");
 }

@@ -2,8 +2,11 @@
 
 #include "script/guion.h"
 
+#include "canvas/algoritmos.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace trazalia::guion {
@@ -70,7 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"close", "close", EvCerrar{}}, CasoValido{"dump", "dump", EvVolcar{}},
         CasoValido{"trace", "trace 3", EvTrazar{3}},
         CasoValido{"trace_cero", "trace 0", EvTrazar{0}},
-        CasoValido{"trace_crlf", "trace 12\r", EvTrazar{12}}),
+        CasoValido{"trace_crlf", "trace 12\r", EvTrazar{12}},
+        // The word names the algorithm; the program's own is named too, and traces the same.
+        CasoValido{"trace_bresenham", "trace 3 bresenham", EvTrazar{3, "bresenham"}},
+        CasoValido{"trace_dda", "trace 3 dda", EvTrazar{3, "dda"}},
+        CasoValido{"trace_wu_crlf", "trace 2 wu\r", EvTrazar{2, "wu"}},
+        CasoValido{"trace_supercubierta", "trace 1 supercubierta", EvTrazar{1, "supercubierta"}},
+        CasoValido{"trace_puntomedio_cero", "trace 0 puntomedio", EvTrazar{0, "puntomedio"}},
+        CasoValido{"compare", "compare 1 dda", EvComparar{1, "dda"}},
+        CasoValido{"compare_crlf", "compare 4 puntomedio\r", EvComparar{4, "puntomedio"}},
+        CasoValido{"compare_bresenham", "compare 7 bresenham", EvComparar{7, "bresenham"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -132,8 +144,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInvalido{"trace_sin_posicion", "trace", "trace wants a shape position"},
         CasoInvalido{"trace_negativo", "trace -1", "trace wants a shape position"},
         CasoInvalido{"trace_dos", "trace 1 2", "trace wants a shape position"},
-        CasoInvalido{"trace_enorme", "trace 99999999999", "trace wants a shape position"}),
+        CasoInvalido{"trace_enorme", "trace 99999999999", "trace wants a shape position"},
+        CasoInvalido{"trace_solo_algoritmo", "trace dda",
+                     "trace wants a shape position and maybe an algorithm: trace N or trace N "
+                     "ALG, ALG one of bresenham, dda, wu, supercubierta, puntomedio"},
+        CasoInvalido{"trace_algoritmo_desconocido", "trace 1 bresenhan",
+                     "trace wants a shape position and maybe an algorithm: 'bresenhan' is none "
+                     "of bresenham, dda, wu, supercubierta, puntomedio"},
+        CasoInvalido{"trace_algoritmo_mayusculas", "trace 1 DDA", "'DDA' is none of"},
+        CasoInvalido{"trace_blanco_detras", "trace 1 dda ", "'dda ' is none of"},
+        CasoInvalido{"trace_un_blanco", "trace 1 ", "'' is none of"},
+        CasoInvalido{"trace_dos_blancos", "trace 1  dda", "' dda' is none of"},
+        CasoInvalido{"trace_dos_algoritmos", "trace 1 dda wu", "'dda wu' is none of"},
+        CasoInvalido{"trace_algoritmo_citado", "trace 1 a'b\tc", "'a\\'b\\tc' is none of"},
+        // A long word is quoted cut short, as every bad part of a line is.
+        CasoInvalido{"trace_algoritmo_largo", "trace 1 " + std::string(100'000, 'w'),
+                     "www'... is none of"},
+        CasoInvalido{"compare_solo", "compare",
+                     "compare wants a shape position and an algorithm: compare N ALG, ALG one of "
+                     "bresenham, dda, wu, supercubierta, puntomedio"},
+        CasoInvalido{"compare_sin_algoritmo", "compare 1", "compare N ALG"},
+        CasoInvalido{"compare_negativo", "compare -1 dda", "compare N ALG"},
+        CasoInvalido{"compare_algoritmo_desconocido", "compare 1 circulo",
+                     "compare wants a shape position and an algorithm: 'circulo' is none of "
+                     "bresenham, dda, wu, supercubierta, puntomedio"},
+        CasoInvalido{"compare_blanco_detras", "compare 1 wu ", "'wu ' is none of"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ClaveAlgoritmo, LaPalabraViveEnLaTablaNoEnLaLinea) {
+    // The event outlives the line it was read from: its word must be the table's own text.
+    const auto deLaTabla = [](std::string_view palabra) {
+        return std::any_of(Algoritmos().begin(), Algoritmos().end(), [&](const FichaAlgoritmo* f) {
+            return f->clave.data() == palabra.data();
+        });
+    };
+    for (const FichaAlgoritmo* ficha : Algoritmos()) {
+        const std::string linea = "compare 1 " + std::string(ficha->clave);
+        const LineaAnalizada r = AnalizarLinea(linea);
+        ASSERT_TRUE(r.Valida()) << r.error;
+        const std::string_view palabra = std::get<EvComparar>(*r.evento).algoritmo;
+        EXPECT_EQ(palabra, ficha->clave);
+        EXPECT_TRUE(deLaTabla(palabra)) << linea;
+    }
+    EXPECT_EQ(ClaveAlgoritmo("Wu"), std::nullopt);
+    EXPECT_EQ(ClaveAlgoritmo(""), std::nullopt);
+}
 
 TEST(LeerNumero, SoloElPuntoDecimal) {
     // Read with from_chars: a decimal comma is no number, whatever the locale says.

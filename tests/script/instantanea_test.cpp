@@ -2,8 +2,8 @@
 
 #include "script/instantanea.h"
 
-#include "canvas/traza.h"
 #include "commands/motor.h"
+#include "script/json.h"
 
 #include <gtest/gtest.h>
 
@@ -173,25 +173,6 @@ TEST_F(InstantaneaMotor, SeleccionPorPosicionYCeroSiYaNoEsta) {
     m.QuitarFiguras({1}); // a leaves the drawing; b and c move down one place
     const std::string s = Instantanea(m, false);
     EXPECT_NE(s.find(R"("seleccion": [2, 0, 0, 1], "ended")"), std::string::npos) << s;
-}
-
-TEST(TrazaJson, UnTipoSinPasosSeEscribeTalComoEsta) {
-    // A kind read from a file can hold anything; it draws nothing, so it has no steps.
-    EXPECT_EQ(TrazaJson(7, "q\"\xff", Traza{}),
-              "{\"traza\": 7, \"tipo\": \"q\\\"\u00ff\", \"pasos\": []}");
-}
-
-TEST(TrazaJson, LaLineaDaSuPixelYElTerminoNuloAlEmpezar) {
-    Figura f;
-    f.FiguraTipo = "l";
-    f.FiguraPosXf = 1;
-    f.FiguraPosYf = -3;
-    EXPECT_EQ(TrazaJson(1, "l", Trazar(f, 0, 0, 1, 1)),
-              R"({"traza": 1, "tipo": "l", "pasos": [)"
-              R"({"x": 0, "y": 0, "e": null, "pixeles": [[0, 0]]}, )"
-              R"({"x": 0, "y": 1, "e": -1, "pixeles": [[0, 1]]}, )"
-              R"({"x": 1, "y": 2, "e": 1, "pixeles": [[1, 2]]}, )"
-              R"({"x": 1, "y": 3, "e": -3, "pixeles": [[1, 3]]}]})");
 }
 
 } // namespace

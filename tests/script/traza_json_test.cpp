@@ -1,0 +1,85 @@
+// The trace and compare lines: their exact layout for each kind of shape and algorithm, and the
+// mapping of world pixels to the canvas.
+
+#include "script/traza_json.h"
+
+#include "apoyo/formas.h"
+#include "canvas/comparacion.h"
+#include "canvas/dda.h"
+#include "canvas/propios.h"
+#include "canvas/puntomedio.h"
+#include "canvas/supercubierta.h"
+#include "canvas/traza.h"
+#include "canvas/wu.h"
+
+#include <gtest/gtest.h>
+
+namespace trazalia::guion {
+namespace {
+
+TEST(TrazaJson, UnTipoSinPasosSeEscribeTalComoEsta) {
+    // A kind read from a file can hold anything; it draws nothing, so it has no steps.
+    EXPECT_EQ(TrazaJson(7, "q\"\xff", Traza{}),
+              "{\"traza\": 7, \"tipo\": \"q\\\"\u00ff\", \"pasos\": []}");
+}
+
+TEST(TrazaJson, LaLineaDaSuPixelYElTerminoNuloAlEmpezar) {
+    Figura f;
+    f.FiguraTipo = "l";
+    f.FiguraPosXf = 1;
+    f.FiguraPosYf = -3;
+    EXPECT_EQ(TrazaJson(1, "l", Trazar(f, 0, 0, 1, 1)),
+              R"({"traza": 1, "tipo": "l", "pasos": [)"
+              R"({"x": 0, "y": 0, "e": null, "pixeles": [[0, 0]]}, )"
+              R"({"x": 0, "y": 1, "e": -1, "pixeles": [[0, 1]]}, )"
+              R"({"x": 1, "y": 2, "e": 1, "pixeles": [[1, 2]]}, )"
+              R"({"x": 1, "y": 3, "e": -3, "pixeles": [[1, 3]]}]})");
+}
+
+TEST(RecorridoJson, ValoresDelMundoPixelesDelLienzoEIntensidades) {
+    // World pixel (x, y) is canvas pixel (10 + x, 20 − y). The line crosses column 1 a third of
+    // a row up: the running value is the world's own, the pixels the canvas's.
+    const Figura f = FiguraDePrueba("l", 0, 0, 3, 1);
+    EXPECT_EQ(RecorridoJson(2, "l", Recorrer(FichaWu, f), {10, 20}),
+              R"({"traza": 2, "tipo": "l", "pasos": [)"
+              R"({"x": 0, "y": 0, "pixeles": [[10, 20]], "intensidad": [0.5]}, )"
+              R"({"x": 1, "y": 0.3333333333333333, "pixeles": [[11, 20], [11, 19]], )"
+              R"("intensidad": [0.6666666666666666, 0.3333333333333333]}, )"
+              R"({"x": 2, "y": 0.6666666666666666, "pixeles": [[12, 20], [12, 19]], )"
+              R"("intensidad": [0.3333333333333333, 0.6666666666666666]}, )"
+              R"({"x": 3, "y": 1, "pixeles": [[13, 19]], "intensidad": [0.5]}]})");
+    // Full colour everywhere: no intensities. A corner lights three pixels in one step; the
+    // first step has no value, written null like the program's own first step.
+    EXPECT_EQ(RecorridoJson(1, "l", Recorrer(FichaSupercubierta, FiguraDePrueba("l", 0, 0, -1, 1)),
+                            {0, 0}),
+              R"({"traza": 1, "tipo": "l", "pasos": [{"d": null, "pixeles": [[0, 0]]}, )"
+              R"({"d": 0, "pixeles": [[-1, 0], [0, -1], [-1, -1]]}]})");
+    // A negative radius has only the axis pixels, and no p; +v is up in the world, so the first
+    // axis pixel lies left of the centre.
+    EXPECT_EQ(RecorridoJson(3, "c", Recorrer(FichaPuntoMedio, FiguraDePrueba("c", 5, 5, 0, 0, -2)),
+                            {0, 0}),
+              R"({"traza": 3, "tipo": "c", "pasos": [{"u": 0, "v": -2, "p": null, )"
+              R"("pixeles": [[3, -5], [7, -5], [5, -3], [5, -7]]}]})");
+}
+
+TEST(ComparacionJson, CuentasYPixelesDelLienzoEnOrdenDeLectura) {
+    // World pixel (x, y) is canvas pixel (100 + x, 50 − y). The supercover's three extra pixels
+    // of (0,0)-(8,3), world (7,2), (1,1) and (4,1): the top row first, each row from the left.
+    const Figura larga = FiguraDePrueba("l", 0, 0, 8, 3);
+    EXPECT_EQ(ComparacionJson(
+                  6, "supercubierta",
+                  Comparar(larga, RecorridoPropio(larga), Recorrer(FichaSupercubierta, larga)),
+                  {100, 50}),
+              R"({"figura": 6, "con": "supercubierta", "propios": 9, "otros": 12, )"
+              R"("solo_propios": [], "solo_otros": [[107, 48], [101, 49], [104, 49]]})");
+    // The exact half of (0,0)-(2,1): the program goes up to world (1,1), the DDA stays at (1,0).
+    const Figura corta = FiguraDePrueba("l", 0, 0, 2, 1);
+    EXPECT_EQ(ComparacionJson(1, "dda",
+                              Comparar(corta, RecorridoPropio(corta), Recorrer(FichaDda, corta)),
+                              {0, 0}),
+              R"({"figura": 1, "con": "dda", "propios": 3, "otros": 3, "solo_propios": [[1, -1]], )"
+              R"("solo_otros": [[1, 0]]})");
+}
+
+} // namespace
+} // namespace trazalia::guion
