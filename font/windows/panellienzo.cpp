@@ -56,25 +56,6 @@ QString PanelLienzo::TextoAumento() const {
     return QString::number(lente_.Aumento() * 100) + QStringLiteral(" %");
 }
 
-void PanelLienzo::Orden(ItemMenu item, bool marcado) {
-    switch (item) {
-    case ItemMenu::MNAcercar:
-        Acercar();
-        break;
-    case ItemMenu::MNAlejar:
-        Alejar();
-        break;
-    case ItemMenu::MNTamanoReal:
-        TamanoReal();
-        break;
-    case ItemMenu::MNCuadricula:
-        MostrarRejilla(marcado);
-        break;
-    default:
-        break;
-    }
-}
-
 void PanelLienzo::Acercar() {
     Ampliar(lente_.Mayor());
 }

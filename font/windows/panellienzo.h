@@ -30,8 +30,7 @@ public:
     //! The magnification as the status bar shows it: "400 %".
     [[nodiscard]] QString TextoAumento() const;
 
-    // The view items of the menu; any other item is none of the panel's business.
-    void Orden(ItemMenu item, bool marcado);
+    // The view items of the menu.
     void Acercar();
     void Alejar();
     void TamanoReal();

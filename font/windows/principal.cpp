@@ -1,6 +1,7 @@
 #include "windows/principal.h"
 
 #include "commands/formas.h"
+#include "windows/acciones.h"
 #include "windows/ayuda.h"
 #include "windows/capaprevia.h"
 #include "windows/docktraza.h"
@@ -98,6 +99,7 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
     createCentralWidget();
     createStatusBar();
     createDocks();
+    connectActions();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
@@ -112,24 +114,7 @@ Main::~Main() {
 }
 
 void Main::createActions() {
-    for (const MenuBarra& menu : Menus()) {
-        for (const FilaMenu& fila : menu.filas) {
-            if (!fila.item) continue;
-            auto* accion = new QAction(Texto(fila.texto), this);
-            accion->setObjectName(Texto(fila.nombre));
-            if (!fila.atajos.empty())
-                accion->setShortcuts(
-                    QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
-            accion->setCheckable(fila.marcable != Marcable::No);
-            accion->setChecked(fila.marcable == Marcable::Encendida);
-            const ItemMenu item = *fila.item;
-            // Undo and redo act wherever the focus is, over the console input's own text undo.
-            if (item == ItemMenu::MNDeshacer || item == ItemMenu::MNRehacer)
-                accion->setShortcutContext(Qt::ApplicationShortcut);
-            connect(accion, &QAction::triggered, this, [this, item] { Menu(item); });
-            acciones_[static_cast<std::size_t>(item)] = accion;
-        }
-    }
+    acciones_ = new Acciones(*this);
 }
 
 void Main::createMenus() {
@@ -138,7 +123,7 @@ void Main::createMenus() {
         menu->setObjectName(Texto(tabla.nombre));
         for (const FilaMenu& fila : tabla.filas) {
             if (fila.item) {
-                menu->addAction(acciones_[static_cast<std::size_t>(*fila.item)]);
+                menu->addAction(acciones_->De(*fila.item));
             } else if (fila.submenu) {
                 QMenu* submenu = menu->addMenu(Texto(fila.texto));
                 submenu->setObjectName(Texto(fila.nombre));
@@ -159,19 +144,11 @@ void Main::createToolBar() {
     tbarHerr_->setFloatable(false);
     tbarHerr_->setIconSize(QSize(32, 32));
     tbarHerr_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    int indice = 0;
-    for (const BotonBarra& fila : Botones()) {
-        ++indice;
-        if (fila.imagen == 0) {
+    for (int indice = 1; indice <= BotonesBarra; ++indice) {
+        if (QAction* boton = acciones_->Boton(indice))
+            tbarHerr_->addAction(boton);
+        else
             tbarHerr_->addSeparator();
-            continue;
-        }
-        QAction* boton = tbarHerr_->addAction(imagenes::Barra(fila.imagen), Texto(fila.texto));
-        boton->setToolTip(boton->text());
-        boton->setData(indice);
-        if (fila.item == ItemMenu::MNDeshacer) botonDeshacer_ = boton;
-        if (fila.item == ItemMenu::MNRehacer) botonRehacer_ = boton;
-        connect(boton, &QAction::triggered, this, [this, indice] { Barra(indice); });
     }
 }
 
@@ -259,14 +236,21 @@ void Main::createDocks() {
     traza_ = new DockTraza(motor_, *lienzo_, *respuestas_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
-    // The table's item shows and hides the dock; closed by its own button, the dock unticks it.
-    QAction* ver = acciones_[static_cast<std::size_t>(ItemMenu::MNTraza)];
-    ver->setIcon(imagenes::Traza());
-    connect(ver, &QAction::toggled, traza_, &QWidget::setVisible);
-    connect(traza_->toggleViewAction(), &QAction::toggled, ver, &QAction::setChecked);
     // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
-    tbarHerr_->addAction(ver);
+    tbarHerr_->addAction(acciones_->De(ItemVentana::MNTraza));
+}
+
+void Main::connectActions() {
+    acciones_->ConectarMotor([this](ItemMenu item) { Menu(item); },
+                             [this](int indice) { Barra(indice); });
+    acciones_->ConectarVista(*lienzo_, *previa_);
+    acciones_->ConectarDock(*traza_);
+    // The window's own items change nothing in the engine; the views show what they did.
+    connect(acciones_, &Acciones::hecho, this, [this] {
+        OlvidarPuntero();
+        Refrescar();
+    });
 }
 
 void Main::DisponerAntesDeMostrar() {
@@ -290,24 +274,10 @@ void Main::Refrescar() {
     panel1_->setToolTip(Texto(motor_.motivo1));
     panel2_->setText(Texto(motor_.status2));
     txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
-    MostrarHistorial();
+    acciones_->MostrarHistorial(motor_);
     MostrarArchivo();
     lienzo_->update();
     if (traza_) traza_->Actualizar();
-}
-
-void Main::MostrarHistorial() {
-    const auto mostrar = [this](ItemMenu item, QAction* boton, bool puede, std::string_view paso) {
-        acciones_[static_cast<std::size_t>(item)]->setEnabled(puede);
-        if (!boton) return;
-        boton->setEnabled(puede);
-        // The tooltip names the step: "Deshacer Rotación".
-        QString consejo = Texto(FilaDe(item).texto).remove(QLatin1Char('&'));
-        if (puede) consejo += QLatin1Char(' ') + Texto(paso);
-        boton->setToolTip(consejo);
-    };
-    mostrar(ItemMenu::MNDeshacer, botonDeshacer_, motor_.PuedeDeshacer(), motor_.NombreDeshacer());
-    mostrar(ItemMenu::MNRehacer, botonRehacer_, motor_.PuedeRehacer(), motor_.NombreRehacer());
 }
 
 void Main::MostrarArchivo() {
@@ -328,10 +298,6 @@ void Main::MostrarArchivo() {
 }
 
 void Main::Menu(ItemMenu item) {
-    // The view items are the lens's and the preview's; the engine does nothing for them.
-    const bool marcado = acciones_[static_cast<std::size_t>(item)]->isChecked();
-    lienzo_->Orden(item, marcado);
-    if (item == ItemMenu::MNVistaPrevia) previa_->Activar(marcado);
     OlvidarPuntero();
     motor_.Menu(item);
     Refrescar();
@@ -382,8 +348,7 @@ std::optional<ItemMenu> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
     const QKeySequence secuencia(tecla.keyCombination());
     for (const auto& [item, estandar] : {std::pair(ItemMenu::MNDeshacer, QKeySequence::Undo),
                                          std::pair(ItemMenu::MNRehacer, QKeySequence::Redo)}) {
-        if (tecla.matches(estandar) ||
-            acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(secuencia))
+        if (tecla.matches(estandar) || acciones_->De(item)->shortcuts().contains(secuencia))
             return item;
     }
     return std::nullopt;
@@ -396,10 +361,8 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
         const QKeySequence secuencia(tecla->keyCombination());
-        const bool suprimir =
-            txtConsola_->text().isEmpty() &&
-            acciones_[static_cast<std::size_t>(ItemMenu::MNEliminar)]->shortcuts().contains(
-                secuencia);
+        const bool suprimir = txtConsola_->text().isEmpty() &&
+                              acciones_->De(ItemMenu::MNEliminar)->shortcuts().contains(secuencia);
         if (suprimir || DeshacerDeTecla(*tecla)) {
             event->ignore();
             return true;

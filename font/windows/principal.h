@@ -9,12 +9,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
 
-class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -23,6 +21,7 @@ class QToolBar;
 
 namespace trazalia {
 
+class Acciones;
 class Ayuda;
 class CapaPrevia;
 class DockTraza;
@@ -68,6 +67,8 @@ private:
     void createStatusBar();
     //! The dock of the trace, hidden, with its item in the menu Ver and its toolbar button.
     void createDocks();
+    //! Each action to its owner: the engine through Menu and Barra, the view, the dock.
+    void connectActions();
     //! Lays the window out while it is still hidden, so that the engine knows the canvas size
     //! before the first command.
     void DisponerAntesDeMostrar();
@@ -76,9 +77,7 @@ private:
     //! The title names the drawing's file and marks a drawing that differs from it; a new
     //! file joins the recent ones.
     void MostrarArchivo();
-    //! Undo and redo greyed when they have nothing to take; the buttons name the step.
-    void MostrarHistorial();
-
+    //! An item of the engine's, or a toolbar entry: the engine runs it, the views show it.
     void Menu(ItemMenu item);
     void Barra(int indice);
     void Enter();
@@ -93,10 +92,8 @@ private:
     bool siAlSalir_ = false;
     Motor motor_{*this};
 
-    std::array<QAction*, CantidadItems> acciones_{};
+    Acciones* acciones_ = nullptr;
     QToolBar* tbarHerr_ = nullptr;
-    QAction* botonDeshacer_ = nullptr;
-    QAction* botonRehacer_ = nullptr;
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;
     QLineEdit* txtConsola_ = nullptr;
