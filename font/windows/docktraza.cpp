@@ -2,19 +2,16 @@
 
 #include "canvas/cercana.h"
 #include "canvas/traza_texto.h"
-#include "windows/combos.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -59,9 +56,8 @@ QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap ic
 
 } // namespace
 
-DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
-                     QWidget* parent)
-    : QDockWidget(T("Traza"), parent), motor_(motor), respuestas_(respuestas), panel_(&panel) {
+DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
+    : QDockWidget(T("Traza"), parent), motor_(motor), puerto_(puerto), panel_(&panel) {
     setObjectName(T("Traza"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
@@ -426,18 +422,8 @@ void DockTraza::Centrar() {
 
 void DockTraza::GuardarTabla() {
     if (!traza_) return;
-    const std::optional<std::string> elegida = respuestas_.DialogoTabla(this);
-    if (!elegida || elegida->empty()) return;
-    const QString ruta =
-        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
-    const std::string csv = TablaCsv(*traza_, Origen());
-    QSaveFile archivo(ruta);
-    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
-                         archivo.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         archivo.commit();
-    aviso_->setText(escrito ? T("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
-                            : T("No se pudo guardar la tabla: %1.").arg(archivo.errorString()));
+    const auto csv = [traza = traza_, origen = Origen()] { return TablaCsv(*traza, origen); };
+    if (const auto aviso = puerto_.GuardarTabla(this, csv)) aviso_->setText(*aviso);
 }
 
 } // namespace trazalia

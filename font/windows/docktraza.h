@@ -28,13 +28,13 @@ namespace trazalia {
 
 class ModeloTraza;
 class PanelLienzo;
-class Respuestas;
+class PuertoVentana;
 
 class DockTraza : public QDockWidget {
     Q_OBJECT
 public:
-    //! `respuestas` names the file of the table, as it answers every dialog of the window.
-    DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
+    //! `puerto` saves the table, through the dialog it opens for the table's file.
+    DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
               QWidget* parent = nullptr);
     ~DockTraza() override;
 
@@ -76,7 +76,7 @@ private:
     void Reproducir(bool activo);
 
     const Motor& motor_;
-    Respuestas& respuestas_;
+    PuertoVentana& puerto_;
     //! The canvas panel; the window may take it down before the dock.
     QPointer<PanelLienzo> panel_;
     CapaTraza capa_;

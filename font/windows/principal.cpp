@@ -2,16 +2,13 @@
 
 #include "commands/formas.h"
 #include "windows/acciones.h"
-#include "windows/ayuda.h"
 #include "windows/capaprevia.h"
 #include "windows/docktraza.h"
-#include "windows/frmabout.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
 #include "windows/menuentrada.h"
 #include "windows/panellienzo.h"
 #include "windows/recientes.h"
-#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,9 +81,8 @@ QString TextoLog(const std::string& texto) {
 
 } // namespace
 
-Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
-    : QMainWindow(parent),
-      respuestas_(respuestas ? std::move(respuestas) : std::make_unique<RespuestasDialogos>()) {
+Main::Main(std::unique_ptr<PuertoVentana> puerto, QWidget* parent)
+    : QMainWindow(parent), puerto_(puerto ? std::move(puerto) : std::make_unique<PuertoVentana>()) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Trazalia"));
     setAcceptDrops(true);
@@ -97,6 +93,7 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
     createMenus();
     createToolBar();
     createCentralWidget();
+    puerto_->Servir(*this, *txtConsola_, motor_);
     createStatusBar();
     createDocks();
     connectActions();
@@ -233,7 +230,7 @@ void Main::createStatusBar() {
 }
 
 void Main::createDocks() {
-    traza_ = new DockTraza(motor_, *lienzo_, *respuestas_, this);
+    traza_ = new DockTraza(motor_, *lienzo_, *puerto_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
     // Not one of the numbered toolbar entries: a window button after them.
@@ -261,8 +258,6 @@ void Main::DisponerAntesDeMostrar() {
 }
 
 void Main::Refrescar() {
-    // A Sí to the exit question holds only for the save of the event that asked it.
-    siAlSalir_ = false;
     if (motor_.consola.Version() != versionLog_) {
         versionLog_ = motor_.consola.Version();
         txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
@@ -393,61 +388,10 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     return QMainWindow::eventFilter(objeto, event);
 }
 
-QString Main::RutaAyuda() {
-    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
-}
-
 void Main::AbrirArchivo(const QString& ruta) {
     OlvidarPuntero();
     motor_.AbrirArchivo(QFile::encodeName(ruta).toStdString());
     Refrescar();
-}
-
-std::string Main::DialogoGuardar() {
-    // After a Sí to the exit question the drawing that has a file is saved where it came from:
-    // the dialog opens on that file, and Enter confirms it.
-    const bool alSalir = std::exchange(siAlSalir_, false);
-    return respuestas_->DialogoGuardar(this, alSalir ? motor_.archivo : std::string());
-}
-
-std::optional<std::string> Main::DialogoAbrir() {
-    return respuestas_->DialogoAbrir(this);
-}
-
-std::optional<std::string> Main::DialogoExportar() {
-    return respuestas_->DialogoExportar(this);
-}
-
-Respuesta Main::PreguntarGuardar() {
-    const Respuesta respuesta = respuestas_->PreguntarGuardar(this);
-    siAlSalir_ = respuesta == Respuesta::Si;
-    return respuesta;
-}
-
-void Main::Terminar() {
-    // Splash, help and about are windows of this one; each goes, shown or hidden.
-    for (QWidget* hija : findChildren<QWidget*>()) {
-        if (hija->isWindow()) hija->close();
-    }
-    // Within the close request this does nothing more: the window is closing already.
-    close();
-    QCoreApplication::quit();
-}
-
-void Main::EnfocarConsola() {
-    txtConsola_->setFocus(Qt::OtherFocusReason);
-}
-
-void Main::MostrarAyuda() {
-    if (!ayuda_) ayuda_ = new Ayuda(this);
-    ayuda_->Mostrar(RutaAyuda());
-}
-
-void Main::MostrarAcerca() {
-    if (!acerca_) acerca_ = new frmAbout(this);
-    acerca_->show();
-    acerca_->raise();
-    acerca_->activateWindow();
 }
 
 } // namespace trazalia

@@ -3,11 +3,9 @@
 //! passes every event to the engine and then shows the engine's state; it decides nothing.
 
 #include "commands/motor.h"
-#include "commands/puerto.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <cstddef>
 #include <memory>
@@ -22,36 +20,23 @@ class QToolBar;
 namespace trazalia {
 
 class Acciones;
-class Ayuda;
 class CapaPrevia;
 class DockTraza;
 class HistorialConsola;
 class PanelLienzo;
 class Recientes;
-class frmAbout;
 
-class Main : public QMainWindow, public Puerto {
+class Main : public QMainWindow {
     Q_OBJECT
 public:
-    //! Without answers of its own the window asks a person through the platform's dialogs.
-    explicit Main(std::unique_ptr<Respuestas> respuestas = nullptr, QWidget* parent = nullptr);
+    //! `puerto` answers what the engine asks and opens the dialogs; without one the window asks
+    //! a person through the platform's dialogs.
+    explicit Main(std::unique_ptr<PuertoVentana> puerto = nullptr, QWidget* parent = nullptr);
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
     //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
     void AbrirArchivo(const QString& ruta);
-    //! The help page: beside the program, or among the installed shared files.
-    [[nodiscard]] static QString RutaAyuda();
-
-    // What the engine asks of the windows.
-    std::string DialogoGuardar() override;
-    std::optional<std::string> DialogoAbrir() override;
-    std::optional<std::string> DialogoExportar() override;
-    Respuesta PreguntarGuardar() override;
-    void Terminar() override;
-    void EnfocarConsola() override;
-    void MostrarAyuda() override;
-    void MostrarAcerca() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,11 +71,8 @@ private:
     //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
     [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
-    std::unique_ptr<Respuestas> respuestas_;
-    //! The exit question was just answered Sí: the save dialog that follows it opens on the
-    //! drawing's own file.
-    bool siAlSalir_ = false;
-    Motor motor_{*this};
+    std::unique_ptr<PuertoVentana> puerto_;
+    Motor motor_{*puerto_};
 
     Acciones* acciones_ = nullptr;
     QToolBar* tbarHerr_ = nullptr;
@@ -107,8 +89,6 @@ private:
     //! The lens's magnification.
     QLabel* panel3_ = nullptr;
     DockTraza* traza_ = nullptr;
-    QPointer<Ayuda> ayuda_;
-    QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.
     std::size_t versionLog_ = static_cast<std::size_t>(-1);
 };
