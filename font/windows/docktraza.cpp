@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace trazalia {
 
@@ -383,41 +381,21 @@ bool DockTraza::Escape() {
 
 void DockTraza::Centrar() {
     if (!traza_ || !panel_) return;
-    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
-    for (const PixelTraza& p : traza_->pixeles) {
+    // The canvas pixels of the shape; what lies off the canvas cannot be shown.
+    Lente::Rectangulo figura;
+    for (const PixelTraza& p : traza_->pixeles)
+        if (p.dentro) figura.Abarcar(p.x, p.y);
+    if (figura.Vacio()) return;
+    const int aumento = panel_->AumentoQueMuestra(figura);
+    if (aumento >= AumentoMinimo) return panel_->Encuadrar(figura, aumento);
+    // Too large to follow whole: the current step's first pixel, magnified.
+    Lente::Rectangulo paso;
+    for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
         if (!p.dentro) continue;
-        x0 = std::min<std::int64_t>(x0, p.x);
-        y0 = std::min<std::int64_t>(y0, p.y);
-        x1 = std::max<std::int64_t>(x1, p.x);
-        y1 = std::max<std::int64_t>(y1, p.y);
+        paso.Abarcar(p.x, p.y);
+        break;
     }
-    if (x0 > x1) return; // nothing of it on the canvas
-    // The largest magnification that shows the whole shape with a pixel to spare around it;
-    // the scroll bars of a magnified view take a little of the panel.
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_);
-    const int anchoVista = panel_->width() - barra, altoVista = panel_->height() - barra;
-    int aumento = Lente::Aumentos.front();
-    for (const int a : Lente::Aumentos)
-        if ((x1 - x0 + 3) * a <= anchoVista && (y1 - y0 + 3) * a <= altoVista) aumento = a;
-    double centroX = (static_cast<double>(x0) + static_cast<double>(x1) + 1) / 2;
-    double centroY = (static_cast<double>(y0) + static_cast<double>(y1) + 1) / 2;
-    if (aumento < AumentoMinimo) {
-        // Too large to follow whole: the current step, magnified.
-        aumento = AumentoPaso;
-        for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
-            if (!p.dentro) continue;
-            centroX = p.x + 0.5;
-            centroY = p.y + 0.5;
-            break;
-        }
-    }
-    panel_->Ampliar(aumento);
-    const Lente& lente = panel_->lente();
-    const auto despl = [](double v) {
-        return static_cast<int>(std::clamp(std::round(v), 0.0, static_cast<double>(INT_MAX)));
-    };
-    panel_->Desplazar(despl(centroX * aumento - lente.AnchoVista() / 2.0),
-                      despl(centroY * aumento - lente.AltoVista() / 2.0));
+    panel_->Encuadrar(paso.Vacio() ? figura : paso, AumentoPaso);
 }
 
 void DockTraza::GuardarTabla() {

@@ -85,6 +85,20 @@ void PanelLienzo::Desplazar(int x, int y) {
     if (lente_.DesplX() != antesX || lente_.DesplY() != antesY) Actualizar(lente_.Aumento());
 }
 
+int PanelLienzo::AumentoQueMuestra(const Lente::Rectangulo& r) {
+    AjustarMedidas();
+    return lente_.AumentoQueMuestra(r);
+}
+
+void PanelLienzo::Encuadrar(const Lente::Rectangulo& r, int aumento) {
+    AjustarMedidas();
+    const int antes = lente_.Aumento();
+    const int antesX = lente_.DesplX(), antesY = lente_.DesplY();
+    lente_.Encuadrar(r, aumento);
+    if (lente_.Aumento() != antes || lente_.DesplX() != antesX || lente_.DesplY() != antesY)
+        Actualizar(antes);
+}
+
 void PanelLienzo::AnadirCapa(CapaLienzo* capa) {
     if (capa && std::find(capas_.begin(), capas_.end(), capa) == capas_.end()) {
         capas_.push_back(capa);

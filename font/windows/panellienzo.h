@@ -40,6 +40,10 @@ public:
     void Ampliar(int aumento);
     //! Scrolls the magnified canvas to these offsets (kept within range).
     void Desplazar(int x, int y);
+    //! The largest magnification that shows canvas pixels `r` whole (Lente::AumentoQueMuestra).
+    [[nodiscard]] int AumentoQueMuestra(const Lente::Rectangulo& r);
+    //! Magnified by `aumento` onto the middle of canvas pixels `r`.
+    void Encuadrar(const Lente::Rectangulo& r, int aumento);
 
     //! Layers are painted in the order added, over the grid; the panel does not own them.
     void AnadirCapa(CapaLienzo* capa);
