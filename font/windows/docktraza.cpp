@@ -1,7 +1,7 @@
 #include "windows/docktraza.h"
 
-#include "canvas/cercana.h"
 #include "canvas/traza_texto.h"
+#include "windows/elegirfigura.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
 #include "windows/puertoventana.h"
@@ -157,8 +157,15 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     reloj_ = new QTimer(this);
     reloj_->setInterval(1000 / VelocidadInicial);
 
+    eleccion_ = new ElegirFigura(motor_, panel, this);
+
     connect(figuraSpin_, &QSpinBox::valueChanged, this, &DockTraza::MostrarFigura);
     connect(elegir_, &QPushButton::toggled, this, &DockTraza::Elegir);
+    connect(eleccion_, &ElegirFigura::activada, this, [this](bool activa) {
+        const QSignalBlocker bloqueo(elegir_);
+        elegir_->setChecked(activa);
+    });
+    connect(eleccion_, &ElegirFigura::elegida, this, &DockTraza::MostrarFigura);
     connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
@@ -342,41 +349,12 @@ void DockTraza::MostrarFigura(int posicion) {
     figuraSpin_->setValue(posicion);
 }
 
+bool DockTraza::Eligiendo() const {
+    return eleccion_->Activa();
+}
+
 void DockTraza::Elegir(bool activo) {
-    activo = activo && motor_.ListaFiguras.Count() > 0;
-    if (activo == eligiendo_ && elegir_->isChecked() == activo) return;
-    eligiendo_ = activo;
-    {
-        const QSignalBlocker bloqueo(elegir_);
-        elegir_->setChecked(activo);
-    }
-    if (!panel_) return;
-    if (activo)
-        panel_->setCursor(Qt::PointingHandCursor);
-    else
-        panel_->unsetCursor();
-}
-
-bool DockTraza::Pulsado(QPointF posicion) {
-    if (!eligiendo_) return false;
-    const std::int32_t elegida =
-        FiguraMasCercana(motor_.ListaFiguras, motor_.oX, motor_.oY, posicion.x(), posicion.y());
-    Elegir(false);
-    soltarPendiente_ = true;
-    if (elegida > 0) MostrarFigura(elegida);
-    return true;
-}
-
-bool DockTraza::Soltado() {
-    if (!soltarPendiente_) return false;
-    soltarPendiente_ = false;
-    return true;
-}
-
-bool DockTraza::Escape() {
-    if (!eligiendo_) return false;
-    Elegir(false);
-    return true;
+    eleccion_->Activar(activo);
 }
 
 void DockTraza::Centrar() {

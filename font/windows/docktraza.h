@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace trazalia {
 
+class ElegirFigura;
 class ModeloTraza;
 class PanelLienzo;
 class PuertoVentana;
@@ -42,15 +43,9 @@ public:
     //! traces the shape again when it, the origin or the canvas changed.
     void Actualizar();
 
-    // ---- Picking a shape on the canvas.
-    [[nodiscard]] bool Eligiendo() const { return eligiendo_; }
+    // ---- Picking a shape on the canvas, a tool of the canvas panel.
+    [[nodiscard]] bool Eligiendo() const;
     void Elegir(bool activo);
-    //! A press on the canvas: while picking it picks the shape nearest to it and is taken, and
-    //! so is its release. True when the press or release is the dock's.
-    bool Pulsado(QPointF posicion);
-    bool Soltado();
-    //! Esc: leaves picking. True when there was picking to leave.
-    bool Escape();
 
     // ---- The shape and the step shown.
     //! The shape's 1-based position in the drawing; 0 when the drawing is empty.
@@ -90,9 +85,7 @@ private:
     std::int16_t oX_ = 0, oY_ = 0;
     int ancho_ = -1, alto_ = -1;
 
-    bool eligiendo_ = false;
-    //! A press was taken for picking: its release is the dock's too.
-    bool soltarPendiente_ = false;
+    ElegirFigura* eleccion_ = nullptr;
 
     QSpinBox* figuraSpin_ = nullptr;
     QLabel* cuantas_ = nullptr;

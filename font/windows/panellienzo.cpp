@@ -2,6 +2,7 @@
 
 #include "canvas/lienzo.h"
 #include "windows/capalienzo.h"
+#include "windows/herramientalienzo.h"
 #include "windows/pintarlente.h"
 
 #include <QApplication>
@@ -112,6 +113,12 @@ void PanelLienzo::QuitarCapa(CapaLienzo* capa) {
     update();
 }
 
+bool PanelLienzo::EscHerramienta() {
+    if (!herramienta_) return false;
+    herramienta_->Esc();
+    return true;
+}
+
 QPointF PanelLienzo::EnLienzo(QPointF enVista) const {
     return {lente_.LienzoX(enVista.x()), lente_.LienzoY(enVista.y())};
 }
@@ -194,6 +201,11 @@ void PanelLienzo::mousePressEvent(QMouseEvent* event) {
         desplInicioX_ = lente_.DesplX();
         desplInicioY_ = lente_.DesplY();
         setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (herramienta_) {
+        tragados_ |= event->button();
+        herramienta_->Pulsado(EnLienzo(event->position()));
         return;
     }
     emit pulsado(EnLienzo(event->position()));

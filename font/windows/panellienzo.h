@@ -19,6 +19,7 @@ class QScrollBar;
 namespace trazalia {
 
 class CapaLienzo;
+class HerramientaLienzo;
 
 class PanelLienzo : public QWidget {
     Q_OBJECT
@@ -49,6 +50,13 @@ public:
     void AnadirCapa(CapaLienzo* capa);
     void QuitarCapa(CapaLienzo* capa);
 
+    //! The tool that takes the canvas's clicks from now on, in place of any other; null gives
+    //! them back to the engine. The panel does not own it.
+    void PonerHerramienta(HerramientaLienzo* herramienta) { herramienta_ = herramienta; }
+    [[nodiscard]] HerramientaLienzo* Herramienta() const { return herramienta_; }
+    //! Esc goes to the tool first: true when there was one to take it.
+    bool EscHerramienta();
+
 signals:
     void pulsado(QPointF posicion);
     void soltado(QPointF posicion);
@@ -76,13 +84,14 @@ private:
     Lente lente_;
     RejillaPixeles rejilla_;
     std::vector<CapaLienzo*> capas_;
+    HerramientaLienzo* herramienta_ = nullptr;
     QScrollBar* barraH_ = nullptr;
     QScrollBar* barraV_ = nullptr;
     //! The Ctrl+wheel turn not yet worth a whole step.
     int giroZoom_ = 0;
     //! A middle-button drag moving the view: where it started and the offsets then.
     bool arrastrando_ = false;
-    //! Buttons pressed during that drag: their releases are the drag's too.
+    //! Buttons pressed during that drag, or taken by the tool: their releases are theirs too.
     Qt::MouseButtons tragados_;
     QPointF inicioArrastre_;
     int desplInicioX_ = 0;

@@ -162,13 +162,12 @@ void Main::createCentralWidget() {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
     });
-    // A click that picks a shape for the trace is the dock's, press and release alike.
     connect(lienzo_, &PanelLienzo::pulsado, this, [this](QPointF p) {
-        if (!traza_->Pulsado(p)) motor_.Press(p.x(), p.y());
+        motor_.Press(p.x(), p.y());
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::soltado, this, [this](QPointF p) {
-        if (!traza_->Soltado()) motor_.Release(p.x(), p.y());
+        motor_.Release(p.x(), p.y());
         OlvidarPuntero();
         Refrescar();
     });
@@ -380,8 +379,9 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         OlvidarPuntero();
-        // While a shape is being picked for the trace, Esc only ends the picking.
-        if (!traza_->Escape()) motor_.Esc();
+        // While a tool has the canvas's clicks (picking a shape for the trace), Esc only puts
+        // it away.
+        if (!lienzo_->EscHerramienta()) motor_.Esc();
         Refrescar();
         return true;
     }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -178,6 +179,42 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     Procesar();
     EXPECT_NE(motor().consola.Texto(), log);
     EXPECT_NE(dibujo(), antes);
+}
+
+TEST_F(Traza, ElegirSoloTomaLosClicsYElEscDeCualquierLugar) {
+    Abrir();
+    Punto("-100,0");
+    Punto("100,0");
+    Procesar();
+    Accion("MNLinia")->trigger();
+    Teclear("0,50");
+    const int estado = Estado();
+    const std::string log = motor().consola.Texto();
+
+    // A middle-button drag of the magnified view is the view's: it scrolls and picks nothing.
+    Vista()->Ampliar(4);
+    Procesar();
+    Pulsar("TrazaElegir");
+    const int despl = Vista()->lente().DesplX(), posicion = Dock()->Posicion();
+    QTest::mousePress(Lienzo(), Qt::MiddleButton, {}, QPoint(200, 200));
+    QMouseEvent arrastre(QEvent::MouseMove, QPointF(150, 200),
+                         Lienzo()->mapToGlobal(QPointF(150, 200)), Qt::NoButton, Qt::MiddleButton,
+                         {});
+    QApplication::sendEvent(Lienzo(), &arrastre);
+    QTest::mouseRelease(Lienzo(), Qt::MiddleButton, {}, QPoint(150, 200));
+    EXPECT_NE(Vista()->lente().DesplX(), despl);
+    EXPECT_TRUE(Dock()->Eligiendo());
+    EXPECT_EQ(Dock()->Posicion(), posicion);
+
+    // Esc in the console input ends the picking, and only that.
+    QTest::keyClick(Consola(), Qt::Key_Escape);
+    EXPECT_FALSE(Dock()->Eligiendo());
+    EXPECT_FALSE(Hijo<QPushButton>("TrazaElegir")->isChecked());
+    EXPECT_EQ(Estado(), estado);
+    EXPECT_EQ(motor().consola.Texto(), log);
+    // A second one is the command's again.
+    QTest::keyClick(Consola(), Qt::Key_Escape);
+    EXPECT_EQ(Estado(), 0);
 }
 
 TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {
