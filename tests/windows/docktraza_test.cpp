@@ -7,6 +7,7 @@
 #include "canvas/traza_texto.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
+#include "windows/reproductorpasos.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <utility>
 #include <vector>
 
 namespace trazalia {
@@ -130,6 +132,37 @@ TEST_F(Traza, ReproduceHastaElUltimoPaso) {
     EXPECT_EQ(Dock()->PasoActual(), 8u);
     Procesar();
     EXPECT_FALSE(Hijo<QToolButton>("TrazaReproducir")->isChecked());
+}
+
+TEST(ReproductorPasos, SeQuedaEnSusPasosYDiceDeDondeViene) {
+    ReproductorPasos reproductor;
+    std::vector<std::pair<std::size_t, std::size_t>> cambios;
+    QObject::connect(
+        &reproductor, &ReproductorPasos::pasoCambiado,
+        [&](std::size_t paso, std::size_t antes) { cambios.emplace_back(paso, antes); });
+    const auto boton = [&](const char* nombre) {
+        return reproductor.findChild<QToolButton*>(QString::fromUtf8(nombre));
+    };
+    // A new trace is taken in silence, its step kept within it.
+    reproductor.Cargar(5, 9);
+    EXPECT_EQ(reproductor.Paso(), 4u);
+    EXPECT_TRUE(cambios.empty());
+    EXPECT_FALSE(boton("TrazaSiguiente")->isEnabled());
+    reproductor.IrA(100);
+    EXPECT_TRUE(cambios.empty()) << "already at the last step";
+    reproductor.IrA(1);
+    EXPECT_EQ(cambios, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}}));
+    // Played from the last step, it starts again from the first.
+    reproductor.IrA(4);
+    boton("TrazaReproducir")->click();
+    EXPECT_EQ(reproductor.Paso(), 0u);
+    EXPECT_TRUE(boton("TrazaReproducir")->isChecked());
+    // A trace without steps greys the player and stops it.
+    reproductor.Cargar(0, 3);
+    EXPECT_EQ(reproductor.Paso(), 0u);
+    EXPECT_FALSE(boton("TrazaReproducir")->isChecked());
+    EXPECT_FALSE(boton("TrazaReproducir")->isEnabled());
+    EXPECT_FALSE(reproductor.findChild<QSlider*>(QStringLiteral("TrazaDeslizador"))->isEnabled());
 }
 
 TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
