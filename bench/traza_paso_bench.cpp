@@ -8,6 +8,7 @@
 #include "commands/motor.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
+#include "windows/puertoventana.h"
 
 #include <QApplication>
 
@@ -35,7 +36,7 @@ struct VistaTraza {
                                                        .FiguraColor = ColorBlanco});
         motor.AnadirFigura(circulo);
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel);
+        dock = std::make_unique<DockTraza>(motor, *panel, puerto);
         dock->show();
         dock->Actualizar();
         dock->IrA(100);
@@ -43,7 +44,8 @@ struct VistaTraza {
         QCoreApplication::processEvents();
     }
 
-    PuertoNulo puerto;
+    //! Nothing here asks a person: the port only stands where the window has one.
+    PuertoVentana puerto;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;
