@@ -8,7 +8,7 @@
 #include "commands/motor.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QApplication>
 
@@ -36,7 +36,7 @@ struct VistaTraza {
                                                        .FiguraColor = ColorBlanco});
         motor.AnadirFigura(circulo);
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, respuestas);
+        dock = std::make_unique<DockTraza>(motor, *panel, puerto);
         dock->show();
         dock->Actualizar();
         dock->IrA(100);
@@ -44,9 +44,8 @@ struct VistaTraza {
         QCoreApplication::processEvents();
     }
 
-    PuertoNulo puerto;
-    //! No dialog opens while stepping.
-    RespuestasDialogos respuestas;
+    //! Nothing here asks a person: the port only stands where the window has one.
+    PuertoVentana puerto;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;

@@ -7,11 +7,13 @@ namespace trazalia {
 namespace {
 
 using I = ItemMenu;
+using V = ItemVentana;
+using D = Duenyo;
 
 constexpr FilaMenu FilasArchivo[] = {
     {I::MNnuevo, "MNnuevo", "&Nuevo", "Ctrl+N"},
     {I::MNcargar, "MNcargar", "&Cargar", "Ctrl+O"},
-    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true},
+    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true, D::Aplicacion},
     {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
     {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
     {I::MNExportar, "MNExportar", "&Exportar imagen..."},
@@ -39,14 +41,15 @@ constexpr FilaMenu FilasHerramientas[] = {
     {I::MNnetejar, "MNnetejar", "L&impiar todo"},
 };
 constexpr FilaMenu FilasVer[] = {
-    {I::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+="},
-    {I::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-"},
-    {I::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0"},
+    {V::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+=", Marcable::No, false, D::Vista},
+    {V::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-", Marcable::No, false, D::Vista},
+    {V::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0", Marcable::No, false, D::Vista},
     {std::nullopt, "separadorVer", "-"},
-    {I::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida},
-    {I::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida},
+    {V::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida, false,
+     D::Vista},
+    {V::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida, false, D::Vista},
     {std::nullopt, "separadorTraza", "-"},
-    {I::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada},
+    {V::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada, false, D::Dock},
 };
 constexpr FilaMenu FilasAyuda[] = {
     {I::MNayuda2, "MNayuda2", "&Ayuda", "F1"},
@@ -89,7 +92,7 @@ std::span<const BotonBarra> Botones() {
     return TablaBotones;
 }
 
-const FilaMenu& FilaDe(ItemMenu item) {
+const FilaMenu& FilaDe(Item item) {
     for (const MenuBarra& menu : TablaMenus)
         for (const FilaMenu& fila : menu.filas)
             if (fila.item == item) return fila;
@@ -97,7 +100,7 @@ const FilaMenu& FilaDe(ItemMenu item) {
     return FilasArchivo[0];
 }
 
-std::optional<ItemMenu> ItemDeNombre(std::string_view nombre) {
+std::optional<Item> ItemDeNombre(std::string_view nombre) {
     for (const MenuBarra& menu : TablaMenus)
         for (const FilaMenu& fila : menu.filas)
             if (fila.item && fila.nombre == nombre) return fila.item;

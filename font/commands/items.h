@@ -1,6 +1,6 @@
 #pragma once
-//! The one table of what the user can pick: the menu items with their names, texts and
-//! shortcuts, the menus that hold them, and the toolbar entries. The window builds its menus and
+//! The one table of what the user can pick: the menu items with their names, texts, shortcuts
+//! and owners, the menus that hold them, and the toolbar entries. The window builds its menus and
 //! toolbar from it, the driver reads `menu NAME` with it, and the tests walk it.
 
 #include <cstddef>
@@ -8,10 +8,11 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace trazalia {
 
-//! The menu items, by their names.
+//! The items that the engine runs (Motor::Menu), by their names.
 enum class ItemMenu : std::uint8_t {
     MNnuevo,
     MNcargar,
@@ -30,23 +31,41 @@ enum class ItemMenu : std::uint8_t {
     MNnetejar,
     MNayuda2,
     MNAcerca,
-    // The view: the front end's lens; the engine has nothing to do for them.
-    MNAcercar,
-    MNAlejar,
-    MNTamanoReal,
-    MNCuadricula,
     MNDeshacer,
     MNRehacer,
     // Saving to the drawing's own file and the canvas as a picture.
     MNguardarActual,
     MNExportar,
-    // The view's preview of the shape in progress; nothing for the engine either.
+};
+//! How many engine items there are: one more than the last of the enumeration.
+inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNExportar) + 1;
+
+//! The items of the window alone, which the engine never hears of: the driver reads their
+//! names and does nothing for them.
+enum class ItemVentana : std::uint8_t {
+    // The view: the lens, the pixel grid and the preview of the shape in progress.
+    MNAcercar,
+    MNAlejar,
+    MNTamanoReal,
+    MNCuadricula,
     MNVistaPrevia,
     // The trace view of a shape's rasterisation; the driver has `trace N` instead.
     MNTraza,
 };
-//! How many items there are: one more than the last of the enumeration.
-inline constexpr std::size_t CantidadItems = static_cast<std::size_t>(ItemMenu::MNTraza) + 1;
+inline constexpr std::size_t CantidadItemsVentana =
+    static_cast<std::size_t>(ItemVentana::MNTraza) + 1;
+
+//! Any item of the table, the engine's or the window's.
+using Item = std::variant<ItemMenu, ItemVentana>;
+
+//! Whose a row of the menus is: who does what it asks. The window connects each item to its
+//! owner; only the engine's reach Motor::Menu.
+enum class Duenyo : std::uint8_t {
+    Motor,      //!< the engine: every ItemMenu
+    Vista,      //!< the window's view of the canvas: the lens, the grid, the preview
+    Dock,       //!< a dock of the window: the trace
+    Aplicacion, //!< the window program itself: the recent files
+};
 
 //! Whether a menu item holds a tick: not at all, or ticked or unticked at the start.
 enum class Marcable : std::uint8_t { No, Apagada, Encendida };
@@ -54,7 +73,7 @@ enum class Marcable : std::uint8_t { No, Apagada, Encendida };
 //! One row of a menu: an item, or when `item` is empty a separator line ("-") or a submenu
 //! that the front end fills.
 struct FilaMenu {
-    std::optional<ItemMenu> item;
+    std::optional<Item> item;
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
     //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
@@ -63,6 +82,8 @@ struct FilaMenu {
     Marcable marcable = Marcable::No;
     //! A row without item that is a submenu, filled by the front end (the recent files).
     bool submenu = false;
+    //! Who does what the row asks (a separator asks nothing).
+    Duenyo duenyo = Duenyo::Motor;
 };
 
 //! One menu of the menu bar.
@@ -90,8 +111,9 @@ inline constexpr int BotonesBarra = 16;
 //! The toolbar entries; entry i (1-based) is element i - 1.
 [[nodiscard]] std::span<const BotonBarra> Botones();
 //! The row of an item.
-[[nodiscard]] const FilaMenu& FilaDe(ItemMenu item);
-//! The item of a name such as "MNPunto"; nothing for an unknown name or a separator.
-[[nodiscard]] std::optional<ItemMenu> ItemDeNombre(std::string_view nombre);
+[[nodiscard]] const FilaMenu& FilaDe(Item item);
+//! The item of a name such as "MNPunto"; nothing for an unknown name, a separator or a
+//! submenu.
+[[nodiscard]] std::optional<Item> ItemDeNombre(std::string_view nombre);
 
 } // namespace trazalia

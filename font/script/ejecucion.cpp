@@ -105,7 +105,10 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
     std::string error;
     std::visit(Casos{
-                   [&](const EvMenu& e) { motor.Menu(e.item); },
+                   [&](const EvMenu& e) {
+                       // The window's own items show nothing headless: the engine never sees them.
+                       if (const auto* item = std::get_if<ItemMenu>(&e.item)) motor.Menu(*item);
+                   },
                    [&](const EvToolbar& e) { motor.Toolbar(e.indice); },
                    [&](const EvTeclear& e) { motor.Enter(e.texto); },
                    [&](const EvRaton& e) {

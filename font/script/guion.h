@@ -11,8 +11,9 @@
 
 namespace trazalia::guion {
 
+//! An item of the menus; those of the window alone (the view, the trace) change nothing here.
 struct EvMenu {
-    ItemMenu item;
+    Item item;
     friend bool operator==(const EvMenu&, const EvMenu&) = default;
 };
 struct EvToolbar {

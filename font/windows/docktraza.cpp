@@ -1,41 +1,29 @@
 #include "windows/docktraza.h"
 
-#include "canvas/cercana.h"
 #include "canvas/traza_texto.h"
-#include "files/motivos.h"
-#include "files/reemplazo.h"
-#include "windows/combos.h"
+#include "windows/elegirfigura.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
+#include "windows/reproductorpasos.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableView>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
+#include <initializer_list>
 
 namespace trazalia {
 
 namespace {
 
-constexpr int VelocidadInicial = 4;  //!< steps per second
-constexpr int VelocidadMaxima = 500; //!< steps per second
 //! Below this magnification the squares of a step are too small to follow; "Centrar" then
 //! magnifies onto the current step instead of the whole shape.
 constexpr int AumentoMinimo = 4;
@@ -49,28 +37,42 @@ QString T(const char* texto) {
     return QString::fromUtf8(texto);
 }
 
-QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono,
-                   const char* consejo) {
-    auto* boton = new QToolButton(padre);
-    boton->setObjectName(T(nombre));
-    boton->setIcon(padre->style()->standardIcon(icono));
-    boton->setToolTip(T(consejo));
-    boton->setAccessibleName(T(consejo));
-    return boton;
-}
-
 } // namespace
 
-DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
-                     QWidget* parent)
-    : QDockWidget(T("Traza"), parent), motor_(motor), respuestas_(respuestas), panel_(&panel) {
+DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
+    : QDockWidget(T("Traza"), parent), motor_(motor), puerto_(puerto), panel_(&panel) {
     setObjectName(T("Traza"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
     auto* contenido = new QWidget(this);
     auto* columna = new QVBoxLayout(contenido);
+    columna->addLayout(CrearFilaFigura(contenido));
+    columna->addWidget(CrearTabla(contenido), 1);
+    reproductor_ = new ReproductorPasos(contenido);
+    columna->addWidget(reproductor_);
+    columna->addLayout(CrearFilaVista(contenido));
+    explicacion_ = new QLabel(contenido);
+    explicacion_->setObjectName(T("TrazaExplicacion"));
+    explicacion_->setWordWrap(true);
+    explicacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    explicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explicacion_->setMinimumHeight(explicacion_->fontMetrics().lineSpacing() * 6);
+    columna->addWidget(explicacion_);
+    columna->addLayout(CrearFilaGuardar(contenido));
+    contenido->setMinimumWidth(AnchoMinimo);
+    setWidget(contenido);
 
-    auto* filaFigura = new QHBoxLayout;
+    eleccion_ = new ElegirFigura(motor_, panel, this);
+    Conectar();
+    Actualizar();
+}
+
+DockTraza::~DockTraza() {
+    if (panel_) panel_->QuitarCapa(&capa_);
+}
+
+QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
+    auto* fila = new QHBoxLayout;
     auto* etiqueta = new QLabel(T("&Figura"), contenido);
     figuraSpin_ = new QSpinBox(contenido);
     figuraSpin_->setObjectName(T("TrazaFigura"));
@@ -83,13 +85,15 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respues
     elegir_->setCheckable(true);
     elegir_->setToolTip(T("El siguiente clic en el lienzo elige la figura más cercana (Esc "
                           "deja de elegir)"));
-    filaFigura->addWidget(etiqueta);
-    filaFigura->addWidget(figuraSpin_);
-    filaFigura->addWidget(cuantas_);
-    filaFigura->addStretch(1);
-    filaFigura->addWidget(elegir_);
-    columna->addLayout(filaFigura);
+    fila->addWidget(etiqueta);
+    fila->addWidget(figuraSpin_);
+    fila->addWidget(cuantas_);
+    fila->addStretch(1);
+    fila->addWidget(elegir_);
+    return fila;
+}
 
+QTableView* DockTraza::CrearTabla(QWidget* contenido) {
     modelo_ = new ModeloTraza(this);
     tabla_ = new QTableView(contenido);
     tabla_->setObjectName(T("TrazaTabla"));
@@ -104,90 +108,51 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respues
     tabla_->setWordWrap(false);
     // Columns fit the first rows; a long trace is not measured to its end.
     tabla_->horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
-    columna->addWidget(tabla_, 1);
+    return tabla_;
+}
 
-    auto* filaPasos = new QHBoxLayout;
-    primero_ = Boton(contenido, "TrazaPrimero", QStyle::SP_MediaSkipBackward, "Primer paso");
-    anterior_ = Boton(contenido, "TrazaAnterior", QStyle::SP_MediaSeekBackward, "Paso anterior");
-    siguiente_ = Boton(contenido, "TrazaSiguiente", QStyle::SP_MediaSeekForward, "Paso siguiente");
-    ultimo_ = Boton(contenido, "TrazaUltimo", QStyle::SP_MediaSkipForward, "Último paso");
-    reproducir_ = Boton(contenido, "TrazaReproducir", QStyle::SP_MediaPlay, "Reproducir");
-    reproducir_->setCheckable(true);
-    velocidad_ = new QSpinBox(contenido);
-    velocidad_->setObjectName(T("TrazaVelocidad"));
-    velocidad_->setRange(1, VelocidadMaxima);
-    velocidad_->setValue(VelocidadInicial);
-    velocidad_->setSuffix(T(" pasos/s"));
-    velocidad_->setToolTip(T("Velocidad de reproducción"));
-    for (QToolButton* b : {primero_, anterior_, siguiente_, ultimo_, reproducir_})
-        filaPasos->addWidget(b);
-    filaPasos->addStretch(1);
-    filaPasos->addWidget(velocidad_);
-    columna->addLayout(filaPasos);
-
-    deslizador_ = new QSlider(Qt::Horizontal, contenido);
-    deslizador_->setObjectName(T("TrazaDeslizador"));
-    deslizador_->setRange(0, 0);
-    deslizador_->setAccessibleName(T("Paso"));
-    columna->addWidget(deslizador_);
-
-    auto* filaVista = new QHBoxLayout;
+QLayout* DockTraza::CrearFilaVista(QWidget* contenido) {
+    auto* fila = new QHBoxLayout;
     curva_ = new QCheckBox(T("C&urva ideal"), contenido);
     curva_->setObjectName(T("TrazaCurva"));
     curva_->setChecked(capa_.CurvaVisible());
     centrar_ = new QPushButton(T("&Centrar"), contenido);
     centrar_->setObjectName(T("TrazaCentrar"));
     centrar_->setToolTip(T("Amplía el lienzo sobre la figura"));
-    filaVista->addWidget(curva_);
-    filaVista->addStretch(1);
-    filaVista->addWidget(centrar_);
-    columna->addLayout(filaVista);
+    fila->addWidget(curva_);
+    fila->addStretch(1);
+    fila->addWidget(centrar_);
+    return fila;
+}
 
-    explicacion_ = new QLabel(contenido);
-    explicacion_->setObjectName(T("TrazaExplicacion"));
-    explicacion_->setWordWrap(true);
-    explicacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    explicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explicacion_->setMinimumHeight(explicacion_->fontMetrics().lineSpacing() * 6);
-    columna->addWidget(explicacion_);
-
-    auto* filaGuardar = new QHBoxLayout;
+QLayout* DockTraza::CrearFilaGuardar(QWidget* contenido) {
+    auto* fila = new QHBoxLayout;
     guardar_ = new QPushButton(T("&Guardar tabla..."), contenido);
     guardar_->setObjectName(T("TrazaGuardar"));
     aviso_ = new QLabel(contenido);
     aviso_->setObjectName(T("TrazaAviso"));
-    filaGuardar->addWidget(guardar_);
-    filaGuardar->addWidget(aviso_, 1);
-    columna->addLayout(filaGuardar);
-    contenido->setMinimumWidth(AnchoMinimo);
-    setWidget(contenido);
+    fila->addWidget(guardar_);
+    fila->addWidget(aviso_, 1);
+    return fila;
+}
 
-    reloj_ = new QTimer(this);
-    reloj_->setInterval(1000 / VelocidadInicial);
-
+void DockTraza::Conectar() {
     connect(figuraSpin_, &QSpinBox::valueChanged, this, &DockTraza::MostrarFigura);
     connect(elegir_, &QPushButton::toggled, this, &DockTraza::Elegir);
+    connect(eleccion_, &ElegirFigura::activada, this, [this](bool activa) {
+        const QSignalBlocker bloqueo(elegir_);
+        elegir_->setChecked(activa);
+    });
+    connect(eleccion_, &ElegirFigura::elegida, this, &DockTraza::MostrarFigura);
     connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
             });
-    connect(primero_, &QToolButton::clicked, this, [this] { IrA(0); });
-    connect(anterior_, &QToolButton::clicked, this, [this] {
-        if (PasoActual() > 0) IrA(PasoActual() - 1);
-    });
-    connect(siguiente_, &QToolButton::clicked, this, [this] { IrA(PasoActual() + 1); });
-    connect(ultimo_, &QToolButton::clicked, this, [this] { IrA(Pasos() > 0 ? Pasos() - 1 : 0); });
-    connect(deslizador_, &QSlider::valueChanged, this,
-            [this](int valor) { IrA(static_cast<std::size_t>(valor)); });
-    connect(reproducir_, &QToolButton::toggled, this, &DockTraza::Reproducir);
-    connect(velocidad_, &QSpinBox::valueChanged, this,
-            [this](int pasos) { reloj_->setInterval(std::max(1, 1000 / pasos)); });
-    connect(reloj_, &QTimer::timeout, this, [this] {
-        if (PasoActual() + 1 < Pasos())
-            IrA(PasoActual() + 1);
-        else
-            reproducir_->setChecked(false);
-    });
+    connect(reproductor_, &ReproductorPasos::pasoCambiado, this,
+            [this](std::size_t paso, std::size_t antes) {
+                capa_.Paso(paso);
+                MostrarPaso(antes);
+            });
     connect(curva_, &QCheckBox::toggled, this, [this](bool visible) {
         capa_.MostrarCurva(visible);
         if (panel_) panel_->update();
@@ -201,19 +166,30 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respues
             Actualizar();
         } else {
             if (panel_) panel_->QuitarCapa(&capa_);
-            reproducir_->setChecked(false);
+            reproductor_->Parar();
             Elegir(false);
         }
     });
-    Actualizar();
 }
 
-DockTraza::~DockTraza() {
-    if (panel_) panel_->QuitarCapa(&capa_);
+bool DockTraza::Eligiendo() const {
+    return eleccion_->Activa();
+}
+
+void DockTraza::Elegir(bool activo) {
+    eleccion_->Activar(activo);
+}
+
+std::size_t DockTraza::PasoActual() const {
+    return reproductor_->Paso();
 }
 
 std::size_t DockTraza::Pasos() const {
-    return traza_ ? traza_->pasos.size() : 0;
+    return reproductor_->Pasos();
+}
+
+void DockTraza::IrA(std::size_t paso) {
+    reproductor_->IrA(paso);
 }
 
 void DockTraza::Actualizar() {
@@ -237,12 +213,23 @@ void DockTraza::Actualizar() {
                           motor_.oX != oX_ || motor_.oY != oY_ || motor_.lienzo.Ancho() != ancho_ ||
                           motor_.lienzo.Alto() != alto_;
     posicion_ = posicion;
-    if (!cambiada) return;
-    if (otra) capa_.Paso(0);
-    Trazar();
+    if (cambiada) Trazar(otra ? 0 : PasoActual());
 }
 
-void DockTraza::Trazar() {
+void DockTraza::MostrarFigura(int posicion) {
+    const int cuantas = motor_.ListaFiguras.Count();
+    if (cuantas == 0) return;
+    posicion = std::clamp(posicion, 1, cuantas);
+    seguirUltima_ = posicion == cuantas;
+    if (posicion != posicion_) {
+        posicion_ = posicion;
+        Trazar(0);
+    }
+    const QSignalBlocker bloqueo(figuraSpin_);
+    figuraSpin_->setValue(posicion);
+}
+
+void DockTraza::Trazar(std::size_t paso) {
     const Figura antes = figura_;
     const int posicionAntes = posicion_;
     oX_ = motor_.oX;
@@ -259,35 +246,19 @@ void DockTraza::Trazar() {
     // What was said of a saved table is about that shape; the same shape, only laid out anew,
     // has the same table.
     if (!traza_ || figura_ != antes || posicion_ != posicionAntes) aviso_->clear();
-    const std::size_t pasos = Pasos();
-    const std::size_t paso = pasos == 0 ? 0 : std::min(capa_.Paso(), pasos - 1);
+    const std::size_t pasos = traza_ ? traza_->pasos.size() : 0;
     modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
-    capa_.Mostrar(traza_, paso);
-    {
-        const QSignalBlocker bloqueo(deslizador_);
-        deslizador_->setRange(0, pasos == 0 ? 0 : static_cast<int>(pasos - 1));
-    }
-    if (pasos == 0) reproducir_->setChecked(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{primero_, anterior_, siguiente_, ultimo_, reproducir_,
-                                         deslizador_, centrar_, guardar_, tabla_})
+    reproductor_->Cargar(pasos, paso);
+    capa_.Mostrar(traza_, reproductor_->Paso());
+    for (QWidget* w : std::initializer_list<QWidget*>{centrar_, guardar_, tabla_})
         w->setEnabled(pasos > 0);
-    MostrarPaso(paso);
+    MostrarPaso(reproductor_->Paso());
     if (panel_) panel_->update();
 }
 
-void DockTraza::IrA(std::size_t paso) {
-    if (Pasos() == 0) return;
-    paso = std::min(paso, Pasos() - 1);
-    const std::size_t antes = capa_.Paso();
-    if (paso == antes) return;
-    capa_.Paso(paso);
-    MostrarPaso(antes);
-}
-
 void DockTraza::MostrarPaso(std::size_t antes) {
-    const std::size_t paso = capa_.Paso();
+    const std::size_t paso = reproductor_->Paso();
     if (!traza_) {
         explicacion_->setText(motor_.ListaFiguras.Count() == 0 ? T("El dibujo no tiene figuras.")
                                                                : QString());
@@ -299,149 +270,47 @@ void DockTraza::MostrarPaso(std::size_t antes) {
                 .arg(QString::fromStdString(figura_.FiguraTipo)));
         return;
     }
-    const int fila = static_cast<int>(paso);
     {
         const QSignalBlocker bloqueoTabla(tabla_->selectionModel());
-        const QModelIndex indice = modelo_->index(fila, 0);
+        const QModelIndex indice = modelo_->index(static_cast<int>(paso), 0);
         tabla_->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect |
                                                               QItemSelectionModel::Rows);
         tabla_->scrollTo(indice);
         // The view missed the change of its current row: it repaints the rows itself.
         tabla_->viewport()->update();
     }
-    {
-        const QSignalBlocker bloqueo(deslizador_);
-        deslizador_->setValue(fila);
-    }
-    anterior_->setEnabled(paso > 0);
-    primero_->setEnabled(paso > 0);
-    siguiente_->setEnabled(paso + 1 < Pasos());
-    ultimo_->setEnabled(paso + 1 < Pasos());
     explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
     // Only the squares of the step left and of the step reached change on the canvas.
     if (panel_)
         panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
 }
 
-void DockTraza::Reproducir(bool activo) {
-    reproducir_->setIcon(
-        style()->standardIcon(activo ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    reproducir_->setToolTip(activo ? T("Pausa") : T("Reproducir"));
-    if (!activo) {
-        reloj_->stop();
-        return;
-    }
-    // Played from the end, it starts again from the first step.
-    if (PasoActual() + 1 >= Pasos()) IrA(0);
-    reloj_->start();
-}
-
-void DockTraza::MostrarFigura(int posicion) {
-    const int cuantas = motor_.ListaFiguras.Count();
-    if (cuantas == 0) return;
-    posicion = std::clamp(posicion, 1, cuantas);
-    seguirUltima_ = posicion == cuantas;
-    if (posicion != posicion_) {
-        posicion_ = posicion;
-        capa_.Paso(0);
-        Trazar();
-    }
-    const QSignalBlocker bloqueo(figuraSpin_);
-    figuraSpin_->setValue(posicion);
-}
-
-void DockTraza::Elegir(bool activo) {
-    activo = activo && motor_.ListaFiguras.Count() > 0;
-    if (activo == eligiendo_ && elegir_->isChecked() == activo) return;
-    eligiendo_ = activo;
-    {
-        const QSignalBlocker bloqueo(elegir_);
-        elegir_->setChecked(activo);
-    }
-    if (!panel_) return;
-    if (activo)
-        panel_->setCursor(Qt::PointingHandCursor);
-    else
-        panel_->unsetCursor();
-}
-
-bool DockTraza::Pulsado(QPointF posicion) {
-    if (!eligiendo_) return false;
-    const std::int32_t elegida =
-        FiguraMasCercana(motor_.ListaFiguras, motor_.oX, motor_.oY, posicion.x(), posicion.y());
-    Elegir(false);
-    soltarPendiente_ = true;
-    if (elegida > 0) MostrarFigura(elegida);
-    return true;
-}
-
-bool DockTraza::Soltado() {
-    if (!soltarPendiente_) return false;
-    soltarPendiente_ = false;
-    return true;
-}
-
-bool DockTraza::Escape() {
-    if (!eligiendo_) return false;
-    Elegir(false);
-    return true;
-}
-
 void DockTraza::Centrar() {
     if (!traza_ || !panel_) return;
-    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
-    for (const PixelTraza& p : traza_->pixeles) {
+    // The canvas pixels of the shape; what lies off the canvas cannot be shown.
+    Lente::Rectangulo figura;
+    for (const PixelTraza& p : traza_->pixeles)
+        if (p.dentro) figura.Abarcar(p.x, p.y);
+    if (figura.Vacio()) return;
+    const int aumento = panel_->AumentoQueMuestra(figura);
+    if (aumento >= AumentoMinimo) {
+        panel_->Encuadrar(figura, aumento);
+        return;
+    }
+    // Too large to follow whole: the current step's first pixel, magnified.
+    Lente::Rectangulo paso;
+    for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
         if (!p.dentro) continue;
-        x0 = std::min<std::int64_t>(x0, p.x);
-        y0 = std::min<std::int64_t>(y0, p.y);
-        x1 = std::max<std::int64_t>(x1, p.x);
-        y1 = std::max<std::int64_t>(y1, p.y);
+        paso.Abarcar(p.x, p.y);
+        break;
     }
-    if (x0 > x1) return; // nothing of it on the canvas
-    // The largest magnification that shows the whole shape with a pixel to spare around it;
-    // the scroll bars of a magnified view take a little of the panel.
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_);
-    const int anchoVista = panel_->width() - barra, altoVista = panel_->height() - barra;
-    int aumento = Lente::Aumentos.front();
-    for (const int a : Lente::Aumentos)
-        if ((x1 - x0 + 3) * a <= anchoVista && (y1 - y0 + 3) * a <= altoVista) aumento = a;
-    double centroX = (static_cast<double>(x0) + static_cast<double>(x1) + 1) / 2;
-    double centroY = (static_cast<double>(y0) + static_cast<double>(y1) + 1) / 2;
-    if (aumento < AumentoMinimo) {
-        // Too large to follow whole: the current step, magnified.
-        aumento = AumentoPaso;
-        for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
-            if (!p.dentro) continue;
-            centroX = p.x + 0.5;
-            centroY = p.y + 0.5;
-            break;
-        }
-    }
-    panel_->Ampliar(aumento);
-    const Lente& lente = panel_->lente();
-    const auto despl = [](double v) {
-        return static_cast<int>(std::clamp(std::round(v), 0.0, static_cast<double>(INT_MAX)));
-    };
-    panel_->Desplazar(despl(centroX * aumento - lente.AnchoVista() / 2.0),
-                      despl(centroY * aumento - lente.AltoVista() / 2.0));
+    panel_->Encuadrar(paso.Vacio() ? figura : paso, AumentoPaso);
 }
 
 void DockTraza::GuardarTabla() {
     if (!traza_) return;
-    const std::optional<std::string> elegida = respuestas_.DialogoTabla(this);
-    if (!elegida || elegida->empty()) return;
-    const QString ruta =
-        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
-    const std::string csv = TablaCsv(*traza_, Origen());
-    // Replaced whole as a drawing is, and a failure told in the words of every file error.
-    const int error =
-        ReemplazarCon(QFile::encodeName(ruta).toStdString(), [&csv](std::ostream& salida) {
-            return static_cast<bool>(
-                salida.write(csv.data(), static_cast<std::streamsize>(csv.size())));
-        });
-    aviso_->setText(error == 0 ? T("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
-                               : T("No se pudo guardar la tabla: %1.")
-                                     .arg(QString::fromStdString(MensajeSistema(error))));
+    const auto csv = [traza = traza_, origen = Origen()] { return TablaCsv(*traza, origen); };
+    if (const auto aviso = puerto_.GuardarTabla(this, csv)) aviso_->setText(*aviso);
 }
 
 } // namespace trazalia

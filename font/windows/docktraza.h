@@ -1,15 +1,15 @@
 #pragma once
-//! The dock "Traza": steps through how a shape of the drawing was rasterised. It shows the
-//! engine's trace of the shape as a table, highlights the current step's pixels over the canvas
-//! through the lens, explains the step in words and saves the table as CSV. It only reads the
-//! engine: picking a shape on the canvas takes the click away from the command in progress.
+//! The dock "Traza": steps through how a shape of the drawing was rasterised. It lays out its
+//! parts and keeps them on one shape: the table of the engine's trace (ModeloTraza), the player
+//! of its steps (ReproductorPasos), the highlight over the canvas (CapaTraza), picking the shape
+//! on the canvas (ElegirFigura, a tool of the panel), the step in words, and the table saved as
+//! CSV through the window's port. It only reads the engine.
 
 #include "canvas/traza_texto.h"
 #include "commands/motor.h"
 #include "windows/capatraza.h"
 
 #include <QDockWidget>
-#include <QPointF>
 #include <QPointer>
 
 #include <cstddef>
@@ -18,23 +18,22 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QSpinBox;
 class QTableView;
-class QTimer;
-class QToolButton;
 
 namespace trazalia {
 
+class ElegirFigura;
 class ModeloTraza;
 class PanelLienzo;
-class Respuestas;
+class PuertoVentana;
+class ReproductorPasos;
 
 class DockTraza : public QDockWidget {
     Q_OBJECT
 public:
-    //! `respuestas` names the file of the table, as it answers every dialog of the window.
-    DockTraza(const Motor& motor, PanelLienzo& panel, Respuestas& respuestas,
+    //! `puerto` saves the table, through the dialog it opens for the table's file.
+    DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
               QWidget* parent = nullptr);
     ~DockTraza() override;
 
@@ -42,45 +41,46 @@ public:
     //! traces the shape again when it, the origin or the canvas changed.
     void Actualizar();
 
-    // ---- Picking a shape on the canvas.
-    [[nodiscard]] bool Eligiendo() const { return eligiendo_; }
+    //! Picking a shape on the canvas: the next click there chooses the shape shown.
+    [[nodiscard]] bool Eligiendo() const;
     void Elegir(bool activo);
-    //! A press on the canvas: while picking it picks the shape nearest to it and is taken, and
-    //! so is its release. True when the press or release is the dock's.
-    bool Pulsado(QPointF posicion);
-    bool Soltado();
-    //! Esc: leaves picking. True when there was picking to leave.
-    bool Escape();
 
     // ---- The shape and the step shown.
     //! The shape's 1-based position in the drawing; 0 when the drawing is empty.
     [[nodiscard]] int Posicion() const { return posicion_; }
     void MostrarFigura(int posicion);
-    [[nodiscard]] std::size_t PasoActual() const { return capa_.Paso(); }
+    [[nodiscard]] std::size_t PasoActual() const;
     [[nodiscard]] std::size_t Pasos() const;
     void IrA(std::size_t paso);
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
     //! Where the world origin lay on the canvas the trace was made for: the table, the
     //! explanation and the CSV give world coordinates, which no change of the canvas moves.
     [[nodiscard]] OrigenTraza Origen() const { return {oX_, oY_}; }
-    //! Magnifies the canvas onto the shape.
+    //! Magnifies the canvas onto the shape, or onto its current step when the shape is too
+    //! large to follow whole.
     void Centrar();
 
-    //! Writes the table to the file chosen in the table's dialog, ".csv" added to a name
-    //! without it; the outcome shows under the table while the shape traced stays the same.
+    //! Writes the table to the file chosen in the table's dialog; the outcome shows under the
+    //! table while the shape traced stays the same.
     void GuardarTabla();
 
 private:
-    void Trazar();
+    QLayout* CrearFilaFigura(QWidget* contenido);
+    QTableView* CrearTabla(QWidget* contenido);
+    QLayout* CrearFilaVista(QWidget* contenido);
+    QLayout* CrearFilaGuardar(QWidget* contenido);
+    void Conectar();
+
+    //! Traces the shape at posicion_ anew, standing at step `paso`.
+    void Trazar(std::size_t paso);
+    //! What the current step shows besides the player: its row, its words, its squares.
     void MostrarPaso(std::size_t antes);
-    void Reproducir(bool activo);
 
     const Motor& motor_;
-    Respuestas& respuestas_;
+    PuertoVentana& puerto_;
     //! The canvas panel; the window may take it down before the dock.
     QPointer<PanelLienzo> panel_;
     CapaTraza capa_;
-    ModeloTraza* modelo_ = nullptr;
     std::shared_ptr<const Traza> traza_;
 
     // What the trace shown was made from, to know when it is out of date.
@@ -90,27 +90,18 @@ private:
     std::int16_t oX_ = 0, oY_ = 0;
     int ancho_ = -1, alto_ = -1;
 
-    bool eligiendo_ = false;
-    //! A press was taken for picking: its release is the dock's too.
-    bool soltarPendiente_ = false;
-
+    ModeloTraza* modelo_ = nullptr;
+    ReproductorPasos* reproductor_ = nullptr;
+    ElegirFigura* eleccion_ = nullptr;
     QSpinBox* figuraSpin_ = nullptr;
     QLabel* cuantas_ = nullptr;
     QPushButton* elegir_ = nullptr;
     QTableView* tabla_ = nullptr;
-    QToolButton* primero_ = nullptr;
-    QToolButton* anterior_ = nullptr;
-    QToolButton* siguiente_ = nullptr;
-    QToolButton* ultimo_ = nullptr;
-    QToolButton* reproducir_ = nullptr;
-    QSpinBox* velocidad_ = nullptr;
-    QSlider* deslizador_ = nullptr;
     QCheckBox* curva_ = nullptr;
     QPushButton* centrar_ = nullptr;
     QLabel* explicacion_ = nullptr;
     QPushButton* guardar_ = nullptr;
     QLabel* aviso_ = nullptr;
-    QTimer* reloj_ = nullptr;
 };
 
 } // namespace trazalia

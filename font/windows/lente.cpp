@@ -13,6 +13,17 @@ std::int64_t Acotar(std::int64_t valor, std::int64_t maximo) {
 
 } // namespace
 
+void Lente::Rectangulo::Abarcar(int x, int y) {
+    if (Vacio()) {
+        *this = {x, y, x + 1, y + 1};
+        return;
+    }
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x + 1);
+    y1 = std::max(y1, y + 1);
+}
+
 void Lente::Barras(int altoHorizontal, int anchoVertical) {
     altoBarraH_ = std::max(altoHorizontal, 0);
     anchoBarraV_ = std::max(anchoVertical, 0);
@@ -136,6 +147,22 @@ bool Lente::AmpliarEnCentro(int aumento) {
     aumento_ = aumento;
     Centrar(x, y);
     return true;
+}
+
+int Lente::AumentoQueMuestra(const Rectangulo& r) const {
+    // The margin is a pixel on each side: two in each direction.
+    const std::int64_t ancho = static_cast<std::int64_t>(r.x1) - r.x0 + 2;
+    const std::int64_t alto = static_cast<std::int64_t>(r.y1) - r.y0 + 2;
+    const std::int64_t anchoVista = ancho_ - anchoBarraV_, altoVista = alto_ - altoBarraH_;
+    int aumento = Aumentos.front();
+    for (const int a : Aumentos)
+        if (ancho * a <= anchoVista && alto * a <= altoVista) aumento = a;
+    return aumento;
+}
+
+void Lente::Encuadrar(const Rectangulo& r, int aumento) {
+    AmpliarEnCentro(aumento);
+    Centrar((static_cast<double>(r.x0) + r.x1) / 2, (static_cast<double>(r.y0) + r.y1) / 2);
 }
 
 } // namespace trazalia

@@ -22,6 +22,8 @@ public:
     struct Rectangulo {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         [[nodiscard]] bool Vacio() const { return x0 >= x1 || y0 >= y1; }
+        //! Grown to hold canvas pixel (x, y); an empty one becomes that pixel.
+        void Abarcar(int x, int y);
         bool operator==(const Rectangulo&) const = default;
     };
 
@@ -75,6 +77,14 @@ public:
     bool Ampliar(int aumento, double vistaX, double vistaY);
     //! A new magnification keeping the canvas position at the centre of the view there.
     bool AmpliarEnCentro(int aumento);
+
+    //! The largest magnification at which canvas pixels `r` show whole with a pixel to spare on
+    //! every side, in the view that a magnified canvas leaves (the panel less the scroll bars);
+    //! the least one when none does.
+    [[nodiscard]] int AumentoQueMuestra(const Rectangulo& r) const;
+    //! Magnifies by `aumento` (one of Aumentos) and scrolls the middle of canvas pixels `r` to
+    //! the centre of the view, as far as the range allows.
+    void Encuadrar(const Rectangulo& r, int aumento);
 
 private:
     [[nodiscard]] double ALienzo(double vista, int despl) const;

@@ -2,6 +2,7 @@
 
 #include "canvas/lienzo.h"
 #include "windows/capalienzo.h"
+#include "windows/herramientalienzo.h"
 #include "windows/pintarlente.h"
 
 #include <QApplication>
@@ -56,25 +57,6 @@ QString PanelLienzo::TextoAumento() const {
     return QString::number(lente_.Aumento() * 100) + QStringLiteral(" %");
 }
 
-void PanelLienzo::Orden(ItemMenu item, bool marcado) {
-    switch (item) {
-    case ItemMenu::MNAcercar:
-        Acercar();
-        break;
-    case ItemMenu::MNAlejar:
-        Alejar();
-        break;
-    case ItemMenu::MNTamanoReal:
-        TamanoReal();
-        break;
-    case ItemMenu::MNCuadricula:
-        MostrarRejilla(marcado);
-        break;
-    default:
-        break;
-    }
-}
-
 void PanelLienzo::Acercar() {
     Ampliar(lente_.Mayor());
 }
@@ -104,6 +86,20 @@ void PanelLienzo::Desplazar(int x, int y) {
     if (lente_.DesplX() != antesX || lente_.DesplY() != antesY) Actualizar(lente_.Aumento());
 }
 
+int PanelLienzo::AumentoQueMuestra(const Lente::Rectangulo& r) {
+    AjustarMedidas();
+    return lente_.AumentoQueMuestra(r);
+}
+
+void PanelLienzo::Encuadrar(const Lente::Rectangulo& r, int aumento) {
+    AjustarMedidas();
+    const int antes = lente_.Aumento();
+    const int antesX = lente_.DesplX(), antesY = lente_.DesplY();
+    lente_.Encuadrar(r, aumento);
+    if (lente_.Aumento() != antes || lente_.DesplX() != antesX || lente_.DesplY() != antesY)
+        Actualizar(antes);
+}
+
 void PanelLienzo::AnadirCapa(CapaLienzo* capa) {
     if (capa && std::find(capas_.begin(), capas_.end(), capa) == capas_.end()) {
         capas_.push_back(capa);
@@ -115,6 +111,12 @@ void PanelLienzo::QuitarCapa(CapaLienzo* capa) {
     if (capa == &rejilla_) return;
     std::erase(capas_, capa);
     update();
+}
+
+bool PanelLienzo::EscHerramienta() {
+    if (!herramienta_) return false;
+    herramienta_->Esc();
+    return true;
 }
 
 QPointF PanelLienzo::EnLienzo(QPointF enVista) const {
@@ -199,6 +201,11 @@ void PanelLienzo::mousePressEvent(QMouseEvent* event) {
         desplInicioX_ = lente_.DesplX();
         desplInicioY_ = lente_.DesplY();
         setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (herramienta_) {
+        tragados_ |= event->button();
+        herramienta_->Pulsado(EnLienzo(event->position()));
         return;
     }
     emit pulsado(EnLienzo(event->position()));

@@ -19,6 +19,7 @@ class QScrollBar;
 namespace trazalia {
 
 class CapaLienzo;
+class HerramientaLienzo;
 
 class PanelLienzo : public QWidget {
     Q_OBJECT
@@ -30,8 +31,7 @@ public:
     //! The magnification as the status bar shows it: "400 %".
     [[nodiscard]] QString TextoAumento() const;
 
-    // The view items of the menu; any other item is none of the panel's business.
-    void Orden(ItemMenu item, bool marcado);
+    // The view items of the menu.
     void Acercar();
     void Alejar();
     void TamanoReal();
@@ -41,10 +41,21 @@ public:
     void Ampliar(int aumento);
     //! Scrolls the magnified canvas to these offsets (kept within range).
     void Desplazar(int x, int y);
+    //! The largest magnification that shows canvas pixels `r` whole (Lente::AumentoQueMuestra).
+    [[nodiscard]] int AumentoQueMuestra(const Lente::Rectangulo& r);
+    //! Magnified by `aumento` onto the middle of canvas pixels `r`.
+    void Encuadrar(const Lente::Rectangulo& r, int aumento);
 
     //! Layers are painted in the order added, over the grid; the panel does not own them.
     void AnadirCapa(CapaLienzo* capa);
     void QuitarCapa(CapaLienzo* capa);
+
+    //! The tool that takes the canvas's clicks from now on, in place of any other; null gives
+    //! them back to the engine. The panel does not own it.
+    void PonerHerramienta(HerramientaLienzo* herramienta) { herramienta_ = herramienta; }
+    [[nodiscard]] HerramientaLienzo* Herramienta() const { return herramienta_; }
+    //! Esc goes to the tool first: true when there was one to take it.
+    bool EscHerramienta();
 
 signals:
     void pulsado(QPointF posicion);
@@ -73,13 +84,14 @@ private:
     Lente lente_;
     RejillaPixeles rejilla_;
     std::vector<CapaLienzo*> capas_;
+    HerramientaLienzo* herramienta_ = nullptr;
     QScrollBar* barraH_ = nullptr;
     QScrollBar* barraV_ = nullptr;
     //! The Ctrl+wheel turn not yet worth a whole step.
     int giroZoom_ = 0;
     //! A middle-button drag moving the view: where it started and the offsets then.
     bool arrastrando_ = false;
-    //! Buttons pressed during that drag: their releases are the drag's too.
+    //! Buttons pressed during that drag, or taken by the tool: their releases are theirs too.
     Qt::MouseButtons tragados_;
     QPointF inicioArrastre_;
     int desplInicioX_ = 0;

@@ -1,16 +1,14 @@
 #include "windows/principal.h"
 
 #include "commands/formas.h"
-#include "windows/ayuda.h"
+#include "windows/acciones.h"
 #include "windows/capaprevia.h"
 #include "windows/docktraza.h"
-#include "windows/frmabout.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
 #include "windows/menuentrada.h"
 #include "windows/panellienzo.h"
 #include "windows/recientes.h"
-#include "windows/rutas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,9 +81,8 @@ QString TextoLog(const std::string& texto) {
 
 } // namespace
 
-Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
-    : QMainWindow(parent),
-      respuestas_(respuestas ? std::move(respuestas) : std::make_unique<RespuestasDialogos>()) {
+Main::Main(std::unique_ptr<PuertoVentana> puerto, QWidget* parent)
+    : QMainWindow(parent), puerto_(puerto ? std::move(puerto) : std::make_unique<PuertoVentana>()) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Trazalia"));
     setAcceptDrops(true);
@@ -96,8 +93,10 @@ Main::Main(std::unique_ptr<Respuestas> respuestas, QWidget* parent)
     createMenus();
     createToolBar();
     createCentralWidget();
+    puerto_->Servir(*this, *txtConsola_, motor_);
     createStatusBar();
     createDocks();
+    connectActions();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
@@ -112,24 +111,7 @@ Main::~Main() {
 }
 
 void Main::createActions() {
-    for (const MenuBarra& menu : Menus()) {
-        for (const FilaMenu& fila : menu.filas) {
-            if (!fila.item) continue;
-            auto* accion = new QAction(Texto(fila.texto), this);
-            accion->setObjectName(Texto(fila.nombre));
-            if (!fila.atajos.empty())
-                accion->setShortcuts(
-                    QKeySequence::listFromString(Texto(fila.atajos), QKeySequence::PortableText));
-            accion->setCheckable(fila.marcable != Marcable::No);
-            accion->setChecked(fila.marcable == Marcable::Encendida);
-            const ItemMenu item = *fila.item;
-            // Undo and redo act wherever the focus is, over the console input's own text undo.
-            if (item == ItemMenu::MNDeshacer || item == ItemMenu::MNRehacer)
-                accion->setShortcutContext(Qt::ApplicationShortcut);
-            connect(accion, &QAction::triggered, this, [this, item] { Menu(item); });
-            acciones_[static_cast<std::size_t>(item)] = accion;
-        }
-    }
+    acciones_ = new Acciones(*this);
 }
 
 void Main::createMenus() {
@@ -138,7 +120,7 @@ void Main::createMenus() {
         menu->setObjectName(Texto(tabla.nombre));
         for (const FilaMenu& fila : tabla.filas) {
             if (fila.item) {
-                menu->addAction(acciones_[static_cast<std::size_t>(*fila.item)]);
+                menu->addAction(acciones_->De(*fila.item));
             } else if (fila.submenu) {
                 QMenu* submenu = menu->addMenu(Texto(fila.texto));
                 submenu->setObjectName(Texto(fila.nombre));
@@ -159,19 +141,11 @@ void Main::createToolBar() {
     tbarHerr_->setFloatable(false);
     tbarHerr_->setIconSize(QSize(32, 32));
     tbarHerr_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    int indice = 0;
-    for (const BotonBarra& fila : Botones()) {
-        ++indice;
-        if (fila.imagen == 0) {
+    for (int indice = 1; indice <= BotonesBarra; ++indice) {
+        if (QAction* boton = acciones_->Boton(indice))
+            tbarHerr_->addAction(boton);
+        else
             tbarHerr_->addSeparator();
-            continue;
-        }
-        QAction* boton = tbarHerr_->addAction(imagenes::Barra(fila.imagen), Texto(fila.texto));
-        boton->setToolTip(boton->text());
-        boton->setData(indice);
-        if (fila.item == ItemMenu::MNDeshacer) botonDeshacer_ = boton;
-        if (fila.item == ItemMenu::MNRehacer) botonRehacer_ = boton;
-        connect(boton, &QAction::triggered, this, [this, indice] { Barra(indice); });
     }
 }
 
@@ -188,13 +162,12 @@ void Main::createCentralWidget() {
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
     });
-    // A click that picks a shape for the trace is the dock's, press and release alike.
     connect(lienzo_, &PanelLienzo::pulsado, this, [this](QPointF p) {
-        if (!traza_->Pulsado(p)) motor_.Press(p.x(), p.y());
+        motor_.Press(p.x(), p.y());
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::soltado, this, [this](QPointF p) {
-        if (!traza_->Soltado()) motor_.Release(p.x(), p.y());
+        motor_.Release(p.x(), p.y());
         OlvidarPuntero();
         Refrescar();
     });
@@ -256,17 +229,24 @@ void Main::createStatusBar() {
 }
 
 void Main::createDocks() {
-    traza_ = new DockTraza(motor_, *lienzo_, *respuestas_, this);
+    traza_ = new DockTraza(motor_, *lienzo_, *puerto_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
-    // The table's item shows and hides the dock; closed by its own button, the dock unticks it.
-    QAction* ver = acciones_[static_cast<std::size_t>(ItemMenu::MNTraza)];
-    ver->setIcon(imagenes::Traza());
-    connect(ver, &QAction::toggled, traza_, &QWidget::setVisible);
-    connect(traza_->toggleViewAction(), &QAction::toggled, ver, &QAction::setChecked);
     // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
-    tbarHerr_->addAction(ver);
+    tbarHerr_->addAction(acciones_->De(ItemVentana::MNTraza));
+}
+
+void Main::connectActions() {
+    acciones_->ConectarMotor([this](ItemMenu item) { Menu(item); },
+                             [this](int indice) { Barra(indice); });
+    acciones_->ConectarVista(*lienzo_, *previa_);
+    acciones_->ConectarDock(*traza_);
+    // The window's own items change nothing in the engine; the views show what they did.
+    connect(acciones_, &Acciones::hecho, this, [this] {
+        OlvidarPuntero();
+        Refrescar();
+    });
 }
 
 void Main::DisponerAntesDeMostrar() {
@@ -277,8 +257,6 @@ void Main::DisponerAntesDeMostrar() {
 }
 
 void Main::Refrescar() {
-    // A Sí to the exit question holds only for the save of the event that asked it.
-    siAlSalir_ = false;
     if (motor_.consola.Version() != versionLog_) {
         versionLog_ = motor_.consola.Version();
         txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
@@ -290,24 +268,10 @@ void Main::Refrescar() {
     panel1_->setToolTip(Texto(motor_.motivo1));
     panel2_->setText(Texto(motor_.status2));
     txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
-    MostrarHistorial();
+    acciones_->MostrarHistorial(motor_);
     MostrarArchivo();
     lienzo_->update();
     if (traza_) traza_->Actualizar();
-}
-
-void Main::MostrarHistorial() {
-    const auto mostrar = [this](ItemMenu item, QAction* boton, bool puede, std::string_view paso) {
-        acciones_[static_cast<std::size_t>(item)]->setEnabled(puede);
-        if (!boton) return;
-        boton->setEnabled(puede);
-        // The tooltip names the step: "Deshacer Rotación".
-        QString consejo = Texto(FilaDe(item).texto).remove(QLatin1Char('&'));
-        if (puede) consejo += QLatin1Char(' ') + Texto(paso);
-        boton->setToolTip(consejo);
-    };
-    mostrar(ItemMenu::MNDeshacer, botonDeshacer_, motor_.PuedeDeshacer(), motor_.NombreDeshacer());
-    mostrar(ItemMenu::MNRehacer, botonRehacer_, motor_.PuedeRehacer(), motor_.NombreRehacer());
 }
 
 void Main::MostrarArchivo() {
@@ -328,10 +292,6 @@ void Main::MostrarArchivo() {
 }
 
 void Main::Menu(ItemMenu item) {
-    // The view items are the lens's and the preview's; the engine does nothing for them.
-    const bool marcado = acciones_[static_cast<std::size_t>(item)]->isChecked();
-    lienzo_->Orden(item, marcado);
-    if (item == ItemMenu::MNVistaPrevia) previa_->Activar(marcado);
     OlvidarPuntero();
     motor_.Menu(item);
     Refrescar();
@@ -382,8 +342,7 @@ std::optional<ItemMenu> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
     const QKeySequence secuencia(tecla.keyCombination());
     for (const auto& [item, estandar] : {std::pair(ItemMenu::MNDeshacer, QKeySequence::Undo),
                                          std::pair(ItemMenu::MNRehacer, QKeySequence::Redo)}) {
-        if (tecla.matches(estandar) ||
-            acciones_[static_cast<std::size_t>(item)]->shortcuts().contains(secuencia))
+        if (tecla.matches(estandar) || acciones_->De(item)->shortcuts().contains(secuencia))
             return item;
     }
     return std::nullopt;
@@ -396,10 +355,8 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
         const QKeySequence secuencia(tecla->keyCombination());
-        const bool suprimir =
-            txtConsola_->text().isEmpty() &&
-            acciones_[static_cast<std::size_t>(ItemMenu::MNEliminar)]->shortcuts().contains(
-                secuencia);
+        const bool suprimir = txtConsola_->text().isEmpty() &&
+                              acciones_->De(ItemMenu::MNEliminar)->shortcuts().contains(secuencia);
         if (suprimir || DeshacerDeTecla(*tecla)) {
             event->ignore();
             return true;
@@ -422,69 +379,19 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         OlvidarPuntero();
-        // While a shape is being picked for the trace, Esc only ends the picking.
-        if (!traza_->Escape()) motor_.Esc();
+        // While a tool has the canvas's clicks (picking a shape for the trace), Esc only puts
+        // it away.
+        if (!lienzo_->EscHerramienta()) motor_.Esc();
         Refrescar();
         return true;
     }
     return QMainWindow::eventFilter(objeto, event);
 }
 
-QString Main::RutaAyuda() {
-    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
-}
-
 void Main::AbrirArchivo(const QString& ruta) {
     OlvidarPuntero();
     motor_.AbrirArchivo(QFile::encodeName(ruta).toStdString());
     Refrescar();
-}
-
-std::string Main::DialogoGuardar() {
-    // After a Sí to the exit question the drawing that has a file is saved where it came from:
-    // the dialog opens on that file, and Enter confirms it.
-    const bool alSalir = std::exchange(siAlSalir_, false);
-    return respuestas_->DialogoGuardar(this, alSalir ? motor_.archivo : std::string());
-}
-
-std::optional<std::string> Main::DialogoAbrir() {
-    return respuestas_->DialogoAbrir(this);
-}
-
-std::optional<std::string> Main::DialogoExportar() {
-    return respuestas_->DialogoExportar(this);
-}
-
-Respuesta Main::PreguntarGuardar() {
-    const Respuesta respuesta = respuestas_->PreguntarGuardar(this);
-    siAlSalir_ = respuesta == Respuesta::Si;
-    return respuesta;
-}
-
-void Main::Terminar() {
-    // Splash, help and about are windows of this one; each goes, shown or hidden.
-    for (QWidget* hija : findChildren<QWidget*>()) {
-        if (hija->isWindow()) hija->close();
-    }
-    // Within the close request this does nothing more: the window is closing already.
-    close();
-    QCoreApplication::quit();
-}
-
-void Main::EnfocarConsola() {
-    txtConsola_->setFocus(Qt::OtherFocusReason);
-}
-
-void Main::MostrarAyuda() {
-    if (!ayuda_) ayuda_ = new Ayuda(this);
-    ayuda_->Mostrar(RutaAyuda());
-}
-
-void Main::MostrarAcerca() {
-    if (!acerca_) acerca_ = new frmAbout(this);
-    acerca_->show();
-    acerca_->raise();
-    acerca_->activateWindow();
 }
 
 } // namespace trazalia

@@ -3,18 +3,14 @@
 //! passes every event to the engine and then shows the engine's state; it decides nothing.
 
 #include "commands/motor.h"
-#include "commands/puerto.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
 
-class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -23,36 +19,24 @@ class QToolBar;
 
 namespace trazalia {
 
-class Ayuda;
+class Acciones;
 class CapaPrevia;
 class DockTraza;
 class HistorialConsola;
 class PanelLienzo;
 class Recientes;
-class frmAbout;
 
-class Main : public QMainWindow, public Puerto {
+class Main : public QMainWindow {
     Q_OBJECT
 public:
-    //! Without answers of its own the window asks a person through the platform's dialogs.
-    explicit Main(std::unique_ptr<Respuestas> respuestas = nullptr, QWidget* parent = nullptr);
+    //! `puerto` answers what the engine asks and opens the dialogs; without one the window asks
+    //! a person through the platform's dialogs.
+    explicit Main(std::unique_ptr<PuertoVentana> puerto = nullptr, QWidget* parent = nullptr);
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
     //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
     void AbrirArchivo(const QString& ruta);
-    //! The help page: beside the program, or among the installed shared files.
-    [[nodiscard]] static QString RutaAyuda();
-
-    // What the engine asks of the windows.
-    std::string DialogoGuardar() override;
-    std::optional<std::string> DialogoAbrir() override;
-    std::optional<std::string> DialogoExportar() override;
-    Respuesta PreguntarGuardar() override;
-    void Terminar() override;
-    void EnfocarConsola() override;
-    void MostrarAyuda() override;
-    void MostrarAcerca() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +52,8 @@ private:
     void createStatusBar();
     //! The dock of the trace, hidden, with its item in the menu Ver and its toolbar button.
     void createDocks();
+    //! Each action to its owner: the engine through Menu and Barra, the view, the dock.
+    void connectActions();
     //! Lays the window out while it is still hidden, so that the engine knows the canvas size
     //! before the first command.
     void DisponerAntesDeMostrar();
@@ -76,9 +62,7 @@ private:
     //! The title names the drawing's file and marks a drawing that differs from it; a new
     //! file joins the recent ones.
     void MostrarArchivo();
-    //! Undo and redo greyed when they have nothing to take; the buttons name the step.
-    void MostrarHistorial();
-
+    //! An item of the engine's, or a toolbar entry: the engine runs it, the views show it.
     void Menu(ItemMenu item);
     void Barra(int indice);
     void Enter();
@@ -87,16 +71,11 @@ private:
     //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
     [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
-    std::unique_ptr<Respuestas> respuestas_;
-    //! The exit question was just answered Sí: the save dialog that follows it opens on the
-    //! drawing's own file.
-    bool siAlSalir_ = false;
-    Motor motor_{*this};
+    std::unique_ptr<PuertoVentana> puerto_;
+    Motor motor_{*puerto_};
 
-    std::array<QAction*, CantidadItems> acciones_{};
+    Acciones* acciones_ = nullptr;
     QToolBar* tbarHerr_ = nullptr;
-    QAction* botonDeshacer_ = nullptr;
-    QAction* botonRehacer_ = nullptr;
     PanelLienzo* lienzo_ = nullptr;
     QPlainTextEdit* txtConOut_ = nullptr;
     QLineEdit* txtConsola_ = nullptr;
@@ -110,8 +89,6 @@ private:
     //! The lens's magnification.
     QLabel* panel3_ = nullptr;
     DockTraza* traza_ = nullptr;
-    QPointer<Ayuda> ayuda_;
-    QPointer<frmAbout> acerca_;
     //! The log version on the screen; the log is only copied again when the engine's differs.
     std::size_t versionLog_ = static_cast<std::size_t>(-1);
 };

@@ -52,7 +52,7 @@ TEST(Documentos, LaAyudaNombraLosBotonesEnSuOrden) {
     for (const BotonBarra& boton : Botones())
         if (boton.imagen != 0) esperados.emplace_back(boton.texto);
     // The window's own button, after the numbered ones: the trace, by its item's text.
-    std::string traza(FilaDe(ItemMenu::MNTraza).texto);
+    std::string traza(FilaDe(ItemVentana::MNTraza).texto);
     std::erase(traza, '&');
     esperados.push_back(traza);
 

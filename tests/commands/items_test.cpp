@@ -33,13 +33,35 @@ TEST(Items, CadaItemTieneUnaFilaYSuNombreLoDevuelve) {
             EXPECT_EQ(ItemDeNombre(fila.nombre), fila.item) << fila.nombre;
         }
     }
-    EXPECT_EQ(filas, CantidadItems);
+    EXPECT_EQ(filas, CantidadItems + CantidadItemsVentana);
     for (std::size_t i = 0; i < CantidadItems; ++i) {
-        const auto item = static_cast<ItemMenu>(i);
+        const Item item = static_cast<ItemMenu>(i);
+        EXPECT_EQ(FilaDe(item).item, item) << i;
+    }
+    for (std::size_t i = 0; i < CantidadItemsVentana; ++i) {
+        const Item item = static_cast<ItemVentana>(i);
         EXPECT_EQ(FilaDe(item).item, item) << i;
     }
     EXPECT_EQ(ItemDeNombre("MNSalir"), std::nullopt);
     EXPECT_EQ(ItemDeNombre(""), std::nullopt);
+}
+
+TEST(Items, ElMotorEsDuenyoDeSusItemsYSoloDeEllos) {
+    // The window connects each item to its owner: an item the engine does not run must never
+    // be listed as the engine's, nor one it runs as the window's.
+    for (const MenuBarra& menu : Menus()) {
+        for (const FilaMenu& fila : menu.filas) {
+            SCOPED_TRACE(std::string(fila.nombre));
+            if (fila.submenu) {
+                EXPECT_EQ(fila.duenyo, Duenyo::Aplicacion);
+            }
+            if (!fila.item) continue;
+            EXPECT_EQ(std::holds_alternative<ItemMenu>(*fila.item), fila.duenyo == Duenyo::Motor);
+        }
+    }
+    EXPECT_EQ(FilaDe(ItemVentana::MNAcercar).duenyo, Duenyo::Vista);
+    EXPECT_EQ(FilaDe(ItemVentana::MNVistaPrevia).duenyo, Duenyo::Vista);
+    EXPECT_EQ(FilaDe(ItemVentana::MNTraza).duenyo, Duenyo::Dock);
 }
 
 TEST(Items, LaBarraTieneCatorceEntradasYLasDeComandoLlevanImagen) {
@@ -85,26 +107,6 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
         EXPECT_EQ(botones, 1);
         Invariantes();
     }
-}
-
-TEST_F(MotorTest, LosItemsDeLaVistaNoTocanElMotor) {
-    // They belong to the window (the lens, the preview, the trace dock): a line half made, its
-    // log and its status stay exactly as they were.
-    m.Menu(ItemMenu::MNLinia);
-    m.Enter("10,20");
-    const EstadoComando estado = m.Estado;
-    const std::string log = m.consola.Texto(), estado1 = m.status1;
-    for (const ItemMenu item :
-         {ItemMenu::MNAcercar, ItemMenu::MNAlejar, ItemMenu::MNTamanoReal, ItemMenu::MNCuadricula,
-          ItemMenu::MNVistaPrevia, ItemMenu::MNTraza}) {
-        SCOPED_TRACE(std::string(FilaDe(item).nombre));
-        m.Menu(item);
-        EXPECT_EQ(m.Estado, estado);
-        EXPECT_EQ(m.consola.Texto(), log);
-        EXPECT_EQ(m.status1, estado1);
-        EXPECT_EQ(m.ListaFiguras.Count(), 1);
-    }
-    Invariantes();
 }
 
 } // namespace

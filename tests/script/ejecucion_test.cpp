@@ -171,6 +171,26 @@ TEST_F(SesionConFiguras, UnAlgoritmoQueNoDibujaLaFiguraParaComoUnaLineaMala) {
     EXPECT_EQ(c.err, "");
 }
 
+TEST(EjecutarGuion, LosItemsDeLaVentanaNoTocanElMotor) {
+    // They belong to the window (the lens, the preview, the trace dock): a line half made, its
+    // log and its status stay exactly as they were.
+    Sesion s(800, 600);
+    ASSERT_EQ(Correr(s, "menu MNLinia\ntype 10,20\n").salida, SalidaBien);
+    const EstadoComando estado = s.motor.Estado;
+    const std::string log = s.motor.consola.Texto(), estado1 = s.motor.status1;
+    for (const MenuBarra& menu : Menus()) {
+        for (const FilaMenu& fila : menu.filas) {
+            if (!fila.item || std::holds_alternative<ItemMenu>(*fila.item)) continue;
+            SCOPED_TRACE(std::string(fila.nombre));
+            EXPECT_EQ(Correr(s, "menu " + std::string(fila.nombre) + "\n").salida, SalidaBien);
+            EXPECT_EQ(s.motor.Estado, estado);
+            EXPECT_EQ(s.motor.consola.Texto(), log);
+            EXPECT_EQ(s.motor.status1, estado1);
+            EXPECT_EQ(s.motor.ListaFiguras.Count(), 1);
+        }
+    }
+}
+
 TEST(EjecutarGuion, DialogosYRespuestasVanALaCola) {
     Sesion s(800, 600);
     const Corrida c = Correr(s, "dialog save/a.tzl\ndialog cancel\nanswer no\nanswer yes\n");

@@ -207,7 +207,7 @@ TEST(LeerEntero, SoloCifras) {
 }
 
 TEST(ItemDeNombre, CadaNombreDelMenu) {
-    const std::pair<const char*, ItemMenu> nombres[] = {
+    const std::pair<const char*, Item> nombres[] = {
         {"MNnuevo", ItemMenu::MNnuevo},
         {"MNcargar", ItemMenu::MNcargar},
         {"MNguardar", ItemMenu::MNguardar},
@@ -225,14 +225,14 @@ TEST(ItemDeNombre, CadaNombreDelMenu) {
         {"MNnetejar", ItemMenu::MNnetejar},
         {"MNayuda2", ItemMenu::MNayuda2},
         {"MNAcerca", ItemMenu::MNAcerca},
-        {"MNAcercar", ItemMenu::MNAcercar},
-        {"MNAlejar", ItemMenu::MNAlejar},
-        {"MNTamanoReal", ItemMenu::MNTamanoReal},
-        {"MNCuadricula", ItemMenu::MNCuadricula},
+        {"MNAcercar", ItemVentana::MNAcercar},
+        {"MNAlejar", ItemVentana::MNAlejar},
+        {"MNTamanoReal", ItemVentana::MNTamanoReal},
+        {"MNCuadricula", ItemVentana::MNCuadricula},
         {"MNguardarActual", ItemMenu::MNguardarActual},
         {"MNExportar", ItemMenu::MNExportar},
-        {"MNVistaPrevia", ItemMenu::MNVistaPrevia},
-        {"MNTraza", ItemMenu::MNTraza},
+        {"MNVistaPrevia", ItemVentana::MNVistaPrevia},
+        {"MNTraza", ItemVentana::MNTraza},
     };
     for (const auto& [nombre, item] : nombres)
         EXPECT_EQ(ItemDeNombre(nombre), item) << nombre;

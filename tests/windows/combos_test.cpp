@@ -1,8 +1,9 @@
 // The file dialogs and the exit question: their setup, and what they give back when a person
 // answers them (the answer is given by a timer while the modal dialog runs).
 
+#include "commands/motor.h"
 #include "windows/combos.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -240,8 +241,11 @@ TEST_P(PreguntaRespondida, GivesTheAnswerOfTheButton) {
         ASSERT_NE(caja, nullptr);
         accion(caja);
     });
-    RespuestasDialogos respuestas;
-    EXPECT_EQ(respuestas.PreguntarGuardar(&duenyo), GetParam().respuesta);
+    // The window's port asks a person: the question shows over the window it serves.
+    PuertoVentana puerto;
+    Motor motor(puerto);
+    puerto.Servir(duenyo, duenyo, motor);
+    EXPECT_EQ(puerto.PreguntarGuardar(), GetParam().respuesta);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,10 +7,12 @@
 #include "canvas/traza_texto.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
+#include "windows/reproductorpasos.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <utility>
 #include <vector>
 
 namespace trazalia {
@@ -131,6 +134,37 @@ TEST_F(Traza, ReproduceHastaElUltimoPaso) {
     EXPECT_FALSE(Hijo<QToolButton>("TrazaReproducir")->isChecked());
 }
 
+TEST(ReproductorPasos, SeQuedaEnSusPasosYDiceDeDondeViene) {
+    ReproductorPasos reproductor;
+    std::vector<std::pair<std::size_t, std::size_t>> cambios;
+    QObject::connect(
+        &reproductor, &ReproductorPasos::pasoCambiado,
+        [&](std::size_t paso, std::size_t antes) { cambios.emplace_back(paso, antes); });
+    const auto boton = [&](const char* nombre) {
+        return reproductor.findChild<QToolButton*>(QString::fromUtf8(nombre));
+    };
+    // A new trace is taken in silence, its step kept within it.
+    reproductor.Cargar(5, 9);
+    EXPECT_EQ(reproductor.Paso(), 4u);
+    EXPECT_TRUE(cambios.empty());
+    EXPECT_FALSE(boton("TrazaSiguiente")->isEnabled());
+    reproductor.IrA(100);
+    EXPECT_TRUE(cambios.empty()) << "already at the last step";
+    reproductor.IrA(1);
+    EXPECT_EQ(cambios, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}}));
+    // Played from the last step, it starts again from the first.
+    reproductor.IrA(4);
+    boton("TrazaReproducir")->click();
+    EXPECT_EQ(reproductor.Paso(), 0u);
+    EXPECT_TRUE(boton("TrazaReproducir")->isChecked());
+    // A trace without steps greys the player and stops it.
+    reproductor.Cargar(0, 3);
+    EXPECT_EQ(reproductor.Paso(), 0u);
+    EXPECT_FALSE(boton("TrazaReproducir")->isChecked());
+    EXPECT_FALSE(boton("TrazaReproducir")->isEnabled());
+    EXPECT_FALSE(reproductor.findChild<QSlider*>(QStringLiteral("TrazaDeslizador"))->isEnabled());
+}
+
 TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     Abrir();
     Punto("-100,0");
@@ -178,6 +212,42 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     Procesar();
     EXPECT_NE(motor().consola.Texto(), log);
     EXPECT_NE(dibujo(), antes);
+}
+
+TEST_F(Traza, ElegirSoloTomaLosClicsYElEscDeCualquierLugar) {
+    Abrir();
+    Punto("-100,0");
+    Punto("100,0");
+    Procesar();
+    Accion("MNLinia")->trigger();
+    Teclear("0,50");
+    const int estado = Estado();
+    const std::string log = motor().consola.Texto();
+
+    // A middle-button drag of the magnified view is the view's: it scrolls and picks nothing.
+    Vista()->Ampliar(4);
+    Procesar();
+    Pulsar("TrazaElegir");
+    const int despl = Vista()->lente().DesplX(), posicion = Dock()->Posicion();
+    QTest::mousePress(Lienzo(), Qt::MiddleButton, {}, QPoint(200, 200));
+    QMouseEvent arrastre(QEvent::MouseMove, QPointF(150, 200),
+                         Lienzo()->mapToGlobal(QPointF(150, 200)), Qt::NoButton, Qt::MiddleButton,
+                         {});
+    QApplication::sendEvent(Lienzo(), &arrastre);
+    QTest::mouseRelease(Lienzo(), Qt::MiddleButton, {}, QPoint(150, 200));
+    EXPECT_NE(Vista()->lente().DesplX(), despl);
+    EXPECT_TRUE(Dock()->Eligiendo());
+    EXPECT_EQ(Dock()->Posicion(), posicion);
+
+    // Esc in the console input ends the picking, and only that.
+    QTest::keyClick(Consola(), Qt::Key_Escape);
+    EXPECT_FALSE(Dock()->Eligiendo());
+    EXPECT_FALSE(Hijo<QPushButton>("TrazaElegir")->isChecked());
+    EXPECT_EQ(Estado(), estado);
+    EXPECT_EQ(motor().consola.Texto(), log);
+    // A second one is the command's again.
+    QTest::keyClick(Consola(), Qt::Key_Escape);
+    EXPECT_EQ(Estado(), 0);
 }
 
 TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {

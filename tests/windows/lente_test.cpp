@@ -175,5 +175,55 @@ TEST(Lente, SquaresOfPixelsStandWhereTheMappingPutsThem) {
     EXPECT_EQ(lente.VistaY(8), 4);
 }
 
+// ---- Fitting canvas pixels into the view: 800 x 600 with bars of 15 leave 785 x 585.
+
+struct Encuadre {
+    const char* nombre;
+    Lente::Rectangulo pixeles;
+    int aumento;
+};
+
+class AumentoQueMuestra : public ::testing::TestWithParam<Encuadre> {};
+
+TEST_P(AumentoQueMuestra, TheLargestThatHoldsThePixelsAndOneMoreOnEachSide) {
+    EXPECT_EQ(Lupa(1).AumentoQueMuestra(GetParam().pixeles), GetParam().aumento);
+    // Where the view starts and how large it is now make no difference.
+    EXPECT_EQ(Lupa(32, 500, 700).AumentoQueMuestra(GetParam().pixeles), GetParam().aumento);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lente, AumentoQueMuestra,
+    ::testing::Values(Encuadre{"UnPixel", {10, 10, 11, 11}, 64},
+                      Encuadre{"AnchoJusto", {0, 0, 194, 10}, 4},           // 196 * 4 = 784
+                      Encuadre{"AnchoDeMas", {0, 0, 195, 10}, 2},           // 197 * 4 = 788
+                      Encuadre{"AltoJusto", {300, 0, 310, 144}, 4},         // 146 * 4 = 584
+                      Encuadre{"AltoDeMas", {300, 0, 310, 145}, 2},         // 147 * 4 = 588
+                      Encuadre{"LejosDelOrigen", {700, 500, 720, 510}, 32}, // 22 * 32 = 704
+                      Encuadre{"NingunoBasta", {0, 0, 800, 600}, 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Lente, FramingPutsTheMiddleOfThePixelsAtTheCentre) {
+    Lente lente = Lupa(1);
+    lente.Encuadrar({100, 200, 110, 211}, 16);
+    EXPECT_EQ(lente.Aumento(), 16);
+    EXPECT_NEAR(lente.CentroX(), 105, 0.5 / 16);
+    EXPECT_NEAR(lente.CentroY(), 205.5, 0.5 / 16);
+    // By the corner the range wins; the pixel is in view all the same.
+    lente.Encuadrar({0, 0, 1, 1}, 8);
+    EXPECT_EQ(lente.Aumento(), 8);
+    EXPECT_EQ(lente.DesplX(), 0);
+    EXPECT_EQ(lente.DesplY(), 0);
+}
+
+TEST(Lente, ARectangleGrowsToHoldEachPixel) {
+    Lente::Rectangulo r;
+    ASSERT_TRUE(r.Vacio());
+    r.Abarcar(5, 7);
+    EXPECT_EQ(r, (Lente::Rectangulo{5, 7, 6, 8}));
+    r.Abarcar(2, 9);
+    r.Abarcar(4, 8);
+    EXPECT_EQ(r, (Lente::Rectangulo{2, 7, 6, 10}));
+}
+
 } // namespace
 } // namespace trazalia

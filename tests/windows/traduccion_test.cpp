@@ -3,7 +3,7 @@
 
 #include "windows/aplicacion.h"
 #include "windows/combos.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,10 +3,11 @@
 
 #include "commands/motor.h"
 #include "windows/principal.h"
-#include "windows/respuestas.h"
+#include "windows/puertoventana.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,8 +26,9 @@
 
 namespace trazalia {
 
-//! Answers set by the test; counts how often each question was asked.
-struct RespuestasFijas : Respuestas {
+//! The window's port with the person's answers set by the test; counts how often each question
+//! was asked.
+struct RespuestasFijas : PuertoVentana {
     std::string guardar;
     std::optional<std::string> abrir;
     std::optional<std::string> exportar;
@@ -37,24 +39,24 @@ struct RespuestasFijas : Respuestas {
     //! The file each save dialog opened on (empty: none).
     std::vector<std::string> propuestas;
 
-    std::string DialogoGuardar(QWidget*, const std::string& archivo) override {
+protected:
+    std::optional<std::string> Elegir(QWidget*, Dialogo dialogo, const QString& propio) override {
         ++dialogos;
-        propuestas.push_back(archivo);
-        return guardar;
+        switch (dialogo) {
+        case Dialogo::Guardar:
+            propuestas.push_back(QFile::encodeName(propio).toStdString());
+            if (guardar.empty()) return std::nullopt;
+            return guardar;
+        case Dialogo::Abrir:
+            return abrir;
+        case Dialogo::Exportar:
+            return exportar;
+        case Dialogo::Tabla:
+            return tabla;
+        }
+        return std::nullopt;
     }
-    std::optional<std::string> DialogoAbrir(QWidget*) override {
-        ++dialogos;
-        return abrir;
-    }
-    std::optional<std::string> DialogoExportar(QWidget*) override {
-        ++dialogos;
-        return exportar;
-    }
-    std::optional<std::string> DialogoTabla(QWidget*) override {
-        ++dialogos;
-        return tabla;
-    }
-    Respuesta PreguntarGuardar(QWidget*) override {
+    Respuesta Preguntar() override {
         ++preguntas;
         return pregunta;
     }

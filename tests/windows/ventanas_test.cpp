@@ -119,7 +119,8 @@ TEST(Ayuda, MissingPageIsSaidInTheView) {
 }
 
 TEST_F(VentanaMain, HelpPageLiesBesideTheProgram) {
-    EXPECT_EQ(Main::RutaAyuda(), QCoreApplication::applicationDirPath() + "/data/utilizacion.html");
+    EXPECT_EQ(PuertoVentana::RutaAyuda(),
+              QCoreApplication::applicationDirPath() + "/data/utilizacion.html");
 }
 
 TEST_F(VentanaMain, AboutChosenTwiceIsTheSameWindow) {

@@ -1,0 +1,159 @@
+#include "windows/puertoventana.h"
+
+#include "commands/motor.h"
+#include "commands/textos.h"
+#include "files/motivos.h"
+#include "files/reemplazo.h"
+#include "windows/ayuda.h"
+#include "windows/combos.h"
+#include "windows/frmabout.h"
+#include "windows/rutas.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <string_view>
+#include <utility>
+
+namespace trazalia {
+
+namespace {
+
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+} // namespace
+
+PuertoVentana::PuertoVentana() = default;
+
+PuertoVentana::~PuertoVentana() = default;
+
+void PuertoVentana::Servir(QWidget& ventana, QWidget& consola, const Motor& motor) {
+    ventana_ = &ventana;
+    consola_ = &consola;
+    motor_ = &motor;
+}
+
+std::string PuertoVentana::DialogoGuardar() {
+    const bool alSalir = std::exchange(siAlSalir_, false);
+    const QString propio = alSalir && motor_
+                               ? QFile::decodeName(QByteArray::fromStdString(motor_->archivo))
+                               : QString();
+    return Elegir(ventana_, Dialogo::Guardar, propio).value_or(std::string());
+}
+
+std::optional<std::string> PuertoVentana::DialogoAbrir() {
+    siAlSalir_ = false;
+    return Elegir(ventana_, Dialogo::Abrir, {});
+}
+
+std::optional<std::string> PuertoVentana::DialogoExportar() {
+    siAlSalir_ = false;
+    return Elegir(ventana_, Dialogo::Exportar, {});
+}
+
+Respuesta PuertoVentana::PreguntarGuardar() {
+    const Respuesta respuesta = Preguntar();
+    siAlSalir_ = respuesta == Respuesta::Si;
+    return respuesta;
+}
+
+void PuertoVentana::Terminar() {
+    if (!ventana_) return;
+    // Splash, help and about are windows of this one; each goes, shown or hidden.
+    for (QWidget* hija : ventana_->findChildren<QWidget*>()) {
+        if (hija->isWindow()) hija->close();
+    }
+    // Within the close request this does nothing more: the window is closing already.
+    ventana_->close();
+    QCoreApplication::quit();
+}
+
+void PuertoVentana::EnfocarConsola() {
+    if (consola_) consola_->setFocus(Qt::OtherFocusReason);
+}
+
+void PuertoVentana::MostrarAyuda() {
+    if (!ayuda_) ayuda_ = new Ayuda(ventana_);
+    ayuda_->Mostrar(RutaAyuda());
+}
+
+void PuertoVentana::MostrarAcerca() {
+    if (!acerca_) acerca_ = new frmAbout(ventana_);
+    acerca_->show();
+    acerca_->raise();
+    acerca_->activateWindow();
+}
+
+std::optional<QString> PuertoVentana::GuardarTabla(QWidget* duenyo,
+                                                   const std::function<std::string()>& csv) {
+    siAlSalir_ = false;
+    const std::optional<std::string> elegida = Elegir(duenyo, Dialogo::Tabla, {});
+    if (!elegida || elegida->empty()) return std::nullopt;
+    const QString ruta =
+        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
+    const std::string texto = csv();
+    // Replaced whole as a drawing is, and a failure told in the words of every file error.
+    const int error =
+        ReemplazarCon(QFile::encodeName(ruta).toStdString(), [&texto](std::ostream& salida) {
+            return static_cast<bool>(
+                salida.write(texto.data(), static_cast<std::streamsize>(texto.size())));
+        });
+    return error == 0 ? QStringLiteral("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
+                      : QStringLiteral("No se pudo guardar la tabla: %1.")
+                            .arg(QString::fromStdString(MensajeSistema(error)));
+}
+
+QString PuertoVentana::RutaAyuda() {
+    return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
+}
+
+std::optional<std::string> PuertoVentana::Elegir(QWidget* duenyo, Dialogo dialogo,
+                                                 const QString& propio) {
+    switch (dialogo) {
+    case Dialogo::Guardar: {
+        std::string ruta = Combos::DialogoGuardar(duenyo, propio);
+        if (ruta.empty()) return std::nullopt;
+        return ruta;
+    }
+    case Dialogo::Abrir:
+        return Combos::DialogoAbrir(duenyo);
+    case Dialogo::Exportar:
+        return Combos::DialogoExportar(duenyo);
+    case Dialogo::Tabla:
+        return Combos::DialogoTabla(duenyo);
+    }
+    return std::nullopt;
+}
+
+Respuesta PuertoVentana::Preguntar() {
+    const auto caja = CrearPreguntaGuardar(ventana_);
+    return RespuestaDeBoton(caja->exec());
+}
+
+std::unique_ptr<QMessageBox> CrearPreguntaGuardar(QWidget* duenyo) {
+    auto caja = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, Texto(texto::Titulo), Texto(texto::PreguntaGuardar),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, duenyo);
+    caja->setDefaultButton(QMessageBox::Yes);
+    // The close box and Esc answer Cancel.
+    caja->setEscapeButton(QMessageBox::Cancel);
+    return caja;
+}
+
+Respuesta RespuestaDeBoton(int boton) {
+    switch (boton) {
+    case QMessageBox::Yes:
+        return Respuesta::Si;
+    case QMessageBox::No:
+        return Respuesta::No;
+    default:
+        return Respuesta::Cancelar;
+    }
+}
+
+} // namespace trazalia

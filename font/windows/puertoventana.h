@@ -1,0 +1,89 @@
+#pragma once
+//! What the engine asks of the window, and every dialog the window opens: the drawing's save
+//! and open dialogs, the picture's, the trace's table, the exit question, help and about, the
+//! focus and the end. One object, so that the dialogs' first folder (the last one chosen, or the
+//! build tree's or the installed copy's, `Combos` and `Rutas`) and the keyboard given back
+//! hold for every dialog alike. A test answers in the person's place by overriding Elegir and
+//! Preguntar, and leaves everything else as the window has it.
+
+#include "commands/puerto.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QMessageBox;
+class QWidget;
+
+namespace trazalia {
+
+class Ayuda;
+class Motor;
+class frmAbout;
+
+class PuertoVentana : public Puerto {
+public:
+    PuertoVentana();
+    ~PuertoVentana() override;
+    PuertoVentana(const PuertoVentana&) = delete;
+    PuertoVentana& operator=(const PuertoVentana&) = delete;
+
+    //! The window served: the owner of the dialogs and of help and about, and what Terminar
+    //! closes; `consola` takes the focus; `motor` has the drawing's own file.
+    void Servir(QWidget& ventana, QWidget& consola, const Motor& motor);
+
+    // ---- What the engine asks.
+    //! After a Sí to the exit question the dialog opens on the drawing's own file, when it has
+    //! one, so that Enter saves it where it came from.
+    std::string DialogoGuardar() override;
+    std::optional<std::string> DialogoAbrir() override;
+    std::optional<std::string> DialogoExportar() override;
+    Respuesta PreguntarGuardar() override;
+    void Terminar() override;
+    void EnfocarConsola() override;
+    void MostrarAyuda() override;
+    void MostrarAcerca() override;
+
+    // ---- What the window asks besides.
+    //! Guardar tabla...: writes the text that `csv` makes to the file chosen in the table's
+    //! dialog (over `duenyo`, the dock that asks, floating or not), ".csv" added to a name
+    //! without it. Nothing when the dialog was cancelled; otherwise the outcome in words.
+    [[nodiscard]] std::optional<QString> GuardarTabla(QWidget* duenyo,
+                                                      const std::function<std::string()>& csv);
+
+    //! The help page: beside the program, or among the installed shared files.
+    [[nodiscard]] static QString RutaAyuda();
+
+protected:
+    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla };
+    //! A person chooses a file in the dialog, shown over `duenyo`: its path, or nothing when the
+    //! dialog was cancelled. `propio` is the file the save dialog opens on (empty: none).
+    virtual std::optional<std::string> Elegir(QWidget* duenyo, Dialogo dialogo,
+                                              const QString& propio);
+    //! A person answers "Desea guardar el documento?"; closing the box is Cancelar.
+    virtual Respuesta Preguntar();
+
+private:
+    QPointer<QWidget> ventana_;
+    QPointer<QWidget> consola_;
+    const Motor* motor_ = nullptr;
+    //! The exit question was just answered Sí: the save dialog that the engine asks at once
+    //! opens on the drawing's own file.
+    bool siAlSalir_ = false;
+    QPointer<Ayuda> ayuda_;
+    QPointer<frmAbout> acerca_;
+};
+
+//! The exit question, set up but not shown: its text, the title "Trazalia", the buttons Yes,
+//! No and Cancel, Yes the default, no icon.
+[[nodiscard]] std::unique_ptr<QMessageBox> CrearPreguntaGuardar(QWidget* duenyo);
+
+//! The answer that a button of the exit question stands for; anything else is Cancelar.
+[[nodiscard]] Respuesta RespuestaDeBoton(int boton);
+
+} // namespace trazalia
