@@ -99,6 +99,7 @@ PixelMundo Practica::Mundo(const PixelTraza& p) const {
 }
 
 i64 Practica::ValorPaso(std::size_t paso) const {
+    if (paso >= traza_.pasos.size()) return 0;
     return traza_.pasos[paso].decision.value_or(0);
 }
 

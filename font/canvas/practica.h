@@ -84,6 +84,9 @@ public:
     [[nodiscard]] std::size_t PasosMostrados() const { return paso_; }
     [[nodiscard]] std::size_t PasosTraza() const { return traza_.pasos.size(); }
     [[nodiscard]] std::vector<PixelMundo> PixelesPaso(std::size_t paso) const;
+    //! The value step `paso` takes (e or d), as the trace's table shows it; 0 for the given
+    //! step, which has none.
+    [[nodiscard]] std::int64_t ValorPaso(std::size_t paso) const;
 
     //! The results as CSV: a header row, then one row per step with the pixel(s) and the value
     //! expected, the learner's answers in order and how the step went ("bien" at the first try,
@@ -106,7 +109,6 @@ private:
     //! `inicio` followed by the counts: "8 a la primera, 2 fallos".
     [[nodiscard]] std::string Resumen(std::string_view inicio) const;
     [[nodiscard]] PixelMundo Mundo(const PixelTraza& p) const;
-    [[nodiscard]] std::int64_t ValorPaso(std::size_t paso) const;
 
     // The step in words, in practica_texto.cpp.
     //! The two candidates of step `paso`, the value with its formula and the choice it makes;

@@ -4,6 +4,7 @@
 
 #include "motor_fixture.h"
 
+#include "apoyo/eventos.h"
 #include "apoyo/vigia.h"
 
 #include <array>
@@ -520,37 +521,6 @@ TEST_F(PracticaTest, CircleCsvListsTheEightPixels) {
 
 // ---- Nothing of the drawing, the selection, the canvas or the undo history changes.
 
-struct Huella {
-    std::vector<Figura> dibujo;
-    std::vector<const Figura*> seleccion;
-    std::vector<std::uint32_t> lienzo;
-    std::size_t pasos;
-    std::uint64_t revision;
-    bool abierto, deshacer, rehacer;
-    std::string nombreDeshacer, nombreRehacer;
-    EstadoComando estado;
-    friend bool operator==(const Huella&, const Huella&) = default;
-};
-
-Huella Tomar(const Motor& m) {
-    Huella h;
-    for (const FiguraPtr& f : m.ListaFiguras)
-        h.dibujo.push_back(*f);
-    for (const FiguraPtr& f : m.Seleccion)
-        h.seleccion.push_back(f.get());
-    h.lienzo.assign(m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end());
-    const Historial& hi = m.HistorialDibujo();
-    h.pasos = hi.Pasos();
-    h.revision = hi.Revision();
-    h.abierto = hi.Abierto();
-    h.deshacer = m.PuedeDeshacer();
-    h.rehacer = m.PuedeRehacer();
-    h.nombreDeshacer = m.NombreDeshacer();
-    h.nombreRehacer = m.NombreRehacer();
-    h.estado = m.Estado;
-    return h;
-}
-
 TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
     std::mt19937 azar(24);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution(a, b)(azar); };
@@ -587,7 +557,7 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
         default:
             break;
         }
-        const Huella antes = Tomar(m);
+        const HuellaDibujo antes = Huella(m);
         const int n = entre(1, m.ListaFiguras.Count() + 1);
         if (!m.Practicar(n, entre(0, 1) == 1)) continue;
         ++practicas;
@@ -595,9 +565,12 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
         for (int evento = 0; evento < 200 && m.Practicando(); ++evento) {
             const std::size_t paso = p.Paso();
             const auto correctos = p.PixelesPaso(paso);
-            switch (entre(0, 7)) {
+            switch (entre(0, 8)) {
             case 0:
                 m.Enter(std::to_string(entre(-300, 300)));
+                break;
+            case 8:
+                m.Enter(std::to_string(p.ValorPaso(paso)));
                 break;
             case 1: {
                 const PixelMundo c = correctos[static_cast<std::size_t>(
@@ -625,13 +598,41 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
                 m.Press(entre(-5, 305), entre(-5, 305));
                 break;
             }
-            ASSERT_EQ(Tomar(m), antes) << "event " << evento;
+            ASSERT_EQ(DiferenciaHuella(antes, Huella(m)), "") << "event " << evento;
         }
         m.TerminarPractica();
-        ASSERT_EQ(Tomar(m), antes);
+        ASSERT_EQ(DiferenciaHuella(antes, Huella(m)), "");
         EXPECT_EQ(ComprobarInvariantes(m), "");
     }
     EXPECT_GT(practicas, 20) << "the rounds must practise, not only meet shapes without steps";
+}
+
+// The event generator of the fuzz target, seeded: practices among every other event, and the
+// undo history's rules still hold around them.
+TEST(PracticaPropiedades, PracticesAmongRandomEventsChangeNothing) {
+    std::mt19937 azar(42);
+    for (int semilla = 0; semilla < 150; ++semilla) {
+        SCOPED_TRACE("sequence " + std::to_string(semilla));
+        std::vector<std::uint8_t> bytes(1500);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(azar());
+        PuertoPrueba puerto;
+        Motor m(puerto);
+        m.Redimensionar(400, 300);
+        VigiaHistorial vigia(m);
+        LectorEventos l(bytes.data(), bytes.size());
+        for (int eventos = 0; l.Quedan() && eventos < 300; ++eventos) {
+            const char* evento = "practice";
+            if (l.Byte() % 6 == 0) {
+                ASSERT_EQ(PracticaAlAzar(m, l), "") << "event " << eventos;
+            } else {
+                evento = EventoSiguiente(m, l);
+            }
+            ASSERT_EQ(vigia.Comprobar(m), "") << "after " << evento;
+            ASSERT_EQ(ComprobarInvariantes(m), "") << "after " << evento;
+        }
+        ASSERT_EQ(vigia.DeshacerYRehacerTodo(m), "");
+    }
 }
 
 } // namespace
