@@ -229,13 +229,14 @@ private:
     EstadoComando estadoPrompt_ = EstadoComando::Reposo;
     std::string prompt_;
     Repintado pendiente_ = Repintado::Ninguno;
+    //! The rows touched by changes since the last repaint.
+    FilasCambiadas cambios_;
+    //! The practice running, or the last one ended.
     std::unique_ptr<Practica> practica_;
     //! The practice's answers to the log; the prompt of the command in progress follows the
     //! practice's last line once it has ended, when `repetirPrompt`.
     void EscribirPractica(const MensajesPractica& mensajes, bool repetirPrompt = true);
     void PixelPractica(double x, double y);
-    //! The rows touched by changes since the last repaint.
-    FilasCambiadas cambios_;
 };
 
 } // namespace trazalia
