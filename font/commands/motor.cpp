@@ -10,12 +10,21 @@ namespace trazalia {
 
 using E = EstadoComando;
 
-Motor::Motor(Puerto& p) : puerto(p) {
+Motor::Motor(Puerto& p) : atento_(p), puerto(atento_) {
     for (const FilaComando& fila : TablaComandos())
         comandos_.push_back(fila.crear());
 }
 
 Motor::~Motor() = default;
+
+Motor::Oido Motor::Oir(EventoMotor evento) {
+    ++anidadas_;
+    return {*this, std::move(evento)};
+}
+
+Motor::Oido::~Oido() {
+    if (--m.anidadas_ == 0 && m.oyente_) m.oyente_->Recibido(evento, m);
+}
 
 Motor::Activo Motor::ComandoActual() const {
     const auto tabla = TablaComandos();
@@ -46,6 +55,7 @@ void Motor::Paso(EstadoComando estado, std::string_view prompt) {
 
 void Motor::Menu(ItemMenu item) {
     if (terminado) return;
+    const auto oido = Oir(EvMenu{item});
     const auto tabla = TablaComandos();
     const auto fila = std::ranges::find(tabla, item, &FilaComando::item);
     if (item == ItemMenu::MNnuevo || item == ItemMenu::MNcargar || item == ItemMenu::MNnetejar)
@@ -100,6 +110,7 @@ void Motor::Menu(ItemMenu item) {
 
 void Motor::Toolbar(int indice) {
     if (terminado) return;
+    const auto oido = Oir(EvToolbar{indice});
     Anular();
     const auto botones = Botones();
     if (indice >= 1 && indice <= static_cast<int>(botones.size())) {
@@ -110,6 +121,7 @@ void Motor::Toolbar(int indice) {
 
 void Motor::Enter(std::string_view linea) {
     if (terminado) return;
+    const auto oido = Oir(EvTeclear{std::string(linea)});
     const EntradaConsola e = ClasificarEntrada(linea, Estado, oX, oY);
     if (EsError(e.TipoEntrada)) {
         Rechazar(MensajeError(e.TipoEntrada));
@@ -122,18 +134,21 @@ void Motor::Enter(std::string_view linea) {
 
 void Motor::Press(double x, double y) {
     if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Press, x, y});
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
     FinEvento();
 }
 
 void Motor::Release(double x, double y) {
     if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Release, x, y});
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
     FinEvento();
 }
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
     status2 = TextoPosicion(x, y, oX, oY);
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
     FinEvento();
@@ -141,17 +156,20 @@ void Motor::Move(double x, double y) {
 
 void Motor::Esc() {
     if (terminado) return;
+    const auto oido = Oir(EvEsc{});
     Anular();
     FinEvento();
 }
 
 void Motor::Redimensionar(int ancho, int alto) {
     if (terminado) return;
+    const auto oido = Oir(EvRedimensionar{ancho, alto});
     if (ancho >= 0 && alto >= 0) lienzo.Redimensionar(ancho, alto);
     Redibujar();
 }
 
 bool Motor::SolicitudCierre() {
+    const auto oido = Oir(EvCerrar{});
     if (!terminado) Cexit(*this);
     // Only an answer of Cancel keeps the program going.
     return terminado;
@@ -159,6 +177,7 @@ bool Motor::SolicitudCierre() {
 
 void Motor::AbrirArchivo(const std::string& ruta) {
     if (terminado) return;
+    const auto oido = Oir(EvAbrir{ruta});
     // The same step as the menu's load, undone by name.
     itemDocumento_ = ItemMenu::MNcargar;
     CargarRuta(*this, ruta);

@@ -1,8 +1,8 @@
 #include "script/opciones.h"
 
 #include "canvas/lienzo.h"
-#include "script/cita.h"
-#include "script/guion.h"
+#include "lenguaje/cita.h"
+#include "lenguaje/guion.h"
 
 namespace trazalia::guion {
 
