@@ -126,7 +126,7 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
                    },
                    [&](const EvEsc&) { motor.Esc(); },
                    [&](const EvRedimensionar& e) { motor.Redimensionar(e.ancho, e.alto); },
-                   [&](const EvAbrir& e) { motor.AbrirArchivo(e.ruta); },
+                   [&](const EvAbrir& e) { motor.AbrirArchivo(puerto.Lectura(e.ruta)); },
                    [&](const EvDialogo& e) { puerto.EncolarDialogo(e.ruta); },
                    [&](const EvRespuesta& e) { puerto.EncolarRespuesta(e.respuesta); },
                    // The window closes when the engine allows it, and the program with it.
