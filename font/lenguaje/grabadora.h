@@ -15,11 +15,17 @@
 
 namespace trazalia::guion {
 
+//! Where a recording starts over.
+enum class Comienzo : std::uint8_t {
+    Inicio,          //!< never: it holds everything since it was made
+    UltimoDocumento, //!< at each Nuevo and each load that loaded: it holds the last document
+};
+
 class Grabadora final : public Oyente {
 public:
     //! Starts with the engine as it is now: its canvas size is the first event, so that a replay
     //! on any canvas starts on this one. Listening is the caller's: `m.Escuchar(&grabadora)`.
-    explicit Grabadora(const Motor& m);
+    explicit Grabadora(const Motor& m, Comienzo comienzo = Comienzo::Inicio);
 
     void Respondido(const RespuestaPuerto& respuesta) override;
     void Recibido(const EventoMotor& evento, const Motor& m) override;
@@ -30,7 +36,7 @@ public:
     [[nodiscard]] std::vector<Evento> Eventos() const;
     //! The same, one script line each.
     [[nodiscard]] std::string Texto() const;
-    //! The canvas size the recording started on.
+    //! The canvas size the recording (or its last start over) started on.
     [[nodiscard]] int AnchoInicial() const { return ancho_; }
     [[nodiscard]] int AltoInicial() const { return alto_; }
 
@@ -41,6 +47,7 @@ private:
         std::string status2;
         std::string status1;
         std::size_t log = 0;
+        std::uint64_t revision = 0; //!< the undo history's
         std::int16_t estado = 0;
         std::int32_t figuras = 0;
         std::int32_t seleccion = 0;
@@ -51,7 +58,11 @@ private:
     //! The move waiting for the next event, if the readout it leaves differs from the one before.
     void Asentar();
 
-    int ancho_, alto_;
+    //! Drops what was recorded and starts again with the canvas as `m` has it.
+    void Empezar(const Motor& m);
+
+    Comienzo comienzo_;
+    int ancho_ = 0, alto_ = 0;
     std::vector<Evento> eventos_;
     std::vector<RespuestaPuerto> respuestas_; //!< given to the event that is running
     Firma firma_;                             //!< after the last event

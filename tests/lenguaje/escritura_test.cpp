@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"menu", EvMenu{ItemMenu::MNCircumferencia}, "menu MNCircumferencia"},
         Caso{"menu_deshacer", EvMenu{ItemMenu::MNDeshacer}, "menu MNDeshacer"},
         Caso{"menu_ventana", EvMenu{ItemVentana::MNCuadricula}, "menu MNCuadricula"},
+        Caso{"menu_sesion", EvMenu{ItemVentana::MNGuardarSesion}, "menu MNGuardarSesion"},
         Caso{"toolbar", EvToolbar{16}, "toolbar 16"},
         Caso{"type", EvTeclear{"10,20"}, "type 10,20"}, Caso{"type_vacio", EvTeclear{""}, "type"},
         Caso{"type_blancos", EvTeclear{"  a  b  "}, "type   a  b  "},

@@ -45,7 +45,8 @@ TEST(Grabadora, EmpiezaPorElLienzoYGuardaCadaEventoUnaVez) {
     g.motor.Enter("5");
     g.motor.Menu(ItemMenu::MNDeshacer);
     g.motor.Esc();
-    g.motor.Redimensionar(-1, 50); // a negative side keeps the size
+    g.motor.Redimensionar(-1, 50);   // a negative side keeps the size
+    g.motor.Redimensionar(200, 100); // the same size again: nothing more to paint
     g.motor.Redimensionar(20000, 7);
     g.motor.Menu(ItemMenu::MNayuda2);
     EXPECT_EQ(g.grabadora->Texto(), "resize 200 100\n"
@@ -111,6 +112,44 @@ TEST(Grabadora, DeLosMovimientosQuedaElUltimoQueCambiaAlgo) {
                                     "move 100.5 0.75\n"
                                     "menu MNPunto\n"
                                     "move 7 8\n");
+}
+
+TEST(Grabadora, EmpiezaDeNuevoConCadaDocumentoSiSeLePide) {
+    const fs::path casa = fs::temp_directory_path() / "trazalia grabadora casa.tzl";
+    figuras dibujo;
+    dibujo.Add(NuevaFigura("p", 1, 2));
+    ASSERT_TRUE(Guardar(dibujo, casa.string()));
+    PuertoPrueba puerto;
+    Motor motor(puerto);
+    motor.Redimensionar(200, 100);
+    Grabadora grabadora(motor, Comienzo::UltimoDocumento);
+    motor.Escuchar(&grabadora);
+    motor.Menu(ItemMenu::MNPunto);
+    motor.Enter("1,1");
+    motor.Menu(ItemMenu::MNcargar); // cancelled: the drawing stays, and the session
+    EXPECT_EQ(grabadora.Texto(), "resize 200 100\n"
+                                 "menu MNPunto\n"
+                                 "type 1,1\n"
+                                 "dialog cancel\n"
+                                 "menu MNcargar\n");
+    motor.Redimensionar(150, 90);
+    puerto.abrir = {casa.string()};
+    motor.Menu(ItemMenu::MNcargar);
+    motor.Enter("3,3");
+    EXPECT_EQ(grabadora.Texto(), "resize 150 90\n"
+                                 "dialog " +
+                                     casa.string() +
+                                     "\n"
+                                     "menu MNcargar\n"
+                                     "type 3,3\n");
+    EXPECT_EQ(grabadora.AnchoInicial(), 150);
+    motor.AbrirArchivo((fs::temp_directory_path() / "no existe.tzl").string());
+    motor.Menu(ItemMenu::MNnuevo);
+    motor.Move(5, 5);
+    EXPECT_EQ(grabadora.Texto(), "resize 150 90\nmenu MNnuevo\nmove 5 5\n");
+    motor.AbrirArchivo(casa.string());
+    EXPECT_EQ(grabadora.Texto(), "resize 150 90\nopen " + casa.string() + "\n");
+    fs::remove(casa);
 }
 
 // ---- The round trip.
