@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -121,6 +122,34 @@ TEST(Lenguaje, BytesCualesquieraVanYVuelven) {
             ASSERT_EQ(r.evento, e) << linea;
         }
     }
+}
+
+// Any line the parser takes names an event that the writer writes back as a line the parser
+// reads as the same event: lines put together from the language's words and odd arguments.
+TEST(Lenguaje, CadaLineaValidaVuelveAlMismoEvento) {
+    static constexpr std::array<const char*, 20> palabras = {
+        "menu",   "toolbar",      "type",           "press",        "release", "move",  "esc",
+        "resize", "dialog",       "answer",         "close",        "dump",    "trace", "compare",
+        "open",   "type-escaped", "dialog-escaped", "open-escaped", "cancel",  "#"};
+    static constexpr std::array<const char*, 24> piezas = {
+        "MNPunto", "MNTraza", "1",      "16",  "0",    "-3.5",  "1e3", " ",
+        "yes",     "no",      "cancel", "\\n", "\\r",  "\\x41", "\\q", "dda",
+        "wu",      "\\xC3",   "\\xa9",  "#",   "\xE9", "a b",   "\\",  "\\t"};
+    std::mt19937 azar(11);
+    int validas = 0;
+    for (int vuelta = 0; vuelta < 20000; ++vuelta) {
+        std::string linea = palabras[azar() % palabras.size()];
+        for (int n = static_cast<int>(azar() % 4); n > 0; --n)
+            linea.append(azar() % 3 ? " " : "").append(piezas[azar() % piezas.size()]);
+        const LineaAnalizada r = AnalizarLinea(linea);
+        if (!r.Valida() || !r.evento) continue;
+        ++validas;
+        const std::string escrita = EscribirLinea(*r.evento);
+        const LineaAnalizada otra = AnalizarLinea(escrita);
+        ASSERT_TRUE(otra.Valida()) << linea << " -> " << escrita << ": " << otra.error;
+        ASSERT_EQ(otra.evento, r.evento) << linea << " -> " << escrita;
+    }
+    EXPECT_GT(validas, 2000);
 }
 
 TEST(Lenguaje, PosicionesVanYVuelvenExactas) {
