@@ -32,6 +32,7 @@ else
 fi
 
 for archivo in usr/bin/trazalia usr/bin/trazalia-script usr/share/trazalia/utilizacion.html \
+    usr/share/trazalia/demostracion.tzs \
     usr/share/man/man1/trazalia.1.gz usr/share/man/man1/trazalia-script.1.gz \
     usr/share/doc/trazalia/copyright usr/share/doc/trazalia/changelog.gz \
     usr/share/applications/trazalia.desktop usr/share/mime/packages/trazalia.xml \
@@ -68,4 +69,9 @@ transcripts=tests/script/transcripts
 cmp "$raiz/dibujo.jsonl" "$transcripts/dibujo_png.jsonl" || fallo "the transcript differs"
 [ "$(head -c 8 "$raiz/dibujo.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     fallo "no PNG written"
+# The demonstration session as installed, read only, to its stored picture.
+"$raiz/usr/bin/trazalia-script" --solo-lectura --png "$raiz/demostracion.png" \
+    "$raiz/usr/share/trazalia/demostracion.tzs" >/dev/null || fallo "the demonstration session"
+[ "$(sha256sum <"$raiz/demostracion.png" | cut -d' ' -f1)" = \
+    "$(head -n 1 tests/script/demostracion.sha256)" ] || fallo "the demonstration's picture differs"
 echo "Installed programs ran from $raiz: transcript dibujo_png equal, PNG of $(stat -c %s "$raiz/dibujo.png") bytes"

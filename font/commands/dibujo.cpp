@@ -27,10 +27,12 @@ void Motor::FinEvento() {
 }
 
 void Motor::Deshacer() {
+    const auto oido = Oir(EvMenu{ItemMenu::MNDeshacer});
     RecorrerHistorial(true);
 }
 
 void Motor::Rehacer() {
+    const auto oido = Oir(EvMenu{ItemMenu::MNRehacer});
     RecorrerHistorial(false);
 }
 

@@ -17,6 +17,8 @@ constexpr FilaMenu FilasArchivo[] = {
     {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
     {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
     {I::MNExportar, "MNExportar", "&Exportar imagen..."},
+    {V::MNGuardarSesion, "MNGuardarSesion", "Guardar &sesión...", "", Marcable::No, false,
+     D::Aplicacion},
     {std::nullopt, "separador", "-"},
     {I::MNcerrar, "MNcerrar", "&Cerrar", "Ctrl+Q"},
 };

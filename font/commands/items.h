@@ -51,9 +51,11 @@ enum class ItemVentana : std::uint8_t {
     MNVistaPrevia,
     // The trace view of a shape's rasterisation; the driver has `trace N` instead.
     MNTraza,
+    // The session recorded since the start or the last document, as a script file.
+    MNGuardarSesion,
 };
 inline constexpr std::size_t CantidadItemsVentana =
-    static_cast<std::size_t>(ItemVentana::MNTraza) + 1;
+    static_cast<std::size_t>(ItemVentana::MNGuardarSesion) + 1;
 
 //! Any item of the table, the engine's or the window's.
 using Item = std::variant<ItemMenu, ItemVentana>;
@@ -64,7 +66,7 @@ enum class Duenyo : std::uint8_t {
     Motor,      //!< the engine: every ItemMenu
     Vista,      //!< the window's view of the canvas: the lens, the grid, the preview
     Dock,       //!< a dock of the window: the trace
-    Aplicacion, //!< the window program itself: the recent files
+    Aplicacion, //!< the window program itself: the recent files, the session
 };
 
 //! Whether a menu item holds a tick: not at all, or ticked or unticked at the start.

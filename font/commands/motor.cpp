@@ -10,12 +10,21 @@ namespace trazalia {
 
 using E = EstadoComando;
 
-Motor::Motor(Puerto& p) : puerto(p) {
+Motor::Motor(Puerto& p) : atento_(p), puerto(atento_) {
     for (const FilaComando& fila : TablaComandos())
         comandos_.push_back(fila.crear());
 }
 
 Motor::~Motor() = default;
+
+Motor::Oido Motor::Oir(EventoMotor evento) {
+    ++anidadas_;
+    return {*this, std::move(evento)};
+}
+
+Motor::Oido::~Oido() {
+    if (--m.anidadas_ == 0 && m.oyente_) m.oyente_->Recibido(evento, m);
+}
 
 Motor::Activo Motor::ComandoActual() const {
     const auto tabla = TablaComandos();
@@ -46,6 +55,7 @@ void Motor::Paso(EstadoComando estado, std::string_view prompt) {
 
 void Motor::Menu(ItemMenu item) {
     if (terminado) return;
+    const auto oido = Oir(EvMenu{item});
     if (Practicando() && item != ItemMenu::MNayuda2 && item != ItemMenu::MNAcerca)
         EscribirPractica(practica_->Anular(), false);
     const auto tabla = TablaComandos();
@@ -102,6 +112,7 @@ void Motor::Menu(ItemMenu item) {
 
 void Motor::Toolbar(int indice) {
     if (terminado) return;
+    const auto oido = Oir(EvToolbar{indice});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     Anular();
     const auto botones = Botones();
@@ -113,6 +124,7 @@ void Motor::Toolbar(int indice) {
 
 void Motor::Enter(std::string_view linea) {
     if (terminado) return;
+    const auto oido = Oir(EvTeclear{std::string(linea)});
     if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
     const EntradaConsola e = ClasificarEntrada(linea, Estado, oX, oY);
     if (EsError(e.TipoEntrada)) {
@@ -126,19 +138,23 @@ void Motor::Enter(std::string_view linea) {
 
 void Motor::Press(double x, double y) {
     if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Press, x, y});
     if (Practicando()) return PixelPractica(x, y);
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
     FinEvento();
 }
 
 void Motor::Release(double x, double y) {
-    if (terminado || Practicando()) return;
+    if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Release, x, y});
+    if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
     FinEvento();
 }
 
 void Motor::Move(double x, double y) {
     if (terminado) return;
+    const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
     status2 = TextoPosicion(x, y, oX, oY);
     if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
@@ -147,6 +163,7 @@ void Motor::Move(double x, double y) {
 
 void Motor::Esc() {
     if (terminado) return;
+    const auto oido = Oir(EvEsc{});
     if (Practicando()) return TerminarPractica();
     Anular();
     FinEvento();
@@ -154,11 +171,13 @@ void Motor::Esc() {
 
 void Motor::Redimensionar(int ancho, int alto) {
     if (terminado) return;
+    const auto oido = Oir(EvRedimensionar{ancho, alto});
     if (ancho >= 0 && alto >= 0) lienzo.Redimensionar(ancho, alto);
     Redibujar();
 }
 
 bool Motor::SolicitudCierre() {
+    const auto oido = Oir(EvCerrar{});
     if (!terminado) Cexit(*this);
     // Only an answer of Cancel keeps the program going.
     return terminado;
@@ -166,6 +185,7 @@ bool Motor::SolicitudCierre() {
 
 void Motor::AbrirArchivo(const std::string& ruta) {
     if (terminado) return;
+    const auto oido = Oir(EvAbrir{ruta});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     // The same step as the menu's load, undone by name.
     itemDocumento_ = ItemMenu::MNcargar;

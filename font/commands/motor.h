@@ -9,6 +9,7 @@
 #include "commands/comando.h"
 #include "commands/consola.h"
 #include "commands/estado.h"
+#include "commands/eventos.h"
 #include "commands/historial.h"
 #include "commands/items.h"
 #include "commands/puerto.h"
@@ -50,6 +51,9 @@ public:
     //! A drawing file named outside the menu (the command line, a recent file, a file dropped
     //! on the window), loaded as the menu's load does after its dialog.
     void AbrirArchivo(const std::string& ruta);
+    //! Tells `oyente` (none: nobody) every event a front end hands in and every answer of the
+    //! port, from now on.
+    void Escuchar(Oyente* oyente) { oyente_ = atento_.oyente = oyente; }
 
     // ---- Practice (practicar.cpp): the learner rasterises shape n step by step and the engine
     // checks each answer. While a practice runs, Press is the learner's pixel, Enter the
@@ -168,6 +172,8 @@ public:
     [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
 
 private:
+    //! The front end's port, each of its answers told to the listener; `puerto` below.
+    PuertoAtento atento_;
     figuras dibujo_;
     figuras seleccion_;
     //! The drawing's changes in steps, with the file that each drawing belongs to.
@@ -217,6 +223,16 @@ private:
     //! The repaint that the changes of one event call for: none, their rows, or the whole
     //! canvas when asked, when it no longer shows the drawing or when the rows cover most of it.
     void Repintar();
+
+    //! One entry point running: told to the listener when it ends, unless it runs inside another.
+    struct Oido {
+        Motor& m;
+        EventoMotor evento;
+        ~Oido();
+    };
+    [[nodiscard]] Oido Oir(EventoMotor evento);
+    Oyente* oyente_ = nullptr;
+    int anidadas_ = 0; //!< entry points running now, one inside another
 
     std::vector<std::unique_ptr<Comando>> comandos_; //!< in the order of TablaComandos()
     //! The document item (new, load, clear all) being run: its changes are its own step,

@@ -29,6 +29,7 @@ void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPromp
 
 bool Motor::Practicar(std::int32_t n, bool valores) {
     if (terminado) return false;
+    const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     if (n < 1 || n > ListaFiguras.Count()) {
         EscribirConsola("No hay ninguna figura " + std::to_string(n) + " en el dibujo.");
@@ -51,11 +52,15 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
 }
 
 void Motor::TerminarPractica() {
-    if (!terminado && Practicando()) EscribirPractica(practica_->Anular());
+    if (terminado || !Practicando()) return;
+    const auto oido = Oir(EvPractica{EvPractica::Accion::Terminar});
+    EscribirPractica(practica_->Anular());
 }
 
 void Motor::MostrarPaso() {
-    if (!terminado && Practicando()) EscribirPractica(practica_->Mostrar());
+    if (terminado || !Practicando()) return;
+    const auto oido = Oir(EvPractica{EvPractica::Accion::Mostrar});
+    EscribirPractica(practica_->Mostrar());
 }
 
 void Motor::PixelPractica(double x, double y) {

@@ -4,9 +4,9 @@
 #include "canvas/comparacion.h"
 #include "canvas/propios.h"
 #include "canvas/traza.h"
-#include "script/cita.h"
+#include "lenguaje/cita.h"
+#include "lenguaje/lineas.h"
 #include "script/instantanea.h"
-#include "script/lineas.h"
 #include "script/traza_json.h"
 
 #include <string>
@@ -146,6 +146,7 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
                    },
                    [&](const EvEsc&) { motor.Esc(); },
                    [&](const EvRedimensionar& e) { motor.Redimensionar(e.ancho, e.alto); },
+                   [&](const EvAbrir& e) { motor.AbrirArchivo(puerto.Lectura(e.ruta)); },
                    [&](const EvDialogo& e) { puerto.EncolarDialogo(e.ruta); },
                    [&](const EvRespuesta& e) { puerto.EncolarRespuesta(e.respuesta); },
                    // The window closes when the engine allows it, and the program with it.

@@ -3,7 +3,7 @@
 
 #include "canvas/traza_texto.h"
 #include "commands/motor.h"
-#include "script/guion.h"
+#include "lenguaje/guion.h"
 #include "script/puerto_guion.h"
 
 #include <istream>

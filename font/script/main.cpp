@@ -1,6 +1,7 @@
 //! trazalia-script: runs a script of window events on the engine and prints what it holds.
 
 #include "files/motivos.h"
+#include "script/borrador.h"
 #include "script/ejecucion.h"
 #include "script/opciones.h"
 #include "script/png.h"
@@ -48,7 +49,17 @@ int main(int argc, char** argv) {
     }
     std::istream& guion = op.guion ? static_cast<std::istream&>(archivo) : std::cin;
 
+    // Made before the run and removed when main returns, whatever the outcome.
+    std::string error;
+    std::optional<Borrador> borrador =
+        op.soloLectura ? Borrador::Crear(error) : std::optional<Borrador>();
+    if (op.soloLectura && !borrador) {
+        std::cerr << "trazalia-script: " << error << '\n';
+        return SalidaArchivo;
+    }
+
     Sesion sesion(op.ancho, op.alto);
+    if (borrador) sesion.puerto.Desviar(&*borrador);
     const int salida = EjecutarGuion(guion, sesion, std::cout, std::cerr);
     std::cout.flush();
     if (salida != SalidaBien) return salida;

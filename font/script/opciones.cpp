@@ -1,8 +1,8 @@
 #include "script/opciones.h"
 
 #include "canvas/lienzo.h"
-#include "script/cita.h"
-#include "script/guion.h"
+#include "lenguaje/cita.h"
+#include "lenguaje/guion.h"
 
 namespace trazalia::guion {
 
@@ -33,6 +33,8 @@ LecturaOpciones LeerOpciones(std::span<const std::string_view> argumentos) {
             r.opciones.ayuda = true;
         } else if (esOpcion && a == "--version") {
             r.opciones.version = true;
+        } else if (esOpcion && a == "--solo-lectura") {
+            r.opciones.soloLectura = true;
         } else if (esOpcion && (a == "--canvas" || a == "--png")) {
             if (i + 1 == argumentos.size()) return error(std::string(a) + " needs a value");
             const std::string_view valor = argumentos[++i];
@@ -67,12 +69,14 @@ LecturaOpciones LeerOpciones(std::span<const std::string_view> argumentos) {
 }
 
 std::string TextoUso() {
-    return "usage: trazalia-script [--canvas WxH] [--png FILE] [SCRIPT]\n"
+    return "usage: trazalia-script [--canvas WxH] [--png FILE] [--solo-lectura] [SCRIPT]\n"
            "  Runs the events of SCRIPT (standard input when none, or '-') on Trazalia's\n"
            "  engine and prints JSON snapshots. --canvas sets the canvas size (default\n"
            "  800x600, sides 1 to " +
            std::to_string(Lienzo::LadoMaximo) +
            "); --png writes the canvas when the script ends.\n"
+           "  --solo-lectura: the files the script would write (saves, pictures) go to a\n"
+           "  scratch folder removed at the end; use it for scripts from others.\n"
            "  --help prints this text, --version the version. The script language is in\n"
            "  trazalia-script(1).\n";
 }

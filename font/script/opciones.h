@@ -1,5 +1,5 @@
 #pragma once
-//! The command line: trazalia-script [--canvas WxH] [--png FILE] [SCRIPT]
+//! The command line: trazalia-script [--canvas WxH] [--png FILE] [--solo-lectura] [SCRIPT]
 
 #include <optional>
 #include <span>
@@ -13,8 +13,10 @@ struct Opciones {
     int alto = 600;
     std::optional<std::string> png;   //!< where the canvas goes when the script ends
     std::optional<std::string> guion; //!< the script; standard input when none (or "-")
-    bool ayuda = false;               //!< --help: print the usage and do nothing else
-    bool version = false;             //!< --version: print the version and do nothing else
+    //! The files the script's events would write go to a scratch folder removed at the end.
+    bool soloLectura = false;
+    bool ayuda = false;   //!< --help: print the usage and do nothing else
+    bool version = false; //!< --version: print the version and do nothing else
 };
 
 //! The options, or the reason the command line is not usable.

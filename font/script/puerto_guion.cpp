@@ -13,15 +13,22 @@ std::optional<std::string> PuertoGuion::SiguienteDialogo(const char* cual) {
 }
 
 std::string PuertoGuion::DialogoGuardar() {
-    return SiguienteDialogo("save dialog").value_or("");
+    std::string ruta = SiguienteDialogo("save dialog").value_or("");
+    // The empty path is the dialog's cancel, whatever folder it would be in.
+    if (borrador_ && !ruta.empty()) return borrador_->Escritura(ruta);
+    return ruta;
 }
 
 std::optional<std::string> PuertoGuion::DialogoAbrir() {
-    return SiguienteDialogo("open dialog");
+    auto ruta = SiguienteDialogo("open dialog");
+    if (ruta) return Lectura(*ruta);
+    return ruta;
 }
 
 std::optional<std::string> PuertoGuion::DialogoExportar() {
-    return SiguienteDialogo("export dialog");
+    auto ruta = SiguienteDialogo("export dialog");
+    if (borrador_ && ruta && !ruta->empty()) return borrador_->Escritura(*ruta);
+    return ruta;
 }
 
 Respuesta PuertoGuion::PreguntarGuardar() {

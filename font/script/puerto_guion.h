@@ -3,6 +3,7 @@
 //! the script fills, in the order the script gave the answers.
 
 #include "commands/puerto.h"
+#include "script/borrador.h"
 
 #include <deque>
 #include <optional>
@@ -18,6 +19,14 @@ public:
     void EncolarDialogo(std::optional<std::string> ruta) { dialogos_.push_back(std::move(ruta)); }
     //! The answer of the next exit question.
     void EncolarRespuesta(Respuesta r) { respuestas_.push_back(r); }
+
+    //! From now on the files chosen to be written go to `borrador`, and those chosen to be
+    //! read are looked for there first (--solo-lectura); null: where the answers say.
+    void Desviar(Borrador* borrador) { borrador_ = borrador; }
+    //! Where a read of `ruta` goes: the path itself, or its place in the scratch folder.
+    [[nodiscard]] std::string Lectura(const std::string& ruta) {
+        return borrador_ ? borrador_->Lectura(ruta) : ruta;
+    }
 
     //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;
@@ -47,6 +56,7 @@ private:
     std::deque<Respuesta> respuestas_;
     std::vector<std::string> avisos_;
     bool terminado_ = false;
+    Borrador* borrador_ = nullptr;
 };
 
 } // namespace trazalia::guion

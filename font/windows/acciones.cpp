@@ -102,6 +102,10 @@ void Acciones::ConectarVista(PanelLienzo& panel, CapaPrevia& previa) {
     });
 }
 
+void Acciones::ConectarAplicacion(ItemVentana item, const std::function<void()>& hacer) {
+    Conectar(item, [hacer](bool) { hacer(); });
+}
+
 void Acciones::ConectarDock(QDockWidget& traza) {
     QAction* ver = De(V::MNTraza);
     connect(ver, &QAction::toggled, &traza, &QWidget::setVisible);

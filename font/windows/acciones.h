@@ -39,6 +39,8 @@ public:
     void ConectarVista(PanelLienzo& panel, CapaPrevia& previa);
     //! The trace's item shows and hides `traza`; closed by its own button, the dock unticks it.
     void ConectarDock(QDockWidget& traza);
+    //! An item of the program's own runs `hacer`.
+    void ConectarAplicacion(ItemVentana item, const std::function<void()>& hacer);
 
     //! Undo and redo greyed when they have nothing to take; their buttons name the step.
     void MostrarHistorial(const Motor& motor);

@@ -107,6 +107,18 @@ std::optional<std::string> DialogoTabla(QWidget* duenyo) {
     return Ruta(*CrearDialogoTabla(duenyo));
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloSesion, FiltroSesiones);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->selectFile(QString::fromUtf8(NombreSesion));
+    return dialogo;
+}
+
+std::optional<std::string> DialogoSesion(QWidget* duenyo) {
+    return Ruta(*CrearDialogoSesion(duenyo));
+}
+
 QString SinEspacios(const QString& ruta) {
     qsizetype inicio = 0;
     qsizetype fin = ruta.size();

@@ -24,6 +24,10 @@ inline constexpr const char* TituloTabla = "Guardar tabla";
 inline constexpr const char* FiltroTablas = "Tablas CSV (*.csv)";
 //! The name the table's dialog offers.
 inline constexpr const char* NombreTabla = "traza.csv";
+inline constexpr const char* TituloSesion = "Guardar sesión";
+inline constexpr const char* FiltroSesiones = "Sesiones de Trazalia (*.tzs)";
+//! The name the session's dialog offers.
+inline constexpr const char* NombreSesion = "sesion.tzs";
 //! The folder the dialogs start in: where the last file was chosen, while it exists, otherwise
 //! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
@@ -47,6 +51,10 @@ inline constexpr const char* NombreTabla = "traza.csv";
 [[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo);
 //! Runs the table's dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoTabla(QWidget* duenyo);
+//! The dialog for a recorded session, set up but not shown; it offers NombreSesion.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo);
+//! Runs the session's dialog: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoSesion(QWidget* duenyo);
 
 //! The path without the spaces at both of its ends.
 [[nodiscard]] QString SinEspacios(const QString& ruta);

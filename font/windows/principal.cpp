@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -100,6 +101,9 @@ Main::Main(std::unique_ptr<PuertoVentana> puerto, QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
+    // The session starts on the first canvas; whatever the window does from here is in it.
+    grabadora_.emplace(motor_, guion::Comienzo::UltimoDocumento);
+    motor_.Escuchar(&*grabadora_);
     // Where the user left the window last time; the first time, maximised.
     if (!restoreGeometry(QSettings().value(ClaveGeometria).toByteArray()))
         setWindowState(Qt::WindowMaximized);
@@ -242,6 +246,7 @@ void Main::connectActions() {
                              [this](int indice) { Barra(indice); });
     acciones_->ConectarVista(*lienzo_, *previa_);
     acciones_->ConectarDock(*traza_);
+    acciones_->ConectarAplicacion(ItemVentana::MNGuardarSesion, [this] { GuardarSesion(); });
     // The window's own items change nothing in the engine; the views show what they did.
     connect(acciones_, &Acciones::hecho, this, [this] {
         OlvidarPuntero();
@@ -311,6 +316,15 @@ void Main::Enter() {
     // Unlike clear(), which the input could undo, this leaves no trace of the line entered.
     txtConsola_->setText(QString());
     Refrescar();
+}
+
+void Main::GuardarSesion() {
+    puerto_->GuardarSesion([this] {
+        const QString fecha = QDateTime::currentDateTime().toString(Qt::ISODate);
+        return guion::Cabecera("Trazalia " TRAZALIA_VERSION, fecha.toStdString(),
+                               grabadora_->AnchoInicial(), grabadora_->AltoInicial()) +
+               grabadora_->Texto();
+    });
 }
 
 void Main::OlvidarPuntero() {

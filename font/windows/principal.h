@@ -3,6 +3,7 @@
 //! passes every event to the engine and then shows the engine's state; it decides nothing.
 
 #include "commands/motor.h"
+#include "lenguaje/grabadora.h"
 #include "windows/puertoventana.h"
 
 #include <QMainWindow>
@@ -35,6 +36,8 @@ public:
     ~Main() override;
 
     [[nodiscard]] Motor& motor() { return motor_; }
+    //! What the user did since the start or the last Nuevo or load that loaded.
+    [[nodiscard]] const guion::Grabadora& grabadora() const { return *grabadora_; }
     //! Opens a drawing file as the load does after its dialog (a bad one leaves the drawing).
     void AbrirArchivo(const QString& ruta);
 
@@ -68,10 +71,15 @@ private:
     void Enter();
     //! The preview waits for the pointer to move again.
     void OlvidarPuntero();
+    //! Archivo > Guardar sesión...: the recording as a script, with a header of comments.
+    void GuardarSesion();
     //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
     [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
     std::unique_ptr<PuertoVentana> puerto_;
+    //! Made once the engine knows its first canvas; it outlives the engine, which tells it
+    //! every event until its end.
+    std::optional<guion::Grabadora> grabadora_;
     Motor motor_{*puerto_};
 
     Acciones* acciones_ = nullptr;

@@ -108,6 +108,24 @@ std::optional<QString> PuertoVentana::GuardarTabla(QWidget* duenyo,
                             .arg(QString::fromStdString(MensajeSistema(error)));
 }
 
+bool PuertoVentana::GuardarSesion(const std::function<std::string()>& guion) {
+    siAlSalir_ = false;
+    const std::optional<std::string> elegida = Elegir(ventana_, Dialogo::Sesion, {});
+    if (!elegida || elegida->empty()) return false;
+    const QString ruta =
+        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".tzs"));
+    const std::string texto = guion();
+    const int error =
+        ReemplazarCon(QFile::encodeName(ruta).toStdString(), [&texto](std::ostream& salida) {
+            return static_cast<bool>(
+                salida.write(texto.data(), static_cast<std::streamsize>(texto.size())));
+        });
+    if (error == 0) return true;
+    Avisar(QStringLiteral("No se pudo guardar la sesión en %1: %2.")
+               .arg(QFileInfo(ruta).fileName(), QString::fromStdString(MensajeSistema(error))));
+    return false;
+}
+
 QString PuertoVentana::RutaAyuda() {
     return Rutas::CarpetaDatos() + QStringLiteral("/utilizacion.html");
 }
@@ -126,6 +144,8 @@ std::optional<std::string> PuertoVentana::Elegir(QWidget* duenyo, Dialogo dialog
         return Combos::DialogoExportar(duenyo);
     case Dialogo::Tabla:
         return Combos::DialogoTabla(duenyo);
+    case Dialogo::Sesion:
+        return Combos::DialogoSesion(duenyo);
     }
     return std::nullopt;
 }
@@ -133,6 +153,10 @@ std::optional<std::string> PuertoVentana::Elegir(QWidget* duenyo, Dialogo dialog
 Respuesta PuertoVentana::Preguntar() {
     const auto caja = CrearPreguntaGuardar(ventana_);
     return RespuestaDeBoton(caja->exec());
+}
+
+void PuertoVentana::Avisar(const QString& texto) {
+    QMessageBox::warning(ventana_, Texto(texto::Titulo), texto);
 }
 
 std::unique_ptr<QMessageBox> CrearPreguntaGuardar(QWidget* duenyo) {

@@ -55,18 +55,24 @@ public:
     //! without it. Nothing when the dialog was cancelled; otherwise the outcome in words.
     [[nodiscard]] std::optional<QString> GuardarTabla(QWidget* duenyo,
                                                       const std::function<std::string()>& csv);
+    //! Guardar sesión...: writes the script that `guion` makes to the file chosen in the
+    //! session's dialog, ".tzs" added to a name without it. False when the dialog was cancelled
+    //! or the file could not be written, which a message box then says.
+    bool GuardarSesion(const std::function<std::string()>& guion);
 
     //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
 protected:
-    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla };
+    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla, Sesion };
     //! A person chooses a file in the dialog, shown over `duenyo`: its path, or nothing when the
     //! dialog was cancelled. `propio` is the file the save dialog opens on (empty: none).
     virtual std::optional<std::string> Elegir(QWidget* duenyo, Dialogo dialogo,
                                               const QString& propio);
     //! A person answers "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta Preguntar();
+    //! A person reads why a file could not be written.
+    virtual void Avisar(const QString& texto);
 
 private:
     QPointer<QWidget> ventana_;

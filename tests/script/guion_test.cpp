@@ -1,6 +1,6 @@
 // The script line parser: every event form, line ends, and the lines it must refuse.
 
-#include "script/guion.h"
+#include "lenguaje/guion.h"
 
 #include "canvas/algoritmos.h"
 

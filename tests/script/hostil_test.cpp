@@ -1,9 +1,9 @@
 // Hostile scripts and command lines: long lines, control characters and broken UTF-8 in what
 // a message quotes, and comment or blank lines too long to hold.
 
-#include "script/cita.h"
+#include "lenguaje/cita.h"
+#include "lenguaje/lineas.h"
 #include "script/ejecucion.h"
-#include "script/lineas.h"
 #include "script/opciones.h"
 
 #include <gtest/gtest.h>

@@ -44,6 +44,16 @@ TEST(Opciones, GuionAntesDeLasOpcionesYGuionConGuion) {
     EXPECT_EQ(r.opciones.guion, "--raro");
 }
 
+TEST(Opciones, SoloLectura) {
+    EXPECT_FALSE(Leer({"s.txt"}).opciones.soloLectura);
+    const auto r = Leer({"--solo-lectura", "s.txt"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.opciones.soloLectura);
+    EXPECT_EQ(r.opciones.guion, "s.txt");
+    EXPECT_EQ(Leer({"--", "--solo-lectura"}).opciones.guion, "--solo-lectura");
+    EXPECT_NE(TextoUso().find("--solo-lectura"), std::string::npos);
+}
+
 struct CasoMalo {
     const char* nombre;
     std::vector<std::string_view> args;

@@ -36,6 +36,7 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNguardarActual", "&Guardar", "Ctrl+S"},
       {"MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
       {"MNExportar", "&Exportar imagen..."},
+      {"MNGuardarSesion", "Guardar &sesión..."},
       {"separador", "-"},
       {"MNcerrar", "&Cerrar", "Ctrl+Q"}}},
     {"MNedicion",

@@ -33,6 +33,9 @@ struct RespuestasFijas : PuertoVentana {
     std::optional<std::string> abrir;
     std::optional<std::string> exportar;
     std::optional<std::string> tabla;
+    std::optional<std::string> sesion;
+    //! What the window told in a message box.
+    std::vector<QString> avisos;
     Respuesta pregunta = Respuesta::Cancelar;
     int preguntas = 0;
     int dialogos = 0;
@@ -53,6 +56,8 @@ protected:
             return exportar;
         case Dialogo::Tabla:
             return tabla;
+        case Dialogo::Sesion:
+            return sesion;
         }
         return std::nullopt;
     }
@@ -60,6 +65,7 @@ protected:
         ++preguntas;
         return pregunta;
     }
+    void Avisar(const QString& texto) override { avisos.push_back(texto); }
 };
 
 class VentanaMain : public ::testing::Test {

@@ -1,7 +1,7 @@
-#include "script/guion.h"
+#include "lenguaje/guion.h"
 
 #include "canvas/algoritmos.h"
-#include "script/cita.h"
+#include "lenguaje/cita.h"
 
 #include <algorithm>
 #include <charconv>
@@ -132,6 +132,47 @@ std::optional<int> LeerEntero(std::string_view texto) {
     return valor;
 }
 
+std::optional<std::string> Desescapar(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\\') {
+            r.push_back(texto[i]);
+            continue;
+        }
+        if (++i == texto.size()) return std::nullopt;
+        switch (texto[i]) {
+        case '\\':
+            r.push_back('\\');
+            break;
+        case 'n':
+            r.push_back('\n');
+            break;
+        case 'r':
+            r.push_back('\r');
+            break;
+        case 't':
+            r.push_back('\t');
+            break;
+        case 'x': {
+            unsigned valor = 0;
+            const char* desde = texto.data() + i + 1;
+            const char* hasta = desde + std::min<std::size_t>(2, texto.size() - i - 1);
+            const auto [ptr, ec] = std::from_chars(desde, hasta, valor, 16);
+            // Exactly two hex digits, no sign.
+            if (ec != std::errc{} || ptr != desde + 2 || *desde == '-' || *desde == '+')
+                return std::nullopt;
+            r.push_back(static_cast<char>(valor));
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return r;
+}
+
 LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
     if (EsBlanca(linea) || linea.front() == '#') return {};
@@ -148,6 +189,19 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     };
 
     if (nombre == "type") return Ok(EvTeclear{std::string(arg)});
+    // The escaped forms hold what the plain ones cannot: a line break, a CR at the end, a path
+    // named "cancel" or empty.
+    if (nombre == "type-escaped" || nombre == "dialog-escaped" || nombre == "open-escaped") {
+        auto texto = Desescapar(arg);
+        if (!texto) return Error(n + " wants a text with the escapes \\\\, \\n, \\r, \\t, \\xHH");
+        if (nombre == "type-escaped") return Ok(EvTeclear{std::move(*texto)});
+        if (nombre == "dialog-escaped") return Ok(EvDialogo{std::move(*texto)});
+        return Ok(EvAbrir{std::move(*texto)});
+    }
+    if (nombre == "open") {
+        if (arg.empty()) return Error("open wants a path");
+        return Ok(EvAbrir{std::string(arg)});
+    }
     if (nombre == "menu") {
         if (const auto item = ItemDeNombre(arg)) return Ok(EvMenu{*item});
         return Error("unknown menu item " + Citar(arg));

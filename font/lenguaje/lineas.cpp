@@ -1,4 +1,4 @@
-#include "script/lineas.h"
+#include "lenguaje/lineas.h"
 
 #include <optional>
 #include <streambuf>

@@ -1,8 +1,8 @@
 #pragma once
 //! One line of a script: the event it names, or why it names none.
 
+#include "commands/eventos.h"
 #include "commands/motor.h"
-#include "commands/puerto.h"
 
 #include <optional>
 #include <string>
@@ -11,47 +11,21 @@
 
 namespace trazalia::guion {
 
-//! An item of the menus; those of the window alone (the view, the trace) change nothing here.
-struct EvMenu {
-    Item item;
-    friend bool operator==(const EvMenu&, const EvMenu&) = default;
-};
-struct EvToolbar {
-    int indice; //!< 1 to BotonesBarra
-    friend bool operator==(const EvToolbar&, const EvToolbar&) = default;
-};
-//! A line typed into the console input, then Enter.
-struct EvTeclear {
-    std::string texto;
-    friend bool operator==(const EvTeclear&, const EvTeclear&) = default;
-};
-enum class AccionRaton : std::uint8_t { Press, Release, Move };
-struct EvRaton {
-    AccionRaton accion;
-    double x, y; //!< canvas pixels, finite
-    friend bool operator==(const EvRaton&, const EvRaton&) = default;
-};
-struct EvEsc {
-    friend bool operator==(const EvEsc&, const EvEsc&) = default;
-};
-struct EvRedimensionar {
-    int ancho, alto; //!< 0 to Lienzo::LadoMaximo
-    friend bool operator==(const EvRedimensionar&, const EvRedimensionar&) = default;
-};
-//! The answer of the next file dialog; no path means it was cancelled.
-struct EvDialogo {
-    std::optional<std::string> ruta;
-    friend bool operator==(const EvDialogo&, const EvDialogo&) = default;
-};
-//! The answer of the next exit question.
-struct EvRespuesta {
-    Respuesta respuesta;
-    friend bool operator==(const EvRespuesta&, const EvRespuesta&) = default;
-};
-//! The close box of the main window.
-struct EvCerrar {
-    friend bool operator==(const EvCerrar&, const EvCerrar&) = default;
-};
+// The events of the engine's entry points and the port's answers (commands/eventos.h) are
+// events of the script language too, each one line.
+using trazalia::AccionRaton;
+using trazalia::EvAbrir;
+using trazalia::EvCerrar;
+using trazalia::EvDialogo;
+using trazalia::EvEsc;
+using trazalia::EvMenu;
+using trazalia::EvPractica;
+using trazalia::EvRaton;
+using trazalia::EvRedimensionar;
+using trazalia::EvRespuesta;
+using trazalia::EvTeclear;
+using trazalia::EvToolbar;
+
 //! Print a snapshot now.
 struct EvVolcar {
     friend bool operator==(const EvVolcar&, const EvVolcar&) = default;
@@ -75,20 +49,9 @@ struct EvComparar {
     friend bool operator==(const EvComparar&, const EvComparar&) = default;
 };
 
-//! A practice: `practice N` and `practice N valores` start one on shape N (whether the drawing
-//! has it is known only when the line runs), `practice end` ends it, `practice mostrar` asks for
-//! the step's answer. While one runs, `press` gives the learner's pixel and `type` the value.
-struct EvPractica {
-    enum class Accion : std::uint8_t { Empezar, Terminar, Mostrar };
-    Accion accion;
-    int posicion = 0;     //!< Empezar: the shape, 1-based
-    bool valores = false; //!< Empezar: each step's value asked before its pixel
-    friend bool operator==(const EvPractica&, const EvPractica&) = default;
-};
-
 using Evento =
     std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
-                 EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica>;
+                 EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica, EvAbrir>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {
@@ -107,6 +70,11 @@ struct LineaAnalizada {
 
 //! A non-negative whole number of plain digits; nothing for anything else or beyond int.
 [[nodiscard]] std::optional<int> LeerEntero(std::string_view texto);
+
+//! The argument of an escaped form (`type-escaped`, `dialog-escaped`, `open-escaped`) as it
+//! was before the escapes: \\ a backslash, \n LF, \r CR, \t tab, \xHH any byte (two hex
+//! digits); nothing for any other backslash.
+[[nodiscard]] std::optional<std::string> Desescapar(std::string_view texto);
 
 //! The word `palabra` as the table of algorithms spells it, a view that lives as long as the
 //! program; nothing when no algorithm has that word.

@@ -1,4 +1,4 @@
-#include "script/cita.h"
+#include "lenguaje/cita.h"
 
 #include <cstdint>
 
