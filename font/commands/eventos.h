@@ -76,9 +76,8 @@ struct EvRespuesta {
 
 //! One call of an entry point. A new entry point that a session should record adds its event
 //! here, one line in the entry point (`const auto oido = Oir(...)`), and its script line.
-using EventoMotor =
-    std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvCerrar, EvAbrir,
-                 EvPractica>;
+using EventoMotor = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
+                                 EvCerrar, EvAbrir, EvPractica>;
 //! What the front end's port answered while the engine ran an event.
 using RespuestaPuerto = std::variant<EvDialogo, EvRespuesta>;
 
