@@ -1,0 +1,50 @@
+#pragma once
+//! Why the current step took its pixel, drawn over the magnified canvas: the two candidates the
+//! step chose between outlined, the one chosen filled, the true curve through them, a line's
+//! midpoint between the candidates, and beside them the sign of the decision value; a value of
+//! 0 is marked as a tie, with the rule that settles it. Drawn by the view; the canvas never
+//! changes.
+
+#include "canvas/porque.h"
+#include "windows/capalienzo.h"
+
+#include <QFont>
+#include <QRegion>
+#include <QStringList>
+
+#include <cstddef>
+#include <memory>
+
+namespace trazalia {
+
+class CapaPorque : public CapaLienzo {
+public:
+    //! Below this magnification a square is too small to tell the candidates apart.
+    static constexpr int AumentoMinimo = 4;
+
+    //! The trace shown (none: the layer paints nothing) and its current step.
+    void Mostrar(std::shared_ptr<const Traza> traza, std::size_t paso);
+    void Paso(std::size_t paso) { paso_ = paso; }
+    //! The decision of the current step; none when the step decides nothing.
+    [[nodiscard]] std::optional<DecisionPaso> Decision() const;
+    //! The words written beside the candidates of step `paso`: the sign of the decision value
+    //! and, on a tie, the rule; empty when the step decides nothing.
+    [[nodiscard]] QStringList Rotulo(std::size_t paso) const;
+
+    void Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) override;
+
+    //! The part of the view that the picture of step `paso` takes, words included: what a
+    //! change of the current step needs repainted.
+    [[nodiscard]] QRegion Region(const Lente& lente, std::size_t paso) const;
+
+private:
+    //! Where the words of step `paso` stand in the view, given where the top right corner of the
+    //! candidates' squares lies there.
+    [[nodiscard]] QRect CajaRotulo(const QStringList& lineas, QPoint esquina) const;
+
+    std::shared_ptr<const Traza> traza_;
+    std::size_t paso_ = 0;
+    QFont fuente_;
+};
+
+} // namespace trazalia
