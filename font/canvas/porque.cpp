@@ -64,11 +64,8 @@ std::string NombreDecision(TipoFigura tipo) {
 }
 
 std::string ReglaEmpate(const Traza& t) {
-    if (t.tipo == TipoFigura::Circulo)
-        return "con d = 0 no se acerca al centro: se queda en la misma fila";
-    const bool xMayor = XMayor(t);
-    return std::string("la regla es e ≥ 0: se avanza en x y en y, no solo en ") +
-           (xMayor ? "x" : "y");
+    if (t.tipo == TipoFigura::Circulo) return "regla: con d ≤ 0 se queda en la misma fila";
+    return "regla: con e ≥ 0 se avanza en x y en y";
 }
 
 } // namespace trazalia

@@ -45,7 +45,7 @@ struct DecisionPaso {
 [[nodiscard]] std::string NombreDecision(TipoFigura tipo);
 
 //! The rule that settles a value of 0, in words: a line's e ≥ 0 steps along both axes; a
-//! circle's d is always odd, never 0, but its rule (d > 0 comes nearer) would keep the row.
+//! circle's d is always odd, never 0, but its rule (only d > 0 comes nearer) keeps the row.
 [[nodiscard]] std::string ReglaEmpate(const Traza& traza);
 
 } // namespace trazalia

@@ -1,6 +1,7 @@
 #include "windows/capaporque.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -64,13 +65,23 @@ QStringList CapaPorque::Rotulo(std::size_t paso) const {
             (d->valor > 0 ? QStringLiteral(" > 0") : QStringLiteral(" < 0"))};
 }
 
-QRect CapaPorque::CajaRotulo(const QStringList& lineas, QPoint esquina) const {
+QRect CapaPorque::Sitios::En(const QRect& vista) const {
+    if (derecha.right() <= vista.right()) return derecha;
+    if (izquierda.left() >= vista.left()) return izquierda;
+    return debajo.translated(
+        std::max(vista.left(), vista.right() - debajo.width() + 1) - debajo.left(), 0);
+}
+
+CapaPorque::Sitios CapaPorque::SitiosRotulo(const QStringList& lineas, const QRect& cuadros) const {
     const QFontMetrics medidas(fuente_);
     int ancho = 0;
     for (const QString& linea : lineas)
         ancho = std::max(ancho, medidas.horizontalAdvance(linea));
-    const auto alto = static_cast<int>(lineas.size()) * medidas.lineSpacing();
-    return {esquina.x() + Hueco, esquina.y(), ancho + 2 * Relleno, alto + 2 * Relleno};
+    ancho += 2 * Relleno;
+    const auto alto = static_cast<int>(lineas.size()) * medidas.lineSpacing() + 2 * Relleno;
+    return {QRect(cuadros.right() + 1 + Hueco, cuadros.top(), ancho, alto),
+            QRect(cuadros.left() - Hueco - ancho, cuadros.top(), ancho, alto),
+            QRect(cuadros.right() + 1 + Hueco, cuadros.bottom() + 1 + Hueco, ancho, alto)};
 }
 
 void CapaPorque::Pintar(QPainter& pintor, const Lente::Rectangulo&, int aumento) {
@@ -158,11 +169,20 @@ void CapaPorque::Pintar(QPainter& pintor, const Lente::Rectangulo&, int aumento)
 
     // The words, at the size of the screen, beside the candidates.
     const QStringList lineas = Rotulo(paso_);
-    const QPointF esquina = pintor.transform().map(
-        QPointF(static_cast<double>(caja.x1 + 1), static_cast<double>(caja.y0)));
+    const QTransform vista = pintor.transform();
+    const QRect cuadros =
+        vista
+            .mapRect(QRectF(static_cast<double>(caja.x0), static_cast<double>(caja.y0),
+                            static_cast<double>(caja.x1 - caja.x0 + 1),
+                            static_cast<double>(caja.y1 - caja.y0 + 1)))
+            .toAlignedRect();
+    // The painter is clipped to the view (PintarLente).
+    const QRect enVista = pintor.hasClipping()
+                              ? vista.mapRect(pintor.clipBoundingRect()).toAlignedRect()
+                              : QRect(0, 0, pintor.device()->width(), pintor.device()->height());
     pintor.resetTransform();
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    const QRect rotulo = CajaRotulo(lineas, esquina.toPoint());
+    const QRect rotulo = SitiosRotulo(lineas, cuadros).En(enVista);
     pintor.fillRect(rotulo, QColor::fromRgba(d->Empate() ? FondoEmpate : FondoRotulo));
     pintor.setFont(fuente_);
     pintor.setPen(Qt::white);
@@ -187,9 +207,16 @@ QRegion CapaPorque::Region(const Lente& lente, std::size_t paso) const {
         return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 24), 1 << 24));
     };
     QRegion region(QRect(QPoint(acotar(x0), acotar(y0)), QPoint(acotar(x1), acotar(y1))) & vista);
-    const QPoint esquina(acotar(lente.VistaX(static_cast<int>(caja.x1 + 1))),
-                         acotar(lente.VistaY(static_cast<int>(caja.y0))));
-    region += CajaRotulo(Rotulo(paso), esquina).adjusted(-1, -1, 1, 1) & vista;
+    const QRect cuadros(QPoint(acotar(lente.VistaX(static_cast<int>(caja.x0))),
+                               acotar(lente.VistaY(static_cast<int>(caja.y0)))),
+                        QPoint(acotar(lente.VistaX(static_cast<int>(caja.x1 + 1))) - 1,
+                               acotar(lente.VistaY(static_cast<int>(caja.y1 + 1))) - 1));
+    // Every place the words may take: the painter, which sees the view only through its clip,
+    // may round it apart.
+    const Sitios sitios = SitiosRotulo(Rotulo(paso), cuadros);
+    const QRect fila(vista.left(), sitios.debajo.top(), vista.width(), sitios.debajo.height());
+    for (const QRect& r : {sitios.derecha, sitios.izquierda, fila})
+        region += r.adjusted(-1, -1, 1, 1) & vista;
     return region;
 }
 

@@ -38,9 +38,17 @@ public:
     [[nodiscard]] QRegion Region(const Lente& lente, std::size_t paso) const;
 
 private:
-    //! Where the words of step `paso` stand in the view, given where the top right corner of the
-    //! candidates' squares lies there.
-    [[nodiscard]] QRect CajaRotulo(const QStringList& lineas, QPoint esquina) const;
+    //! Where the words may stand in the view, given the candidates' squares `cuadros` there: to
+    //! their right, to their left, or under them.
+    struct Sitios {
+        QRect derecha;
+        QRect izquierda;
+        QRect debajo; //!< starting where the right one does
+        //! The right one where the view `vista` has room for it, else the left one, else the
+        //! one under the squares moved into the view.
+        [[nodiscard]] QRect En(const QRect& vista) const;
+    };
+    [[nodiscard]] Sitios SitiosRotulo(const QStringList& lineas, const QRect& cuadros) const;
 
     std::shared_ptr<const Traza> traza_;
     std::size_t paso_ = 0;

@@ -69,6 +69,11 @@ public:
     //! large to follow whole.
     void Centrar();
 
+    //! Why the current step chose its pixel, as drawn over the canvas.
+    [[nodiscard]] const CapaPorque& Porque() const { return porque_; }
+    //! The part "Comparar con".
+    [[nodiscard]] ParteComparacion& Comparacion() { return *comparacion_; }
+
     //! Writes the table to the file chosen in the table's dialog; the outcome shows under the
     //! table while the shape traced stays the same.
     void GuardarTabla();

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +23,10 @@ namespace {
 
 //! Rows looked at to size the table's columns.
 constexpr int FilasMedidas = 64;
+//! The least height of the details: the measures' first rows.
+constexpr int AltoMinimo = 120;
+//! The least height of the other walk's table: a few rows.
+constexpr int AltoTabla = 160;
 
 QString T(const char* texto) {
     return QString::fromUtf8(texto);
@@ -118,12 +123,23 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     opciones_->setObjectName(T("CompararCon"));
     opciones_->setToolTip(T("Otro algoritmo sobre la misma figura: sus píxeles se ven sobre el "
                             "lienzo, que sigue pintado por el del programa"));
+    // The longest name must not widen the dock, and so narrow the canvas and move its origin.
+    opciones_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    opciones_->setMinimumContentsLength(12);
     etiqueta->setBuddy(opciones_);
     fila->addWidget(etiqueta);
     fila->addWidget(opciones_, 1);
     columna->addLayout(fila);
 
-    detalle_ = new QWidget(this);
+    // The details scroll: shown under the trace's own table, they must not make the dock, and so
+    // the window, taller than the screen.
+    desplazable_ = new QScrollArea(this);
+    desplazable_->setObjectName(T("CompararDetalle"));
+    desplazable_->setWidgetResizable(true);
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable_->setMinimumHeight(AltoMinimo);
+    detalle_ = new QWidget(desplazable_);
     auto* cuerpo = new QVBoxLayout(detalle_);
     cuerpo->setContentsMargins(0, 0, 0, 0);
     leyenda_ = new QLabel(detalle_);
@@ -132,6 +148,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     medidas_ = new QLabel(detalle_);
     medidas_->setObjectName(T("CompararMedidas"));
     medidas_->setTextFormat(Qt::RichText);
+    medidas_->setWordWrap(true);
     medidas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     nota_ = new QLabel(detalle_);
     nota_->setObjectName(T("CompararNota"));
@@ -149,6 +166,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
     tabla_->setWordWrap(false);
+    tabla_->setMinimumHeight(AltoTabla);
     reproductor_ = new ReproductorPasos(detalle_, T("Comparar"));
     auto* filaGuardar = new QHBoxLayout;
     guardar_ = new QPushButton(T("Guardar &tabla de la comparación..."), detalle_);
@@ -163,8 +181,9 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     cuerpo->addWidget(tabla_, 1);
     cuerpo->addWidget(reproductor_);
     cuerpo->addLayout(filaGuardar);
-    columna->addWidget(detalle_, 1);
-    detalle_->hide();
+    desplazable_->setWidget(detalle_);
+    columna->addWidget(desplazable_, 1);
+    desplazable_->hide();
     LlenarOpciones(TipoFigura::Otro);
 
     connect(opciones_, &QComboBox::currentIndexChanged, this, [this] { Construir(); });
@@ -178,6 +197,10 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
                 MostrarPaso(antes);
             });
     connect(guardar_, &QPushButton::clicked, this, &ParteComparacion::GuardarTabla);
+}
+
+QSize ParteComparacion::sizeHint() const {
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
 }
 
 void ParteComparacion::LlenarOpciones(TipoFigura tipo) {
@@ -234,7 +257,7 @@ void ParteComparacion::Construir() {
         datos->comparacion = trazalia::Comparar(*figura_, datos->propio, datos->otro);
         datos_ = std::move(datos);
     }
-    detalle_->setVisible(datos_ != nullptr);
+    desplazable_->setVisible(datos_ != nullptr);
     modelo_->Mostrar(datos_, datos_ ? &datos_->otro : nullptr);
     tabla_->resizeColumnsToContents();
     reproductor_->Cargar(datos_ ? datos_->otro.pasos.size() : 0, 0);

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 
 namespace trazalia {
@@ -52,6 +53,10 @@ public:
     //! Writes the other walk's table to the file chosen in the table's dialog.
     void GuardarTabla();
 
+    //! No wider than it must be: the dock keeps its width when a comparison shows, so the canvas
+    //! and its origin stay where they were.
+    [[nodiscard]] QSize sizeHint() const override;
+
 private:
     void LlenarOpciones(TipoFigura tipo);
     //! The comparison of the shape with the algorithm chosen, built anew.
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<const DatosComparacion> datos_;
 
     QComboBox* opciones_ = nullptr;
+    QScrollArea* desplazable_ = nullptr;
     QWidget* detalle_ = nullptr;
     QLabel* leyenda_ = nullptr;
     QLabel* medidas_ = nullptr;
