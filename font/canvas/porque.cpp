@@ -8,10 +8,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-i64 Signo(i64 v) {
-    return (v > 0) - (v < 0);
-}
-
 bool XMayor(const Traza& t) {
     const i64 dx = t.x2 > t.x1 ? t.x2 - t.x1 : t.x1 - t.x2;
     const i64 dy = t.y2 > t.y1 ? t.y2 - t.y1 : t.y1 - t.y2;
@@ -30,8 +26,10 @@ std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso) {
     case TipoFigura::Linia: {
         // The step moves from the pixel before it: one along the longer axis, and one along the
         // shorter too when e ≥ 0.
+        // Directions as the walk takes them: an axis the line does not move along counts as
+        // negative, so a flat line still has a second candidate, which e < 0 never takes.
         const PixelTraza& antes = t.PixelesDe(paso - 1).front();
-        const i64 sx = Signo(t.x2 - t.x1), sy = Signo(t.y2 - t.y1);
+        const i64 sx = t.x1 < t.x2 ? 1 : -1, sy = t.y1 < t.y2 ? 1 : -1;
         if (XMayor(t))
             d.candidatos = {{{antes.x + sx, antes.y}, {antes.x + sx, antes.y + sy}}};
         else
