@@ -24,9 +24,41 @@ constexpr int Margen = 3;
 
 void CapaComparacion::Mostrar(std::shared_ptr<const DatosComparacion> datos, OrigenTraza origen,
                               std::size_t paso) {
-    datos_ = std::move(datos);
     origen_ = origen;
     paso_ = paso;
+    if (datos == datos_) return;
+    datos_ = std::move(datos);
+    desde_.clear();
+    porFilas_.clear();
+    if (!datos_ || datos_->otro.pixeles.empty()) return;
+    // One counting pass over the rows, as the comparison orders its sets.
+    const auto& pixeles = datos_->otro.pixeles;
+    const auto [menor, mayor] = std::minmax_element(
+        pixeles.begin(), pixeles.end(),
+        [](const PixelAlgoritmo& a, const PixelAlgoritmo& b) { return a.y < b.y; });
+    y0_ = menor->y;
+    const auto filas = static_cast<std::size_t>(std::int64_t{mayor->y} - y0_ + 1);
+    desde_.assign(filas + 1, 0);
+    for (const PixelAlgoritmo& p : pixeles)
+        ++desde_[static_cast<std::size_t>(p.y - y0_) + 1];
+    for (std::size_t f = 0; f < filas; ++f)
+        desde_[f + 1] += desde_[f];
+    porFilas_.resize(pixeles.size());
+    std::vector<std::uint32_t> libre(desde_.begin(), desde_.end() - 1);
+    for (std::size_t i = 0; i < pixeles.size(); ++i)
+        porFilas_[libre[static_cast<std::size_t>(pixeles[i].y - y0_)]++] =
+            static_cast<std::uint32_t>(i);
+}
+
+template <class F>
+void CapaComparacion::CadaPixel(std::int64_t yMenor, std::int64_t yMayor, F&& f) const {
+    const auto filas = static_cast<std::int64_t>(desde_.size()) - 1;
+    const std::int64_t desde = std::max<std::int64_t>(yMenor - y0_, 0);
+    const std::int64_t hasta = std::min<std::int64_t>(yMayor - y0_, filas - 1);
+    for (std::int64_t fila = desde; fila <= hasta; ++fila)
+        for (std::uint32_t k = desde_[static_cast<std::size_t>(fila)];
+             k < desde_[static_cast<std::size_t>(fila) + 1]; ++k)
+            f(datos_->otro.pixeles[porFilas_[k]]);
 }
 
 void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) {
@@ -48,15 +80,17 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.setPen(Qt::NoPen);
     const auto& otro = datos_->otro;
-    for (const PixelAlgoritmo& p : otro.pixeles) {
+    // Canvas rows top to bottom are world rows from origen.y − top down to origen.y − bottom.
+    const std::int64_t yMayor = origen_.y - zona.top(), yMenor = origen_.y - zona.bottom();
+    CadaPixel(yMenor, yMayor, [&](const PixelAlgoritmo& p) {
         const QPoint c = lienzo(p.x, p.y);
-        if (!zona.contains(c)) continue;
+        if (!zona.contains(c)) return;
         QColor color(ColorOtro);
         color.setAlpha(AlfaMinimo +
                        static_cast<int>(std::lround((AlfaPleno - AlfaMinimo) * p.intensidad)));
         pintor.fillRect(QRectF(c.x() + dentro, c.y() + dentro, 1 - 2 * dentro, 1 - 2 * dentro),
                         color);
-    }
+    });
     // Where the two differ: outlined when magnified, coloured whole when not.
     const auto marcar = [&](const std::vector<PixelMundo>& pixeles, QRgb rgb) {
         QPen pluma{QColor(rgb)};
@@ -65,8 +99,12 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
         pintor.setPen(ampliado ? pluma : Qt::NoPen);
         pintor.setBrush(ampliado ? QBrush(Qt::NoBrush) : QBrush(QColor(rgb)));
         const double borde = ampliado ? 1.0 / aumento : 0.0;
-        for (const PixelMundo& p : pixeles) {
-            const QPoint c = lienzo(p.x, p.y);
+        // The sets come top row first: only the rows shown are visited.
+        const auto primero =
+            std::lower_bound(pixeles.begin(), pixeles.end(), yMayor,
+                             [](const PixelMundo& p, std::int64_t y) { return p.y > y; });
+        for (auto p = primero; p != pixeles.end() && p->y >= yMenor; ++p) {
+            const QPoint c = lienzo(p->x, p->y);
             if (zona.contains(c))
                 pintor.drawRect(QRectF(c.x() + borde, c.y() + borde, 1 - 2 * borde, 1 - 2 * borde));
         }

@@ -12,7 +12,9 @@
 #include <QRegion>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace trazalia {
 
@@ -42,7 +44,15 @@ public:
     [[nodiscard]] QRegion Region(const Lente& lente, std::size_t paso) const;
 
 private:
+    //! The other walk's pixels whose world row lies in [yMenor, yMayor], in any order.
+    template <class F> void CadaPixel(std::int64_t yMenor, std::int64_t yMayor, F&& f) const;
+
     std::shared_ptr<const DatosComparacion> datos_;
+    //! The other walk's pixels by world row, built once per comparison so that a paint visits
+    //! only the rows it shows: row y0_ + f holds porFilas_[desde_[f]] up to desde_[f + 1].
+    std::int64_t y0_ = 0;
+    std::vector<std::uint32_t> desde_;
+    std::vector<std::uint32_t> porFilas_;
     OrigenTraza origen_;
     std::size_t paso_ = 0;
 };

@@ -211,11 +211,10 @@ QRegion CapaPorque::Region(const Lente& lente, std::size_t paso) const {
                                acotar(lente.VistaY(static_cast<int>(caja.y0)))),
                         QPoint(acotar(lente.VistaX(static_cast<int>(caja.x1 + 1))) - 1,
                                acotar(lente.VistaY(static_cast<int>(caja.y1 + 1))) - 1));
-    // Every place the words may take: the painter, which sees the view only through its clip,
-    // may round it apart.
+    // Where the painter puts the words in this view, and, should its clip round the view
+    // apart, beside the squares on either side.
     const Sitios sitios = SitiosRotulo(Rotulo(paso), cuadros);
-    const QRect fila(vista.left(), sitios.debajo.top(), vista.width(), sitios.debajo.height());
-    for (const QRect& r : {sitios.derecha, sitios.izquierda, fila})
+    for (const QRect& r : {sitios.En(vista), sitios.derecha, sitios.izquierda})
         region += r.adjusted(-1, -1, 1, 1) & vista;
     return region;
 }
