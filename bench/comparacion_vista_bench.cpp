@@ -1,9 +1,9 @@
 // C2: the comparison in the trace dock, as a person meets it on a 1920 x 1080 canvas. Choosing
 // the other algorithm for the largest circle (radius 32767) and for the longest line a canvas
 // holds (corner to corner of 16384 x 16384): both walks, the sets, the measures, the table and
-// the overlay painted. Then stepping at 16x with the why view and the overlay on, by the
-// program's player and by the other walk's: the time of a step and its repaint, and the screen
-// pixels it repaints against those of the whole view.
+// the whole view painted again with the overlay. Then stepping at 16x with the why view and the
+// overlay on, by the program's player and by the other walk's: the time of a step and its repaint,
+// and the screen pixels it repaints against those of the whole view.
 
 #include "comun.h"
 #include "dibujos.h"
@@ -86,6 +86,15 @@ Figura Forma(const char* tipo, int x1, int y1, int x2, int y2, int radio) {
 const Figura circuloMayor = Forma("c", 0, 32267, 0, 0, 32767);
 const Figura lineaMayor = Forma("l", -8192, -8191, 8191, 8192, 0);
 
+//! One view per kind of shape for the whole run, never taken down: a window destroyed before
+//! the end leaves Qt's per-thread state to the exit, where the trace's own view (T2) then
+//! fails to go.
+VistaComparada& Vista(const Figura& figura) {
+    static auto* circulo = new VistaComparada(circuloMayor);
+    static auto* linea = new VistaComparada(lineaMayor);
+    return figura.Tipo() == TipoFigura::Linia ? *linea : *circulo;
+}
+
 //! The first of the steps watched: where the shape crosses the canvas (the line, at its middle,
 //! crosses the origin).
 std::size_t Desde(const Figura& figura) {
@@ -93,13 +102,15 @@ std::size_t Desde(const Figura& figura) {
 }
 
 void C2_ElegirComparacion(benchmark::State& state, const Figura& figura, const char* clave) {
-    VistaComparada v(figura);
+    VistaComparada& v = Vista(figura);
     v.Ver(Desde(figura));
     ParteComparacion& parte = v.dock->Comparacion();
     std::size_t pixeles = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         parte.Comparar(QString());
         QCoreApplication::processEvents();
+        state.ResumeTiming();
         parte.Comparar(QString::fromUtf8(clave));
         QCoreApplication::processEvents();
         pixeles = parte.Datos()->propio.pixeles.size() + parte.Datos()->otro.pixeles.size();
@@ -111,7 +122,7 @@ void C2_ElegirComparacion(benchmark::State& state, const Figura& figura, const c
 //! how much of the view each step repaints.
 void C2_Paso(benchmark::State& state, const Figura& figura, const char* clave, bool otro) {
     const std::size_t desde = Desde(figura);
-    VistaComparada v(figura);
+    VistaComparada& v = Vista(figura);
     v.Ver(desde);
     ParteComparacion& parte = v.dock->Comparacion();
     parte.Comparar(QString::fromUtf8(clave));
@@ -139,7 +150,7 @@ void C2_Paso(benchmark::State& state, const Figura& figura, const char* clave, b
 }
 
 void C2_RepintadoEntero(benchmark::State& state, const Figura& figura, const char* clave) {
-    VistaComparada v(figura);
+    VistaComparada& v = Vista(figura);
     v.Ver(Desde(figura));
     v.dock->Comparacion().Comparar(QString::fromUtf8(clave));
     QCoreApplication::processEvents();
