@@ -62,7 +62,8 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     columna->addWidget(explicacion_);
     columna->addLayout(CrearFilaGuardar(contenido));
     comparacion_ = new ParteComparacion(panel, puerto_, contenido);
-    columna->addWidget(comparacion_, 1);
+    // It asks for its share of the height itself, only while it shows a comparison.
+    columna->addWidget(comparacion_);
     contenido->setMinimumWidth(AnchoMinimo);
     setWidget(contenido);
 

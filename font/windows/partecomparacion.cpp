@@ -184,6 +184,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     desplazable_->setWidget(detalle_);
     columna->addWidget(desplazable_, 1);
     desplazable_->hide();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     LlenarOpciones(TipoFigura::Otro);
 
     connect(opciones_, &QComboBox::currentIndexChanged, this, [this] { Construir(); });
@@ -258,6 +259,11 @@ void ParteComparacion::Construir() {
         datos_ = std::move(datos);
     }
     desplazable_->setVisible(datos_ != nullptr);
+    // Only a comparison shown shares the dock's height with the trace's own table.
+    QSizePolicy politica(QSizePolicy::Preferred,
+                         datos_ ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    politica.setVerticalStretch(datos_ ? 1 : 0);
+    setSizePolicy(politica);
     modelo_->Mostrar(datos_, datos_ ? &datos_->otro : nullptr);
     tabla_->resizeColumnsToContents();
     reproductor_->Cargar(datos_ ? datos_->otro.pasos.size() : 0, 0);
