@@ -16,7 +16,7 @@ bool XMayor(const Traza& t) {
 
 } // namespace
 
-std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso) {
+std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso, std::size_t copia) {
     if (paso == 0 || paso >= t.pasos.size()) return std::nullopt;
     const PasoTraza& p = t.pasos[paso];
     if (!p.decision) return std::nullopt;
@@ -42,9 +42,9 @@ std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso) {
     }
     case TipoFigura::Circulo: {
         const i64 w = t.pasos[paso - 1].v;
-        const CopiaOctante& copia = CopiasOctante[0];
+        const CopiaOctante& c = CopiasOctante[copia % CopiasOctante.size()];
         const auto en = [&](i64 v) {
-            return DecisionPaso::Candidato{t.x1 + copia.Dx(p.u, v), t.y1 + copia.Dy(p.u, v)};
+            return DecisionPaso::Candidato{t.x1 + c.Dx(p.u, v), t.y1 + c.Dy(p.u, v)};
         };
         d.candidatos = {en(w), en(w - 1)};
         d.elegido = FilaTrasPaso(w, d.valor) == w ? 0 : 1;

@@ -22,8 +22,8 @@ struct DecisionPaso {
         friend bool operator==(const Candidato&, const Candidato&) = default;
     };
     //! A line's: [0] one further along the longer axis only, [1] along both axes. A circle's:
-    //! [0] (u, w) on the row of the step before, [1] (u, w − 1) a row nearer the centre; both
-    //! of the copy the walk computes (the first of the eight, below the centre).
+    //! [0] (u, w) on the row of the step before, [1] (u, w − 1) a row nearer the centre, as one
+    //! of the eight symmetric copies places them.
     std::array<Candidato, 2> candidatos{};
     std::size_t elegido = 0; //!< index into candidatos
     //! The decision value: a line's error term e, a circle's d.
@@ -37,9 +37,15 @@ struct DecisionPaso {
     [[nodiscard]] bool Empate() const { return valor == 0; }
 };
 
-//! The decision of step `paso`; none for a step that decides nothing (a line's first pixel, a
-//! circle's axis pixels, a point's pixels).
-[[nodiscard]] std::optional<DecisionPaso> DecidirPaso(const Traza& traza, std::size_t paso);
+//! The copy of a circle's step that its explanation names: the offsets (u, w) from the centre
+//! with x to the right and y up, as the world reads them (CopiasOctante[1] on the canvas).
+inline constexpr std::size_t CopiaExplicada = 1;
+
+//! The decision of step `paso`, a circle's at its symmetric copy `copia` (0 to 7, in the order
+//! of CopiasOctante); none for a step that decides nothing (a line's first pixel, a circle's
+//! axis pixels, a point's pixels).
+[[nodiscard]] std::optional<DecisionPaso> DecidirPaso(const Traza& traza, std::size_t paso,
+                                                      std::size_t copia = CopiaExplicada);
 
 //! The name of the decision value of the shape's kind: "e" for a line, "d" for a circle.
 [[nodiscard]] std::string NombreDecision(TipoFigura tipo);

@@ -48,14 +48,24 @@ void CapaPorque::Mostrar(std::shared_ptr<const Traza> traza, std::size_t paso) {
     paso_ = paso;
 }
 
-std::optional<DecisionPaso> CapaPorque::Decision() const {
-    if (!traza_) return std::nullopt;
-    return DecidirPaso(*traza_, paso_);
+std::optional<DecisionPaso> CapaPorque::Decision(std::size_t paso) const {
+    if (!traza_ || paso >= traza_->pasos.size()) return std::nullopt;
+    std::size_t copia = CopiaExplicada;
+    if (traza_->tipo == TipoFigura::Circulo) {
+        const auto pixeles = traza_->PixelesDe(paso);
+        if (copia < pixeles.size() && !pixeles[copia].dentro)
+            for (std::size_t k = 0; k < pixeles.size(); ++k)
+                if (pixeles[k].dentro) {
+                    copia = k;
+                    break;
+                }
+    }
+    return DecidirPaso(*traza_, paso, copia);
 }
 
 QStringList CapaPorque::Rotulo(std::size_t paso) const {
     if (!traza_) return {};
-    const auto d = DecidirPaso(*traza_, paso);
+    const auto d = Decision(paso);
     if (!d) return {};
     const QString nombre = QString::fromStdString(NombreDecision(traza_->tipo));
     if (d->Empate())
@@ -193,7 +203,7 @@ void CapaPorque::Pintar(QPainter& pintor, const Lente::Rectangulo&, int aumento)
 
 QRegion CapaPorque::Region(const Lente& lente, std::size_t paso) const {
     if (!traza_ || lente.Aumento() < AumentoMinimo) return {};
-    const auto d = DecidirPaso(*traza_, paso);
+    const auto d = Decision(paso);
     if (!d) return {};
     const Caja caja = CajaDe(*d);
     const int m = lente.Aumento();

@@ -25,8 +25,11 @@ public:
     //! The trace shown (none: the layer paints nothing) and its current step.
     void Mostrar(std::shared_ptr<const Traza> traza, std::size_t paso);
     void Paso(std::size_t paso) { paso_ = paso; }
-    //! The decision of the current step; none when the step decides nothing.
-    [[nodiscard]] std::optional<DecisionPaso> Decision() const;
+    //! The decision of the current step, or of step `paso`; none when the step decides
+    //! nothing. A circle's is drawn at the copy its explanation names, unless that copy lies off
+    //! the canvas and another does not (the one a huge circle shows).
+    [[nodiscard]] std::optional<DecisionPaso> Decision() const { return Decision(paso_); }
+    [[nodiscard]] std::optional<DecisionPaso> Decision(std::size_t paso) const;
     //! The words written beside the candidates of step `paso`: the sign of the decision value
     //! and, on a tie, the rule; empty when the step decides nothing.
     [[nodiscard]] QStringList Rotulo(std::size_t paso) const;

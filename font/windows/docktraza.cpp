@@ -350,12 +350,17 @@ void DockTraza::Centrar() {
         panel_->Encuadrar(figura, aumento);
         return;
     }
-    // Too large to follow whole: the current step's first pixel, magnified.
+    // Too large to follow whole: the pixel the step chose where the why view draws it, or else
+    // the step's first pixel on the canvas, magnified.
     Lente::Rectangulo paso;
+    if (const auto decision = porque_.Decision()) {
+        const auto& elegido = decision->candidatos[decision->elegido];
+        if (elegido.x >= 0 && elegido.y >= 0 && elegido.x < ancho_ && elegido.y < alto_)
+            paso.Abarcar(static_cast<int>(elegido.x), static_cast<int>(elegido.y));
+    }
     for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
-        if (!p.dentro) continue;
-        paso.Abarcar(p.x, p.y);
-        break;
+        if (!paso.Vacio()) break;
+        if (p.dentro) paso.Abarcar(p.x, p.y);
     }
     panel_->Encuadrar(paso.Vacio() ? figura : paso, AumentoPaso);
 }

@@ -25,10 +25,10 @@ int Signo(i64 v) {
     return (v > 0) - (v < 0);
 }
 
-//! The one chosen is the step's pixel (a circle's first copy), the other one is another.
+//! The one chosen is the step's pixel `k` (a circle's copy k), the other one is another.
 void ComprobarCandidatos(const Traza& t, std::size_t paso, const DecisionPaso& d,
-                         const std::string& caso) {
-    const PixelTraza& ahora = t.PixelesDe(paso).front();
+                         const std::string& caso, std::size_t k = 0) {
+    const PixelTraza& ahora = t.PixelesDe(paso)[k];
     const auto& elegido = d.candidatos[d.elegido];
     EXPECT_EQ(elegido.x, ahora.x) << caso;
     EXPECT_EQ(elegido.y, ahora.y) << caso;
@@ -69,8 +69,9 @@ void ComprobarLinea(const Traza& t, const std::string& caso) {
     }
 }
 
-//! A circle: the pixel chosen strays less from the circle than the other candidate, measured
-//! by u² + v² − R², and d is positive exactly when the candidate on the same row strays more.
+//! A circle, at each of its eight copies: the pixel chosen strays less from the circle than
+//! the other candidate, its neighbour, measured by u² + v² − R²; and d is positive exactly when
+//! the candidate on the step's row strays more.
 void ComprobarCirculo(const Traza& t, const std::string& caso) {
     const i64 R = t.radio;
     const auto residuo = [&](const DecisionPaso::Candidato& c) {
@@ -78,17 +79,24 @@ void ComprobarCirculo(const Traza& t, const std::string& caso) {
         return std::abs(u * u + v * v - R * R);
     };
     for (std::size_t paso = 1; paso < t.pasos.size(); ++paso) {
-        const auto d = DecidirPaso(t, paso);
-        ASSERT_TRUE(d.has_value()) << caso << " step " << paso;
-        ComprobarCandidatos(t, paso, *d, caso + " step " + std::to_string(paso));
-        // At u of the step, on the row w of the step before and a row nearer the centre.
+        const std::string donde = caso + " step " + std::to_string(paso);
+        for (std::size_t k = 0; k < 8; ++k) {
+            const auto d = DecidirPaso(t, paso, k);
+            ASSERT_TRUE(d.has_value()) << donde;
+            ComprobarCandidatos(t, paso, *d, donde + " copy " + std::to_string(k), k);
+            const auto& [a, b] = d->candidatos;
+            EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1) << donde;
+            EXPECT_LT(residuo(d->candidatos[d->elegido]), residuo(d->candidatos[1 - d->elegido]))
+                << donde << " copy " << k;
+            EXPECT_EQ(d->elegido, d->valor > 0 ? 1u : 0u) << donde;
+            EXPECT_FALSE(d->Empate()) << "d is odd";
+            EXPECT_FALSE(d->puntoMedio.has_value());
+        }
+        // The copy the words name: (u, w) and (u, w − 1) from the centre, y up.
         const i64 u = t.pasos[paso].u, w = t.pasos[paso - 1].v;
-        EXPECT_EQ(d->candidatos[0], (DecisionPaso::Candidato{t.x1 + u, t.y1 + w})) << caso;
-        EXPECT_EQ(d->candidatos[1], (DecisionPaso::Candidato{t.x1 + u, t.y1 + w - 1})) << caso;
-        EXPECT_LT(residuo(d->candidatos[d->elegido]), residuo(d->candidatos[1 - d->elegido]))
-            << caso << " step " << paso;
-        EXPECT_FALSE(d->Empate()) << "d is odd";
-        EXPECT_FALSE(d->puntoMedio.has_value());
+        const auto d = DecidirPaso(t, paso);
+        EXPECT_EQ(d->candidatos[0], (DecisionPaso::Candidato{t.x1 + u, t.y1 - w})) << donde;
+        EXPECT_EQ(d->candidatos[1], (DecisionPaso::Candidato{t.x1 + u, t.y1 - w + 1})) << donde;
     }
 }
 

@@ -188,18 +188,31 @@ TEST_F(Porque, LaVistaDelPorqueMarcaElEmpateConSuRegla) {
 TEST_F(Porque, LaVistaDelPorqueDeUnaCircunferencia) {
     Abrir();
     Circulo("0,0", "10");
-    // Step 4: u = 4 from the row w = 10, d = 13 > 0, one row nearer the centre: (4, 9).
+    // Step 4: u = 4 from the row w = 10, d = 13 > 0, one row nearer the centre: (4, 9), drawn
+    // where the explanation's words put it, up and right of the centre.
     Dock()->IrA(4);
     const auto d = Dock()->Porque().Decision();
     ASSERT_TRUE(d.has_value());
-    const std::int64_t cx = motor().oX, cy = motor().oY;
-    EXPECT_EQ(d->candidatos[0], (DecisionPaso::Candidato{cx + 4, cy + 10}));
-    EXPECT_EQ(d->candidatos[1], (DecisionPaso::Candidato{cx + 4, cy + 9}));
+    const QPoint mismaFila = EnLienzo(4, 10), masCerca = EnLienzo(4, 9);
+    EXPECT_EQ(d->candidatos[0], (DecisionPaso::Candidato{mismaFila.x(), mismaFila.y()}));
+    EXPECT_EQ(d->candidatos[1], (DecisionPaso::Candidato{masCerca.x(), masCerca.y()}));
     EXPECT_EQ(d->elegido, 1u);
     EXPECT_FALSE(d->puntoMedio.has_value());
     EXPECT_EQ(Dock()->Porque().Rotulo(4), QStringList({"d = 13 > 0"}));
-    const PixelTraza& copia = Dock()->traza()->PixelesDe(4).front();
-    EXPECT_EQ(d->candidatos[d->elegido], (DecisionPaso::Candidato{copia.x, copia.y}));
+    const QString explicacion = Hijo<QLabel>("TrazaExplicacion")->text();
+    EXPECT_TRUE(explicacion.contains("candidatos: (4, 10), en la misma fila, y (4, 9)"))
+        << explicacion.toStdString();
+    EXPECT_TRUE(explicacion.contains("se elige (4, 9)")) << explicacion.toStdString();
+    // A circle whose copy up and right of the centre lies off the canvas shows its decision at
+    // a copy the canvas holds: at step 100 its lowest arc crosses the canvas near (100, −99).
+    Circulo("0,4900", "5000");
+    Dock()->IrA(100);
+    const auto lejos = Dock()->Porque().Decision();
+    ASSERT_TRUE(lejos.has_value());
+    const auto& elegido = lejos->candidatos[lejos->elegido];
+    EXPECT_TRUE(elegido.x >= 0 && elegido.y >= 0 && elegido.x < motor().lienzo.Ancho() &&
+                elegido.y < motor().lienzo.Alto())
+        << elegido.x << "," << elegido.y;
     // The axis pixels decide nothing.
     Dock()->IrA(0);
     EXPECT_FALSE(Dock()->Porque().Decision().has_value());
