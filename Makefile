@@ -9,6 +9,13 @@ CMAKE_FLAGS ?=
 # What an installed Trazalia is made of; the tests are built by `make test` alone.
 PROGRAMS   = trazalia trazalia-script trazalia_carpetas
 PREFIX     ?=
+# A compiler cache, where the machine has one: a build in a fresh clone or another build
+# directory (CI, the sanitizer build) then compiles only what changed. Paths are hashed relative
+# to the clone, so two clones share their objects.
+CCACHE     := $(shell command -v ccache 2>/dev/null)
+LAUNCHER   := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE))
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: run test build configure programs deps test-sanitize fuzz bench install package clean
 
@@ -23,7 +30,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZALIA_GUI=ON $(LAUNCHER) $(CMAKE_FLAGS)
 
 programs: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
@@ -33,7 +40,7 @@ deps:
 
 test-sanitize:
 	@scripts/dependencias.sh build sanitize
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAZALIA_SANITIZE=ON -DTRAZALIA_GUI=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAZALIA_SANITIZE=ON -DTRAZALIA_GUI=ON $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -43,14 +50,14 @@ test-sanitize:
 fuzz:
 	@scripts/dependencias.sh build fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTRAZALIA_FUZZ=ON -DTRAZALIA_GUI=OFF -DTRAZALIA_TESTS=OFF $(CMAKE_FLAGS)
+	  -DTRAZALIA_FUZZ=ON -DTRAZALIA_GUI=OFF -DTRAZALIA_TESTS=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 	fuzz/ejecutar.sh $(FUZZBUILD) $(FUZZ_SECONDS)
 
 bench:
 	@scripts/dependencias.sh build bench
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DTRAZALIA_BENCH=ON \
-	  -DTRAZALIA_TESTS=OFF $(CMAKE_FLAGS)
+	  -DTRAZALIA_TESTS=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build $(BENCHBUILD) -j $(JOBS)
 	bench/ejecutar.sh $(BENCHBUILD)
 

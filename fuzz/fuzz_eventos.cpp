@@ -1,6 +1,7 @@
-// Any bytes decoded into a stream of window events, undo and redo among them; the invariants
-// and the rules of the undo history hold after every one, and at the end undoing every step
-// gives back the empty drawing and redoing them all the last one.
+// Any bytes decoded into a stream of window events, undo and redo and practices among them;
+// the invariants and the rules of the undo history hold after every one, a practice changes
+// nothing of the drawing, and at the end undoing every step gives back the empty drawing and
+// redoing them all the last one.
 #include "comprobar.h"
 
 #include "apoyo/eventos.h"
@@ -30,7 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     VigiaHistorial vigia(m);
     LectorEventos l(datos, tam);
     for (int eventos = 0; l.Quedan() && eventos < 400; ++eventos) {
-        const char* evento = EventoSiguiente(m, l);
+        // Now and then a practice with its answers, which must leave everything as it was.
+        const bool practica = l.Byte() % 8 == 0;
+        if (practica) {
+            if (const std::string fallo = PracticaAlAzar(m, l); !fallo.empty()) {
+                std::fprintf(stderr, "a practice changed the engine: %s\n", fallo.c_str());
+                std::abort();
+            }
+        }
+        const char* evento = practica ? "practice" : EventoSiguiente(m, l);
         ExigirInvariantes(m, evento);
         ExigirHistorial(vigia.Comprobar(m), evento);
     }

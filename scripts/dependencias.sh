@@ -15,7 +15,8 @@ for grupo in "$@"; do
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
         # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;
-        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils lintian clang-format) ;;
+        # ccache: CI builds the same sources four ways; a warm cache keeps it short.
+        ci) paquetes+=(dpkg-dev file desktop-file-utils libxml2-utils lintian clang-format ccache) ;;
         *) echo "dependencias.sh: unknown group '$grupo'" >&2; exit 2 ;;
     esac
 done

@@ -178,6 +178,8 @@ std::string Decision(const PasoTraza& p) {
     return p.decision ? N(*p.decision) : std::string();
 }
 
+} // namespace
+
 std::string CeldaCsv(const std::string& texto) {
     if (texto.find_first_of(",\"\r\n") == std::string::npos) return texto;
     std::string s = "\"";
@@ -185,8 +187,6 @@ std::string CeldaCsv(const std::string& texto) {
         s += c == '"' ? std::string("\"\"") : std::string(1, c);
     return s + "\"";
 }
-
-} // namespace
 
 std::vector<std::string> ColumnasTraza(TipoFigura tipo) {
     switch (tipo) {

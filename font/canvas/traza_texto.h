@@ -32,6 +32,10 @@ struct OrigenTraza {
 //! The step in words and numbers: the formula with its values and why the pixel was chosen.
 [[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso, OrigenTraza origen);
 
+//! A CSV cell: as it is, or quoted (its quotes doubled) when it holds a comma, a quote or a line
+//! end.
+[[nodiscard]] std::string CeldaCsv(const std::string& texto);
+
 //! The table as CSV: the header row, then one row per step; UTF-8, CR LF line ends, a cell
 //! quoted when it holds a comma, a quote or a line end.
 [[nodiscard]] std::string TablaCsv(const Traza& traza, OrigenTraza origen);

@@ -46,6 +46,8 @@ void Motor::Paso(EstadoComando estado, std::string_view prompt) {
 
 void Motor::Menu(ItemMenu item) {
     if (terminado) return;
+    if (Practicando() && item != ItemMenu::MNayuda2 && item != ItemMenu::MNAcerca)
+        EscribirPractica(practica_->Anular(), false);
     const auto tabla = TablaComandos();
     const auto fila = std::ranges::find(tabla, item, &FilaComando::item);
     if (item == ItemMenu::MNnuevo || item == ItemMenu::MNcargar || item == ItemMenu::MNnetejar)
@@ -100,6 +102,7 @@ void Motor::Menu(ItemMenu item) {
 
 void Motor::Toolbar(int indice) {
     if (terminado) return;
+    if (Practicando()) EscribirPractica(practica_->Anular(), false);
     Anular();
     const auto botones = Botones();
     if (indice >= 1 && indice <= static_cast<int>(botones.size())) {
@@ -110,6 +113,7 @@ void Motor::Toolbar(int indice) {
 
 void Motor::Enter(std::string_view linea) {
     if (terminado) return;
+    if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
     const EntradaConsola e = ClasificarEntrada(linea, Estado, oX, oY);
     if (EsError(e.TipoEntrada)) {
         Rechazar(MensajeError(e.TipoEntrada));
@@ -122,12 +126,13 @@ void Motor::Enter(std::string_view linea) {
 
 void Motor::Press(double x, double y) {
     if (terminado) return;
+    if (Practicando()) return PixelPractica(x, y);
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
     FinEvento();
 }
 
 void Motor::Release(double x, double y) {
-    if (terminado) return;
+    if (terminado || Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
     FinEvento();
 }
@@ -135,12 +140,14 @@ void Motor::Release(double x, double y) {
 void Motor::Move(double x, double y) {
     if (terminado) return;
     status2 = TextoPosicion(x, y, oX, oY);
+    if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
     FinEvento();
 }
 
 void Motor::Esc() {
     if (terminado) return;
+    if (Practicando()) return TerminarPractica();
     Anular();
     FinEvento();
 }
@@ -159,6 +166,7 @@ bool Motor::SolicitudCierre() {
 
 void Motor::AbrirArchivo(const std::string& ruta) {
     if (terminado) return;
+    if (Practicando()) EscribirPractica(practica_->Anular(), false);
     // The same step as the menu's load, undone by name.
     itemDocumento_ = ItemMenu::MNcargar;
     CargarRuta(*this, ruta);

@@ -3,6 +3,7 @@
 //! and the one place where the drawing changes.
 
 #include "canvas/lienzo.h"
+#include "canvas/practica.h"
 #include "canvas/vista.h"
 #include "commands/cambio.h"
 #include "commands/comando.h"
@@ -49,6 +50,23 @@ public:
     //! A drawing file named outside the menu (the command line, a recent file, a file dropped
     //! on the window), loaded as the menu's load does after its dialog.
     void AbrirArchivo(const std::string& ruta);
+
+    // ---- Practice (practicar.cpp): the learner rasterises shape n step by step and the engine
+    // checks each answer. While a practice runs, Press is the learner's pixel, Enter the
+    // learner's value (or a pixel typed as its world coordinates), Esc ends it; the command in
+    // progress stays where it was, and the drawing, the selection and the undo history do not
+    // change. A menu item (but help and about) or a toolbar click ends the practice first.
+    //! Starts a practice on shape n (1-based), the values asked when `valores`; a practice
+    //! running is ended first. False, with its one log line, when the shape has no steps.
+    bool Practicar(std::int32_t n, bool valores);
+    //! Ends the practice before its end, as Esc does; nothing when none runs.
+    void TerminarPractica();
+    //! "Mostrar": the step's answer, counted as a mistake.
+    void MostrarPaso();
+    [[nodiscard]] bool Practicando() const { return practica_ && practica_->EnCurso(); }
+    //! The running practice, or the last one ended (its results stay until the next one
+    //! starts); null before the first.
+    [[nodiscard]] const Practica* UltimaPractica() const { return practica_.get(); }
 
     // ---- Operations that every command uses.
     void EscribirConsola(std::string_view linea) { consola.Escribir(linea); }
@@ -213,6 +231,12 @@ private:
     Repintado pendiente_ = Repintado::Ninguno;
     //! The rows touched by changes since the last repaint.
     FilasCambiadas cambios_;
+    //! The practice running, or the last one ended.
+    std::unique_ptr<Practica> practica_;
+    //! The practice's answers to the log; the prompt of the command in progress follows the
+    //! practice's last line once it has ended, when `repetirPrompt`.
+    void EscribirPractica(const MensajesPractica& mensajes, bool repetirPrompt = true);
+    void PixelPractica(double x, double y);
 };
 
 } // namespace trazalia

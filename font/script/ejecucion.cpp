@@ -102,6 +102,26 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     return {};
 }
 
+std::string Sesion::Practicar(const EvPractica& e) {
+    switch (e.accion) {
+    case EvPractica::Accion::Empezar: {
+        std::string error;
+        const std::string orden = "practice " + std::to_string(e.posicion);
+        if (!FiguraEn(e.posicion, orden, error)) return error;
+        // A shape without steps answers in the log, as the window's does.
+        (void)motor.Practicar(e.posicion, e.valores);
+        break;
+    }
+    case EvPractica::Accion::Terminar:
+        motor.TerminarPractica();
+        break;
+    case EvPractica::Accion::Mostrar:
+        motor.MostrarPaso();
+        break;
+    }
+    return {};
+}
+
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
     std::string error;
     std::visit(Casos{
@@ -133,6 +153,7 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
                    [&](const EvVolcar&) { Volcar(salida); },
                    [&](const EvTrazar& e) { error = Trazar(e, salida); },
                    [&](const EvComparar& e) { error = Comparar(e, salida); },
+                   [&](const EvPractica& e) { error = Practicar(e); },
                },
                evento);
     return error;

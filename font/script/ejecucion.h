@@ -26,7 +26,8 @@ public:
 
     //! Hands one event to the engine, or to the port's queues; `dump`, `trace` and `compare`
     //! print to `salida`. Returns why the event could not run (a trace or comparison of a shape
-    //! the drawing does not have, or of a kind its algorithm does not draw), empty when it ran.
+    //! the drawing does not have, or of a kind its algorithm does not draw, or a practice of a
+    //! shape it does not have), empty when it ran.
     [[nodiscard]] std::string Aplicar(const Evento& evento, std::ostream& salida);
     //! True once the program has ended: through the exit question, or a close box that was
     //! allowed to close the window.
@@ -47,6 +48,9 @@ private:
     [[nodiscard]] std::string Trazar(const EvTrazar& e, std::ostream& salida) const;
     //! Prints the comparison of the program's algorithm with another; the reason when it cannot.
     [[nodiscard]] std::string Comparar(const EvComparar& e, std::ostream& salida) const;
+    //! Starts, ends or asks the answer of a practice; the reason when the drawing has no shape
+    //! at the position given.
+    [[nodiscard]] std::string Practicar(const EvPractica& e);
 
     bool cerrada_ = false;
 };

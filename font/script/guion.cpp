@@ -92,6 +92,19 @@ LineaAnalizada TrazarOComparar(std::string_view nombre, std::string_view arg) {
     return Ok(EvComparar{*posicion, *clave});
 }
 
+LineaAnalizada Practicar(std::string_view arg) {
+    using A = EvPractica::Accion;
+    if (arg == "end") return Ok(EvPractica{A::Terminar});
+    if (arg == "mostrar") return Ok(EvPractica{A::Mostrar});
+    const auto espacio = arg.find(' ');
+    const auto posicion = LeerEntero(arg.substr(0, espacio));
+    const bool valores = espacio != std::string_view::npos;
+    if (!posicion || (valores && arg.substr(espacio + 1) != "valores"))
+        return Error("practice wants a shape position and maybe the word valores, or end, or "
+                     "mostrar: practice N, practice N valores, practice end, practice mostrar");
+    return Ok(EvPractica{A::Empezar, *posicion, valores});
+}
+
 } // namespace
 
 std::optional<std::string_view> ClaveAlgoritmo(std::string_view palabra) {
@@ -163,6 +176,7 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
     if (nombre == "trace" || nombre == "compare") return TrazarOComparar(nombre, arg);
+    if (nombre == "practice") return Practicar(arg);
     return Error("unknown event " + Citar(nombre));
 }
 

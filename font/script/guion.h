@@ -75,8 +75,20 @@ struct EvComparar {
     friend bool operator==(const EvComparar&, const EvComparar&) = default;
 };
 
-using Evento = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
-                            EvDialogo, EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar>;
+//! A practice: `practice N` and `practice N valores` start one on shape N (whether the drawing
+//! has it is known only when the line runs), `practice end` ends it, `practice mostrar` asks for
+//! the step's answer. While one runs, `press` gives the learner's pixel and `type` the value.
+struct EvPractica {
+    enum class Accion : std::uint8_t { Empezar, Terminar, Mostrar };
+    Accion accion;
+    int posicion = 0;     //!< Empezar: the shape, 1-based
+    bool valores = false; //!< Empezar: each step's value asked before its pixel
+    friend bool operator==(const EvPractica&, const EvPractica&) = default;
+};
+
+using Evento =
+    std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
+                 EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {

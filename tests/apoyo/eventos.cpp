@@ -1,5 +1,6 @@
 #include "apoyo/eventos.h"
 
+#include "apoyo/vigia.h"
 #include "commands/motor.h"
 
 #include <array>
@@ -90,6 +91,67 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l) {
         m.Menu(ItemMenu::MNRehacer);
         return "redo";
     }
+}
+
+std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
+    const HuellaDibujo antes = Huella(m);
+    const auto n = static_cast<std::int32_t>(l.Byte() % (m.ListaFiguras.Count() + 2));
+    (void)m.Practicar(n, l.Byte() % 2 == 1);
+    if (std::string d = DiferenciaHuella(antes, Huella(m)); !d.empty()) return "start: " + d;
+    for (int respuestas = l.Byte() % 48; respuestas > 0 && m.Practicando(); --respuestas) {
+        const Practica& p = *m.UltimaPractica();
+        const auto pixeles = p.PixelesPaso(p.Paso());
+        const PixelMundo c = pixeles.empty() ? PixelMundo{} : pixeles[l.Byte() % pixeles.size()];
+        const auto cerca = [&](int v) { return v + l.Byte() % 3 - 1.0; };
+        const char* que = "";
+        switch (l.Byte() % 11) {
+        case 0:
+            que = "right value";
+            m.Enter(std::to_string(p.ValorPaso(p.Paso())));
+            break;
+        case 1:
+            que = "value";
+            m.Enter(std::to_string(p.ValorPaso(p.Paso()) + l.Byte() % 5 - 2));
+            break;
+        case 2:
+        case 3:
+            que = "press near the step's pixel";
+            m.Press(cerca(m.oX + c.x), cerca(m.oY - c.y));
+            break;
+        case 4:
+            que = "typed pixel";
+            m.Enter(std::to_string(c.x) + "," + std::to_string(c.y));
+            break;
+        case 5:
+            que = "typed line";
+            m.Enter(l.Linea());
+            break;
+        case 6:
+            que = "mostrar";
+            m.MostrarPaso();
+            break;
+        case 7:
+            que = "press";
+            m.Press(l.Coordenada(), l.Coordenada());
+            break;
+        case 8:
+            que = "move and release";
+            m.Move(l.Coordenada(), l.Coordenada());
+            m.Release(l.Coordenada(), l.Coordenada());
+            break;
+        case 9:
+            que = "esc";
+            if (l.Byte() % 8 == 0) m.Esc();
+            break;
+        default:
+            que = "end";
+            if (l.Byte() % 8 == 0) m.TerminarPractica();
+            break;
+        }
+        if (std::string d = DiferenciaHuella(antes, Huella(m)); !d.empty())
+            return std::string(que) + ": " + d;
+    }
+    return {};
 }
 
 } // namespace trazalia

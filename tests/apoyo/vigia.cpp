@@ -23,6 +23,36 @@ std::vector<Figura> DibujoVisto(const Motor& m) {
     return visto;
 }
 
+HuellaDibujo Huella(const Motor& m) {
+    HuellaDibujo h;
+    for (const FiguraPtr& f : m.ListaFiguras)
+        h.dibujo.push_back(*f);
+    for (const FiguraPtr& f : m.Seleccion)
+        h.seleccion.push_back(f.get());
+    h.lienzo.assign(m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end());
+    const Historial& hi = m.HistorialDibujo();
+    h.pasos = hi.Pasos();
+    h.revision = hi.Revision();
+    h.abierto = hi.Abierto();
+    h.deshacer = m.PuedeDeshacer();
+    h.rehacer = m.PuedeRehacer();
+    h.nombreDeshacer = m.NombreDeshacer();
+    h.nombreRehacer = m.NombreRehacer();
+    h.estado = Numero(m.Estado);
+    return h;
+}
+
+std::string DiferenciaHuella(const HuellaDibujo& a, const HuellaDibujo& b) {
+    if (a.dibujo != b.dibujo) return "the drawing changed";
+    if (a.seleccion != b.seleccion) return "the selection changed";
+    if (a.lienzo != b.lienzo) return "the canvas changed";
+    if (a.estado != b.estado)
+        return "the command's state went from " + std::to_string(a.estado) + " to " +
+               std::to_string(b.estado);
+    if (a != b) return "the undo history changed";
+    return {};
+}
+
 std::string VigiaHistorial::Comprobar(const Motor& m) {
     std::set<const Figura*> objetos;
     for (const FiguraPtr& f : m.ListaFiguras)

@@ -18,6 +18,24 @@ class Motor;
 //! has unselected, without the shape a command has begun and not finished.
 [[nodiscard]] std::vector<Figura> DibujoVisto(const Motor& m);
 
+//! Everything of an engine that a practice must leave as it is: the drawing, the selection, the
+//! canvas's pixels, the undo history as far as it shows and the command's state.
+struct HuellaDibujo {
+    std::vector<Figura> dibujo;
+    std::vector<const Figura*> seleccion;
+    std::vector<std::uint32_t> lienzo;
+    std::size_t pasos = 0;
+    std::uint64_t revision = 0;
+    bool abierto = false, deshacer = false, rehacer = false;
+    std::string nombreDeshacer, nombreRehacer;
+    int estado = 0;
+    friend bool operator==(const HuellaDibujo&, const HuellaDibujo&) = default;
+};
+
+[[nodiscard]] HuellaDibujo Huella(const Motor& m);
+//! What differs between two fingerprints, in words; empty when they are equal.
+[[nodiscard]] std::string DiferenciaHuella(const HuellaDibujo& antes, const HuellaDibujo& despues);
+
 class VigiaHistorial {
 public:
     explicit VigiaHistorial(const Motor& m) { Comprobar(m); }

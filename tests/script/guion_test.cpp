@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"trace_puntomedio_cero", "trace 0 puntomedio", EvTrazar{0, "puntomedio"}},
         CasoValido{"compare", "compare 1 dda", EvComparar{1, "dda"}},
         CasoValido{"compare_crlf", "compare 4 puntomedio\r", EvComparar{4, "puntomedio"}},
-        CasoValido{"compare_bresenham", "compare 7 bresenham", EvComparar{7, "bresenham"}}),
+        CasoValido{"compare_bresenham", "compare 7 bresenham", EvComparar{7, "bresenham"}},
+        CasoValido{"practice", "practice 3", EvPractica{EvPractica::Accion::Empezar, 3, false}},
+        CasoValido{"practice_valores", "practice 3 valores",
+                   EvPractica{EvPractica::Accion::Empezar, 3, true}},
+        CasoValido{"practice_cero_crlf", "practice 0\r",
+                   EvPractica{EvPractica::Accion::Empezar, 0, false}},
+        CasoValido{"practice_end", "practice end", EvPractica{EvPractica::Accion::Terminar}},
+        CasoValido{"practice_mostrar", "practice mostrar",
+                   EvPractica{EvPractica::Accion::Mostrar}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -168,7 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInvalido{"compare_algoritmo_desconocido", "compare 1 circulo",
                      "compare wants a shape position and an algorithm: 'circulo' is none of "
                      "bresenham, dda, wu, supercubierta, puntomedio"},
-        CasoInvalido{"compare_blanco_detras", "compare 1 wu ", "'wu ' is none of"}),
+        CasoInvalido{"compare_blanco_detras", "compare 1 wu ", "'wu ' is none of"},
+        CasoInvalido{"practice_solo", "practice",
+                     "practice wants a shape position and maybe the word valores, or end, or "
+                     "mostrar: practice N, practice N valores, practice end, practice mostrar"},
+        CasoInvalido{"practice_negativo", "practice -1", "practice wants a shape position"},
+        CasoInvalido{"practice_values", "practice 1 values", "practice wants a shape position"},
+        CasoInvalido{"practice_valores_blanco", "practice 1 valores ",
+                     "practice wants a shape position"},
+        CasoInvalido{"practice_end_mayusculas", "practice End", "practice wants a shape position"},
+        CasoInvalido{"practice_end_blanco", "practice end ", "practice wants a shape position"},
+        CasoInvalido{"practice_end_posicion", "practice end 1", "practice wants a shape position"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ClaveAlgoritmo, LaPalabraViveEnLaTablaNoEnLaLinea) {

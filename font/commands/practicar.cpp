@@ -1,0 +1,70 @@
+// Motor's practice: the events of a practice in the log. The practice itself, and the check of
+// every answer, is canvas/practica.h; here only the entry points hand it their events. Nothing
+// here touches the drawing, the selection, the command in progress or the undo history.
+
+#include "commands/motor.h"
+
+#include "shapes/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+
+namespace trazalia {
+
+void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPrompt) {
+    if (!mensajes.eco.empty()) EcoConsola(mensajes.eco);
+    for (const std::string& linea : mensajes.lineas)
+        EscribirConsola(linea);
+    if (Practicando()) {
+        // The value is typed into the console.
+        if (practica_->Espera() == EsperaPractica::Valor) EnfocarConsola();
+    } else if (repetirPrompt && !mensajes.lineas.empty() && Estado == estadoPrompt_ &&
+               !prompt_.empty()) {
+        // Back to the command in progress, whose question is the last line again.
+        EscribirConsola(prompt_);
+    }
+}
+
+bool Motor::Practicar(std::int32_t n, bool valores) {
+    if (terminado) return false;
+    if (Practicando()) EscribirPractica(practica_->Anular(), false);
+    if (n < 1 || n > ListaFiguras.Count()) {
+        EscribirConsola("No hay ninguna figura " + std::to_string(n) + " en el dibujo.");
+        return false;
+    }
+    const FiguraPtr& figura = ListaFiguras.Item(n);
+    if (figura == FiguraSinTerminar()) {
+        EscribirConsola("La figura " + std::to_string(n) +
+                        " está a medio hacer: no tiene pasos que practicar.");
+        return false;
+    }
+    auto empezada = Practica::Empezar(*figura, n, oX, oY, lienzo.Ancho(), lienzo.Alto(), valores);
+    if (const auto* motivo = std::get_if<std::string>(&empezada)) {
+        EscribirConsola(*motivo);
+        return false;
+    }
+    practica_ = std::make_unique<Practica>(std::move(std::get<Practica>(empezada)));
+    EscribirPractica(practica_->Presentar());
+    return true;
+}
+
+void Motor::TerminarPractica() {
+    if (!terminado && Practicando()) EscribirPractica(practica_->Anular());
+}
+
+void Motor::MostrarPaso() {
+    if (!terminado && Practicando()) EscribirPractica(practica_->Mostrar());
+}
+
+void Motor::PixelPractica(double x, double y) {
+    // The world pixel a command would take from the same press: the position rounded.
+    const auto pixel = [](double v) {
+        return std::isfinite(v) ? static_cast<std::int32_t>(RedondearPar(std::clamp(v, -1e9, 1e9)))
+                                : std::int32_t{0};
+    };
+    EscribirPractica(practica_->Pixel({pixel(MundoX(x)), pixel(MundoY(y))}));
+}
+
+} // namespace trazalia
