@@ -1,5 +1,5 @@
-// The translation command: the selection moves by a typed vector, to a typed
-// point, or by two points.
+// The translation command: the selection moves by a typed vector, to a typed point, or by two
+// points.
 
 #include "transforms/traslacion.h"
 #include "commands/motor.h"
