@@ -20,6 +20,7 @@ constexpr PasoComando Pasos[] = {
     {1, texto::PromptRadio, "x,y   radio"},
     {2, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 
 class ComandoCirculo final : public Comando {
 public:

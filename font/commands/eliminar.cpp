@@ -19,6 +19,7 @@ constexpr PasoComando Pasos[] = {
     {0, texto::PromptFigura, {}},
     {1, {}, {}},
 };
+static_assert(std::size(Pasos) == Abierta + 1, "one row for every step");
 
 class ComandoEliminar final : public Comando {
 public:

@@ -18,6 +18,7 @@ constexpr PasoComando Pasos[] = {
     {2, texto::PromptEscalado, "x,y (en %)"},
     {4, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoEscalar final : public ComandoSeleccion {
 public:

@@ -21,6 +21,7 @@ constexpr PasoComando Pasos[] = {
     {2, texto::PromptGrados, "grados\xC2\xBA"},
     {3, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 
 constexpr double Pi = 3.14159265;
 

@@ -23,6 +23,7 @@ constexpr PasoComando Pasos[] = {
     {3, {}, "x,y"},               // Segundo: "radio" for a circle
     {4, {}, {}, true},            // Fin
 };
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 //! The shape being modified: the first entry of the selection.
 FiguraPtr Modificada(const Motor& m) {

@@ -17,6 +17,7 @@ constexpr PasoComando Pasos[] = {
     {0, texto::PromptPunto, "x,y"},
     {1, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Creado + 1, "one row for every step");
 
 class ComandoPunto final : public Comando {
 public:

@@ -19,6 +19,7 @@ constexpr PasoComando Pasos[] = {
     {3, texto::PromptGradosRotacion, "grados"},
     {4, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoRotar final : public ComandoSeleccion {
 public:

@@ -20,6 +20,7 @@ constexpr PasoComando Pasos[] = {
     {2, texto::PromptSimetria, "x,y   X   Y   XY"},
     {3, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 //! Mirrors the selection and ends the command; a refusal keeps it waiting.
 void Reflejar(Motor& m, const MapaPunto& mapa, const std::string& eco) {

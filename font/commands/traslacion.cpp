@@ -20,6 +20,7 @@ constexpr PasoComando Pasos[] = {
     {3, texto::PromptPuntoFinal, "x,y"},
     {4, {}, {}, true},
 };
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoTraslacion final : public ComandoSeleccion {
 public:
