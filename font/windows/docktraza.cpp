@@ -67,6 +67,9 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     comparacion_ = new ParteComparacion(panel, puerto_, contenido);
     // It asks for its share of the height itself, only while it shows a comparison.
     columna->addWidget(comparacion_);
+    // Only while a practice hides the table is there height to spare: the parts left keep to
+    // the top.
+    columna->addStretch(0);
     contenido->setMinimumWidth(AnchoMinimo);
     setWidget(contenido);
 
