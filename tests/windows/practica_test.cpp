@@ -198,6 +198,9 @@ TEST_F(PracticaVentana, ElValorSeEscribeEnLaConsolaYElResumenVaAlLogYAlCsv) {
     EXPECT_EQ(P().Fallos(), 0u);
     EXPECT_EQ(P().Espera(), EsperaPractica::Valor);
 
+    // The dock's button is the engine's entry point, as a session records it.
+    EXPECT_NE(ventana->grabadora().Texto().find("practice 1 valores"), std::string::npos);
+
     // 8 is the value of a wrong formula; the mistake is counted once.
     Teclear(QStringLiteral("8"));
     EXPECT_EQ(Veces("No: e no es 8."), 1);
@@ -247,15 +250,21 @@ TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
     const std::vector<std::uint32_t> lienzo(motor().lienzo.Pixeles().begin(),
                                             motor().lienzo.Pixeles().end());
     A16({0, 0});
-    Hijo<QCheckBox>("PracticaCurva")->setChecked(true);
     Pulsar("PracticaEmpezar");
     Pulsar("PracticaMostrar");
     EXPECT_EQ(P().Paso(), 2u);
     EXPECT_EQ(P().Fallos(), 1u);
     EXPECT_EQ(Centro(Foto(), {3, 10}), Dibujo({3, 3}));
-
     EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().lienzo.Pixeles().begin()))
         << "the practice drew nothing";
+    // A canvas of another size moves the origin; the cover follows the shape.
+    ventana->resize(ventana->size() + QSize(40, 30));
+    Procesar();
+    EXPECT_EQ(Centro(Foto(), {3, 10}), Dibujo({3, 3}));
+    EXPECT_EQ(Centro(Foto(), {-10, -1}), Dibujo({1, 10})) << "step 1, given by Mostrar";
+    // The ideal curve crosses the squares: it too must go with the dock.
+    Hijo<QCheckBox>("PracticaCurva")->setChecked(true);
+    EXPECT_NE(Centro(Foto(), {-10, -1}), Dibujo({1, 10}));
 
     Dock()->close();
     Procesar();
