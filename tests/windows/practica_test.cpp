@@ -168,8 +168,9 @@ TEST_F(PracticaVentana, UnClicA16xEsLaRespuestaYLaFiguraSeDescubrePasoAPaso) {
     EXPECT_EQ(motor().ListaFiguras.Count(), 1);
     EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().lienzo.Pixeles().begin()));
 
-    // Esc ends it, and the whole circle is back (under the trace's highlight of its first step).
-    QTest::keyClick(Lienzo(), Qt::Key_Escape);
+    // Esc, here pressed on a button of the dock, ends it, and the whole circle is back (under
+    // the trace's highlight of its first step).
+    QTest::keyClick(Boton("PracticaMostrar"), Qt::Key_Escape);
     Procesar();
     EXPECT_FALSE(motor().Practicando());
     EXPECT_EQ(Veces("Práctica anulada en el paso 3 de 8: 1 a la primera, 1 fallo"), 1);
