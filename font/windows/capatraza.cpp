@@ -137,22 +137,27 @@ void CapaTraza::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int 
             if (p.dentro && zona.contains(p.x, p.y))
                 pintor.drawRect(QRectF(p.x + borde, p.y + borde, 1 - 2 * borde, 1 - 2 * borde));
     }
-    if (curva_) {
-        QPen pluma{QColor(ColorCurva)};
-        pluma.setWidthF(1.5);
-        pluma.setCosmetic(true);
-        pintor.setPen(pluma);
-        pintor.setBrush(Qt::NoBrush);
-        pintor.setRenderHint(QPainter::Antialiasing, true);
-        // Pixel (x, y) is the unit square at (x, y): the ideal shape runs through the centres.
-        const QPointF inicio(static_cast<double>(t.x1) + 0.5, static_cast<double>(t.y1) + 0.5);
-        if (t.tipo == TipoFigura::Circulo && t.radio != 0)
-            PintarCircunferencia(pintor, inicio, std::abs(static_cast<double>(t.radio)), visibles,
-                                 aumento);
-        else if (t.tipo == TipoFigura::Linia)
-            pintor.drawLine(
-                inicio, QPointF(static_cast<double>(t.x2) + 0.5, static_cast<double>(t.y2) + 0.5));
-    }
+    if (curva_) PintarCurva(pintor, t, visibles, aumento);
+    pintor.restore();
+}
+
+void CapaTraza::PintarCurva(QPainter& pintor, const Traza& t, const Lente::Rectangulo& visibles,
+                            int aumento) {
+    pintor.save();
+    QPen pluma{QColor(ColorCurva)};
+    pluma.setWidthF(1.5);
+    pluma.setCosmetic(true);
+    pintor.setPen(pluma);
+    pintor.setBrush(Qt::NoBrush);
+    pintor.setRenderHint(QPainter::Antialiasing, true);
+    // Pixel (x, y) is the unit square at (x, y): the ideal shape runs through the centres.
+    const QPointF inicio(static_cast<double>(t.x1) + 0.5, static_cast<double>(t.y1) + 0.5);
+    if (t.tipo == TipoFigura::Circulo && t.radio != 0)
+        PintarCircunferencia(pintor, inicio, std::abs(static_cast<double>(t.radio)), visibles,
+                             aumento);
+    else if (t.tipo == TipoFigura::Linia)
+        pintor.drawLine(inicio,
+                        QPointF(static_cast<double>(t.x2) + 0.5, static_cast<double>(t.y2) + 0.5));
     pintor.restore();
 }
 

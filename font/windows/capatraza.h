@@ -32,6 +32,10 @@ public:
     //! The colour of pixel `k` of step `paso`: a circle's eight copies have one each, its axis
     //! pixels and the pixels of lines and points share one.
     [[nodiscard]] static QColor Color(const Traza& traza, std::size_t paso, std::size_t k);
+    //! The ideal circle or segment of `traza` as a thin curve through the pixels' centres,
+    //! only where the view shows it.
+    static void PintarCurva(QPainter& pintor, const Traza& traza, const Lente::Rectangulo& visibles,
+                            int aumento);
 
 private:
     std::shared_ptr<const Traza> traza_;

@@ -107,6 +107,18 @@ std::optional<std::string> DialogoTabla(QWidget* duenyo) {
     return Ruta(*CrearDialogoTabla(duenyo));
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloResultados, FiltroTablas);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->selectFile(QString::fromUtf8(NombreResultados));
+    return dialogo;
+}
+
+std::optional<std::string> DialogoResultados(QWidget* duenyo) {
+    return Ruta(*CrearDialogoResultados(duenyo));
+}
+
 std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo) {
     auto dialogo = CrearDialogo(duenyo, TituloSesion, FiltroSesiones);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);

@@ -24,6 +24,9 @@ inline constexpr const char* TituloTabla = "Guardar tabla";
 inline constexpr const char* FiltroTablas = "Tablas CSV (*.csv)";
 //! The name the table's dialog offers.
 inline constexpr const char* NombreTabla = "traza.csv";
+inline constexpr const char* TituloResultados = "Guardar resultados de la práctica";
+//! The name the dialog of a practice's results offers.
+inline constexpr const char* NombreResultados = "practica.csv";
 inline constexpr const char* TituloSesion = "Guardar sesión";
 inline constexpr const char* FiltroSesiones = "Sesiones de Trazalia (*.tzs)";
 //! The name the session's dialog offers.
@@ -51,6 +54,11 @@ inline constexpr const char* NombreSesion = "sesion.tzs";
 [[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo);
 //! Runs the table's dialog: the chosen path, or nothing when it was cancelled.
 [[nodiscard]] std::optional<std::string> DialogoTabla(QWidget* duenyo);
+//! The dialog for a practice's results as CSV, set up but not shown; it offers
+//! NombreResultados.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo);
+//! Runs the dialog of a practice's results: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoResultados(QWidget* duenyo);
 //! The dialog for a recorded session, set up but not shown; it offers NombreSesion.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo);
 //! Runs the session's dialog: the chosen path, or nothing when it was cancelled.

@@ -6,6 +6,7 @@
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
 #include "windows/partecomparacion.h"
+#include "windows/partepractica.h"
 #include "windows/puertoventana.h"
 #include "windows/reproductorpasos.h"
 
@@ -49,6 +50,8 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     auto* contenido = new QWidget(this);
     auto* columna = new QVBoxLayout(contenido);
     columna->addLayout(CrearFilaFigura(contenido));
+    practica_ = new PartePractica(motor_, panel, puerto_, contenido);
+    columna->addWidget(practica_);
     columna->addWidget(CrearTabla(contenido), 1);
     reproductor_ = new ReproductorPasos(contenido);
     columna->addWidget(reproductor_);
@@ -64,6 +67,9 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     comparacion_ = new ParteComparacion(panel, puerto_, contenido);
     // It asks for its share of the height itself, only while it shows a comparison.
     columna->addWidget(comparacion_);
+    // Only while a practice hides the table is there height to spare: the parts left keep to
+    // the top.
+    columna->addStretch(0);
     contenido->setMinimumWidth(AnchoMinimo);
     setWidget(contenido);
 
@@ -74,10 +80,22 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
 }
 
 DockTraza::~DockTraza() {
+    PonerCapas(false);
+    if (panel_) {
+        panel_->QuitarCapa(practica_->Capa().Tapa());
+        panel_->QuitarCapa(&practica_->Capa());
+    }
+}
+
+void DockTraza::PonerCapas(bool puestas) {
     if (!panel_) return;
-    panel_->QuitarCapa(&capa_);
-    panel_->QuitarCapa(comparacion_->Capa());
-    panel_->QuitarCapa(&porque_);
+    for (CapaLienzo* capa : {static_cast<CapaLienzo*>(&capa_), comparacion_->Capa(),
+                             static_cast<CapaLienzo*>(&porque_)}) {
+        if (puestas)
+            panel_->AnadirCapa(capa);
+        else
+            panel_->QuitarCapa(capa);
+    }
 }
 
 QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
@@ -188,23 +206,42 @@ void DockTraza::Conectar() {
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) {
             if (panel_) {
-                panel_->AnadirCapa(&capa_);
-                panel_->AnadirCapa(comparacion_->Capa());
-                panel_->AnadirCapa(&porque_);
+                panel_->AnadirCapaBajoRejilla(practica_->Capa().Tapa());
+                panel_->AnadirCapa(&practica_->Capa());
             }
+            PonerCapas(!practicando_);
             Actualizar();
         } else {
+            PonerCapas(false);
             if (panel_) {
-                panel_->QuitarCapa(&capa_);
-                panel_->QuitarCapa(comparacion_->Capa());
-                panel_->QuitarCapa(&porque_);
+                panel_->QuitarCapa(practica_->Capa().Tapa());
+                panel_->QuitarCapa(&practica_->Capa());
             }
             reproductor_->Parar();
             comparacion_->Parar();
             Elegir(false);
             ElegirPaso(false);
+            // Closing the dock ends the practice: the shape comes back.
+            practica_->Cerrar();
         }
     });
+}
+
+void DockTraza::ModoPractica(bool practicando) {
+    practicando_ = practicando;
+    if (practicando) {
+        reproductor_->Parar();
+        comparacion_->Parar();
+        Elegir(false);
+        ElegirPaso(false);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tabla_, reproductor_, explicacion_, comparacion_, curva_,
+                                         elegirPaso_, guardar_, aviso_})
+        w->setVisible(!practicando);
+    figuraSpin_->setEnabled(!practicando);
+    elegir_->setEnabled(!practicando && motor_.ListaFiguras.Count() > 0);
+    PonerCapas(!practicando);
 }
 
 bool DockTraza::Eligiendo() const {
@@ -252,7 +289,8 @@ void DockTraza::Actualizar() {
         figuraSpin_->setValue(posicion);
     }
     cuantas_->setText(T("de ") + QString::number(cuantas));
-    elegir_->setEnabled(cuantas > 0);
+    if (motor_.Practicando() != practicando_) ModoPractica(motor_.Practicando());
+    elegir_->setEnabled(cuantas > 0 && !practicando_);
     const bool otra = posicion != posicion_;
     const bool cambiada = otra ||
                           (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
@@ -260,6 +298,7 @@ void DockTraza::Actualizar() {
                           motor_.lienzo.Alto() != alto_;
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
+    practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);
 }
 
 void DockTraza::MostrarFigura(int posicion) {

@@ -4,8 +4,9 @@
 //! of its steps (ReproductorPasos), the highlight over the canvas (CapaTraza), why the current
 //! step chose its pixel (CapaPorque), picking the shape and the step on the canvas (ElegirFigura,
 //! ElegirPaso, tools of the panel), the step in words, the table saved as CSV through the
-//! window's port, and another algorithm set beside the program's (ParteComparacion). It only
-//! reads the engine.
+//! window's port, another algorithm set beside the program's (ParteComparacion), and the
+//! learner's own rasterisation of the shape checked by the engine (PartePractica). It only
+//! reads the engine; the practice's requests go to the window, which hands them to it.
 
 #include "canvas/traza_texto.h"
 #include "commands/motor.h"
@@ -29,6 +30,7 @@ namespace trazalia {
 class ElegirFigura;
 class ElegirPaso;
 class ParteComparacion;
+class PartePractica;
 class ModeloTraza;
 class PanelLienzo;
 class PuertoVentana;
@@ -73,6 +75,8 @@ public:
     [[nodiscard]] const CapaPorque& Porque() const { return porque_; }
     //! The part "Comparar con".
     [[nodiscard]] ParteComparacion& Comparacion() { return *comparacion_; }
+    //! The part "Practicar".
+    [[nodiscard]] PartePractica& Practicar() { return *practica_; }
 
     //! Writes the table to the file chosen in the table's dialog; the outcome shows under the
     //! table while the shape traced stays the same.
@@ -84,6 +88,12 @@ private:
     QLayout* CrearFilaVista(QWidget* contenido);
     QLayout* CrearFilaGuardar(QWidget* contenido);
     void Conectar();
+    //! The trace's layers over the canvas, shown or taken away.
+    void PonerCapas(bool puestas);
+    //! While a practice runs the trace would give its answers away: its table, player, words,
+    //! comparison and highlights go, and so does picking on the canvas, whose clicks are the
+    //! learner's answers.
+    void ModoPractica(bool practicando);
 
     //! Traces the shape at posicion_ anew, standing at step `paso`.
     void Trazar(std::size_t paso);
@@ -110,6 +120,8 @@ private:
     ElegirFigura* eleccion_ = nullptr;
     trazalia::ElegirPaso* eleccionPaso_ = nullptr;
     ParteComparacion* comparacion_ = nullptr;
+    PartePractica* practica_ = nullptr;
+    bool practicando_ = false;
     QSpinBox* figuraSpin_ = nullptr;
     QLabel* cuantas_ = nullptr;
     QPushButton* elegir_ = nullptr;

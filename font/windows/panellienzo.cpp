@@ -107,6 +107,13 @@ void PanelLienzo::AnadirCapa(CapaLienzo* capa) {
     }
 }
 
+void PanelLienzo::AnadirCapaBajoRejilla(CapaLienzo* capa) {
+    if (capa && std::find(capas_.begin(), capas_.end(), capa) == capas_.end()) {
+        capas_.insert(capas_.begin(), capa);
+        update();
+    }
+}
+
 void PanelLienzo::QuitarCapa(CapaLienzo* capa) {
     if (capa == &rejilla_) return;
     std::erase(capas_, capa);

@@ -48,6 +48,9 @@ public:
 
     //! Layers are painted in the order added, over the grid; the panel does not own them.
     void AnadirCapa(CapaLienzo* capa);
+    //! A layer painted before every other one, the grid included: what stands in for canvas
+    //! pixels (a shape hidden for a practice) keeps the grid over it like any pixel.
+    void AnadirCapaBajoRejilla(CapaLienzo* capa);
     void QuitarCapa(CapaLienzo* capa);
 
     //! The tool that takes the canvas's clicks from now on, in place of any other; null gives

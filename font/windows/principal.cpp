@@ -8,6 +8,7 @@
 #include "windows/imagenes.h"
 #include "windows/menuentrada.h"
 #include "windows/panellienzo.h"
+#include "windows/partepractica.h"
 #include "windows/recientes.h"
 
 #include <QAction>
@@ -239,6 +240,20 @@ void Main::createDocks() {
     // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
     tbarHerr_->addAction(acciones_->De(ItemVentana::MNTraza));
+    // The dock's practice asks; the engine runs it.
+    PartePractica& practica = traza_->Practicar();
+    connect(&practica, &PartePractica::empezar, this, [this](int figura, bool valores) {
+        motor_.Practicar(figura, valores);
+        Refrescar();
+    });
+    connect(&practica, &PartePractica::mostrar, this, [this] {
+        motor_.MostrarPaso();
+        Refrescar();
+    });
+    connect(&practica, &PartePractica::terminar, this, [this] {
+        motor_.TerminarPractica();
+        Refrescar();
+    });
 }
 
 void Main::connectActions() {

@@ -89,10 +89,11 @@ void PuertoVentana::MostrarAcerca() {
     acerca_->activateWindow();
 }
 
-std::optional<QString> PuertoVentana::GuardarTabla(QWidget* duenyo,
-                                                   const std::function<std::string()>& csv) {
+std::optional<std::pair<int, QString>>
+PuertoVentana::GuardarCsv(QWidget* duenyo, Dialogo dialogo,
+                          const std::function<std::string()>& csv) {
     siAlSalir_ = false;
-    const std::optional<std::string> elegida = Elegir(duenyo, Dialogo::Tabla, {});
+    const std::optional<std::string> elegida = Elegir(duenyo, dialogo, {});
     if (!elegida || elegida->empty()) return std::nullopt;
     const QString ruta =
         Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
@@ -103,9 +104,25 @@ std::optional<QString> PuertoVentana::GuardarTabla(QWidget* duenyo,
             return static_cast<bool>(
                 salida.write(texto.data(), static_cast<std::streamsize>(texto.size())));
         });
-    return error == 0 ? QStringLiteral("Tabla guardada en %1.").arg(QFileInfo(ruta).fileName())
-                      : QStringLiteral("No se pudo guardar la tabla: %1.")
-                            .arg(QString::fromStdString(MensajeSistema(error)));
+    return std::pair(error, QFileInfo(ruta).fileName());
+}
+
+std::optional<QString> PuertoVentana::GuardarTabla(QWidget* duenyo,
+                                                   const std::function<std::string()>& csv) {
+    const auto hecho = GuardarCsv(duenyo, Dialogo::Tabla, csv);
+    if (!hecho) return std::nullopt;
+    return hecho->first == 0 ? QStringLiteral("Tabla guardada en %1.").arg(hecho->second)
+                             : QStringLiteral("No se pudo guardar la tabla: %1.")
+                                   .arg(QString::fromStdString(MensajeSistema(hecho->first)));
+}
+
+std::optional<QString> PuertoVentana::GuardarResultados(QWidget* duenyo,
+                                                        const std::function<std::string()>& csv) {
+    const auto hecho = GuardarCsv(duenyo, Dialogo::Resultados, csv);
+    if (!hecho) return std::nullopt;
+    return hecho->first == 0 ? QStringLiteral("Resultados guardados en %1.").arg(hecho->second)
+                             : QStringLiteral("No se pudieron guardar los resultados: %1.")
+                                   .arg(QString::fromStdString(MensajeSistema(hecho->first)));
 }
 
 bool PuertoVentana::GuardarSesion(const std::function<std::string()>& guion) {
@@ -146,6 +163,8 @@ std::optional<std::string> PuertoVentana::Elegir(QWidget* duenyo, Dialogo dialog
         return Combos::DialogoTabla(duenyo);
     case Dialogo::Sesion:
         return Combos::DialogoSesion(duenyo);
+    case Dialogo::Resultados:
+        return Combos::DialogoResultados(duenyo);
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QMessageBox;
 class QWidget;
@@ -55,6 +56,10 @@ public:
     //! without it. Nothing when the dialog was cancelled; otherwise the outcome in words.
     [[nodiscard]] std::optional<QString> GuardarTabla(QWidget* duenyo,
                                                       const std::function<std::string()>& csv);
+    //! Guardar resultados...: a practice's results as `csv` makes them, to the file chosen in
+    //! their dialog, as GuardarTabla writes the table.
+    [[nodiscard]] std::optional<QString> GuardarResultados(QWidget* duenyo,
+                                                           const std::function<std::string()>& csv);
     //! Guardar sesión...: writes the script that `guion` makes to the file chosen in the
     //! session's dialog, ".tzs" added to a name without it. False when the dialog was cancelled
     //! or the file could not be written, which a message box then says.
@@ -64,7 +69,7 @@ public:
     [[nodiscard]] static QString RutaAyuda();
 
 protected:
-    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla, Sesion };
+    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla, Sesion, Resultados };
     //! A person chooses a file in the dialog, shown over `duenyo`: its path, or nothing when the
     //! dialog was cancelled. `propio` is the file the save dialog opens on (empty: none).
     virtual std::optional<std::string> Elegir(QWidget* duenyo, Dialogo dialogo,
@@ -75,6 +80,11 @@ protected:
     virtual void Avisar(const QString& texto);
 
 private:
+    //! A CSV text to the file chosen in `dialogo`: nothing when cancelled, else the error (0:
+    //! written) and the file's name.
+    std::optional<std::pair<int, QString>> GuardarCsv(QWidget* duenyo, Dialogo dialogo,
+                                                      const std::function<std::string()>& csv);
+
     QPointer<QWidget> ventana_;
     QPointer<QWidget> consola_;
     const Motor* motor_ = nullptr;

@@ -34,6 +34,7 @@ struct RespuestasFijas : PuertoVentana {
     std::optional<std::string> exportar;
     std::optional<std::string> tabla;
     std::optional<std::string> sesion;
+    std::optional<std::string> resultados;
     //! What the window told in a message box.
     std::vector<QString> avisos;
     Respuesta pregunta = Respuesta::Cancelar;
@@ -58,6 +59,8 @@ protected:
             return tabla;
         case Dialogo::Sesion:
             return sesion;
+        case Dialogo::Resultados:
+            return resultados;
         }
         return std::nullopt;
     }
