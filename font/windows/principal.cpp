@@ -3,6 +3,7 @@
 #include "commands/formas.h"
 #include "windows/acciones.h"
 #include "windows/capaprevia.h"
+#include "windows/docksesion.h"
 #include "windows/docktraza.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
@@ -239,6 +240,10 @@ void Main::createDocks() {
     // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
     tbarHerr_->addAction(acciones_->De(ItemVentana::MNTraza));
+    sesion_ = new DockSesion(
+        motor_, *puerto_, *acciones_, [this](const guion::Evento& e) { Reproducido(e); }, this);
+    addDockWidget(Qt::LeftDockWidgetArea, sesion_);
+    sesion_->hide();
 }
 
 void Main::connectActions() {
@@ -247,6 +252,7 @@ void Main::connectActions() {
     acciones_->ConectarVista(*lienzo_, *previa_);
     acciones_->ConectarDock(*traza_);
     acciones_->ConectarAplicacion(ItemVentana::MNGuardarSesion, [this] { GuardarSesion(); });
+    acciones_->ConectarAplicacion(ItemVentana::MNReproducirSesion, [this] { ReproducirSesion(); });
     // The window's own items change nothing in the engine; the views show what they did.
     connect(acciones_, &Acciones::hecho, this, [this] {
         OlvidarPuntero();
@@ -325,6 +331,20 @@ void Main::GuardarSesion() {
                                grabadora_->AnchoInicial(), grabadora_->AltoInicial()) +
                grabadora_->Texto();
     });
+}
+
+void Main::ReproducirSesion() {
+    if (const auto ruta = puerto_->ElegirReproduccion())
+        sesion_->Cargar(QString::fromStdString(*ruta));
+}
+
+void Main::Reproducido(const guion::Evento& evento) {
+    const auto* raton = std::get_if<guion::EvRaton>(&evento);
+    if (raton && raton->accion == AccionRaton::Move)
+        previa_->Puntero(QPointF(raton->x, raton->y));
+    else
+        OlvidarPuntero();
+    Refrescar();
 }
 
 void Main::OlvidarPuntero() {
