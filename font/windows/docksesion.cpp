@@ -250,6 +250,7 @@ void DockSesion::Programar() {
 }
 
 void DockSesion::Detener() {
+    const bool habia = Reproduciendo();
     reloj_->stop();
     reproducir_->setChecked(false);
     lineas_.clear();
@@ -259,6 +260,7 @@ void DockSesion::Detener() {
     // A dialog line that no event took must not name the person's next file.
     puerto_.OlvidarPropuestas();
     hide();
+    if (habia) emit detenida();
 }
 
 QString DockSesion::Estado() const {

@@ -44,6 +44,14 @@ public:
     //! Stops the replay where it is and puts the dock away; the drawing stays for the person.
     void Detener();
 
+signals:
+    //! A replay stopped: the canvas may follow the panel again.
+    void detenida();
+
+public:
+    //! A session is in the dock, played to its end or not. Meanwhile the canvas keeps the size
+    //! the session gave it, so that its clicks land where they were recorded whatever the lens
+    //! and the docks do to the panel.
     [[nodiscard]] bool Reproduciendo() const { return !lineas_.empty(); }
     //! Every line was played.
     [[nodiscard]] bool Acabada() const { return Reproduciendo() && siguiente_ >= lineas_.size(); }

@@ -164,6 +164,7 @@ void Main::createCentralWidget() {
     previa_ = std::make_unique<CapaPrevia>(motor_);
     lienzo_->AnadirCapa(previa_.get());
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
+        if (sesion_ && sesion_->Reproduciendo()) return;
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
     });
@@ -244,6 +245,14 @@ void Main::createDocks() {
         motor_, *puerto_, *acciones_, [this](const guion::Evento& e) { Reproducido(e); }, this);
     addDockWidget(Qt::LeftDockWidgetArea, sesion_);
     sesion_->hide();
+    // Once the session stops, the canvas is the panel's again.
+    connect(sesion_, &DockSesion::detenida, this, [this] {
+        // Laid out without the dock first, so that the canvas changes size once.
+        if (QLayout* disposicion = layout()) disposicion->activate();
+        if (motor_.lienzo.Ancho() != lienzo_->width() || motor_.lienzo.Alto() != lienzo_->height())
+            motor_.Redimensionar(lienzo_->width(), lienzo_->height());
+        Refrescar();
+    });
 }
 
 void Main::connectActions() {
