@@ -348,10 +348,12 @@ void Main::ReproducirSesion() {
 }
 
 void Main::Reproducido(const guion::Evento& evento) {
+    // The preview follows a played pointer as it follows the person's.
     const auto* raton = std::get_if<guion::EvRaton>(&evento);
     if (raton && raton->accion == AccionRaton::Move)
         previa_->Puntero(QPointF(raton->x, raton->y));
-    else
+    else if (!(raton && raton->accion == AccionRaton::Press) &&
+             !std::holds_alternative<guion::EvRedimensionar>(evento))
         OlvidarPuntero();
     Refrescar();
 }
