@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -77,13 +78,17 @@ DockSesion::DockSesion(Motor& motor, PuertoVentana& puerto, Acciones& acciones,
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setFocusPolicy(Qt::NoFocus);
     lista_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // A long comment is read whole, in a dock no wider than its buttons.
+    lista_->setWordWrap(true);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     estado_ = new QLabel(cuerpo);
     estado_->setObjectName(QStringLiteral("EstadoSesion"));
     estado_->setWordWrap(true);
     estado_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     estado_->setTextFormat(Qt::PlainText);
 
-    auto* botones = new QHBoxLayout;
+    auto* pasos = new QHBoxLayout;
+    auto* solas = new QHBoxLayout;
     siguienteBoton_ = new QPushButton(QStringLiteral("&Siguiente"), cuerpo);
     siguienteBoton_->setObjectName(QStringLiteral("SiguienteSesion"));
     siguienteBoton_->setShortcut(QKeySequence(Qt::Key_F8));
@@ -106,14 +111,15 @@ DockSesion::DockSesion(Motor& motor, PuertoVentana& puerto, Acciones& acciones,
     for (QWidget* control : {static_cast<QWidget*>(siguienteBoton_),
                              static_cast<QWidget*>(reproducir_), static_cast<QWidget*>(detener_)})
         control->setFocusPolicy(Qt::NoFocus);
-    botones->addWidget(siguienteBoton_);
-    botones->addWidget(reproducir_);
-    botones->addWidget(velocidad_);
-    botones->addWidget(detener_);
+    pasos->addWidget(siguienteBoton_);
+    pasos->addWidget(detener_);
+    solas->addWidget(reproducir_);
+    solas->addWidget(velocidad_);
 
     columna->addWidget(lista_, 1);
     columna->addWidget(estado_);
-    columna->addLayout(botones);
+    columna->addLayout(pasos);
+    columna->addLayout(solas);
     setWidget(cuerpo);
 
     reloj_ = new QTimer(this);
@@ -157,6 +163,12 @@ bool DockSesion::Cargar(const QString& ruta) {
     if (archivo.bad()) return avisar(QStringLiteral("no se pudo leer"));
 
     Detener();
+    // Laid out with the dock before the session holds the canvas, so that a session that does
+    // not give its size starts on the panel's.
+    show();
+    raise();
+    if (QWidget* ventana = parentWidget())
+        if (QLayout* disposicion = ventana->layout()) disposicion->activate();
     lineas_ = std::move(lineas);
     siguiente_ = 0;
     for (const Linea& linea : lineas_) {
@@ -171,8 +183,6 @@ bool DockSesion::Cargar(const QString& ruta) {
                          .arg(nombre)
                          .arg(lineas_.size()));
     MostrarPosicion();
-    show();
-    raise();
     return true;
 }
 
@@ -282,7 +292,7 @@ void DockSesion::MostrarPosicion() {
         return;
     }
     lista_->setCurrentRow(static_cast<int>(siguiente_ - 1));
-    lista_->scrollToItem(lista_->currentItem());
+    lista_->scrollToItem(lista_->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 } // namespace trazalia

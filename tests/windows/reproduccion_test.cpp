@@ -215,6 +215,9 @@ TEST_F(Reproduccion, LoQueLaVentanaNoJuegaSeDiceYLaSesionSigue) {
     Reproducir(Guion("conductor.tzs", "menu MNPunto\ntype 1,1\ndump\ntrace 1\n"
                                       "compare 1 dda\nanswer yes\nclose\nmenu MNcerrar\n"
                                       "practice 9\ntype 2,2\n"));
+    // A session that gives no canvas size plays on the panel as the dock leaves it.
+    EXPECT_EQ(motor().lienzo.Ancho(), Lienzo()->width());
+    EXPECT_EQ(motor().lienzo.Alto(), Lienzo()->height());
     Siguiente()->click();
     Siguiente()->click();
     for (const char* linea : {"dump", "trace 1", "compare 1 dda"}) {
