@@ -192,6 +192,9 @@ QString DockSesion::Jugar(std::size_t i, bool& sigue) {
     const QString numero = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(lineas_.size());
     const QString cita = Mostrable(linea.texto);
     if (!linea.evento) return numero + cita;
+    // Shown before it plays, so that a dialog it opens has its line beside it.
+    estado_->setText(numero + cita);
+    lista_->setCurrentRow(static_cast<int>(i));
     const guion::Evento& evento = *linea.evento;
     if (DelConductor(evento))
         return numero +
