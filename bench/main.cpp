@@ -170,6 +170,30 @@ void Imprimir(const Resumen& r) {
              Veces(entero / paso),
              "repaint / step; step <= 16.7 ms: " + std::string(Cumple(paso <= 0.0167)));
     }
+    for (const auto& [nombre, carga] :
+         {std::pair{"C2_ElegirComparacion/circuloMayor_puntomedio", "C2 compare R 32767, midpoint"},
+          std::pair{"C2_ElegirComparacion/lineaMayor_dda", "C2 compare longest line, DDA"},
+          std::pair{"C2_ElegirComparacion/lineaMayor_wu", "C2 compare longest line, Wu"},
+          std::pair{"C2_ElegirComparacion/lineaMayor_supercubierta",
+                    "C2 compare longest line, supercover"}}) {
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        Fila(carga, Tiempo(t),
+             std::to_string(static_cast<long>(r.C(nombre, "pixeles"))) + " pixels, view painted",
+             "", std::string("<= 100 ms: ") + Cumple(t <= 0.1));
+    }
+    for (const auto& [nombre, carga] :
+         {std::pair{"C2_Paso/circuloMayor_propio", "C2 step R 32767, compared, 16x"},
+          std::pair{"C2_Paso/circuloMayor_otro", "C2 other's step R 32767, 16x"},
+          std::pair{"C2_Paso/lineaMayor_propio", "C2 step longest line, Wu, 16x"},
+          std::pair{"C2_Paso/lineaMayor_otro", "C2 other's step longest line, 16x"}}) {
+        if (!r.Hay(nombre)) continue;
+        const double t = r.S(nombre);
+        char parte[48];
+        std::snprintf(parte, sizeof parte, "repaints %.2f %% of the view",
+                      100 * r.C(nombre, "partePorPaso"));
+        Fila(carga, Tiempo(t), parte, "", std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
+    }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;
         char t[32];

@@ -104,7 +104,7 @@ void W4_SeleccionYTraslacion(benchmark::State& state) {
         seleccionadas = motor.Seleccion.Count();
         motor.Enter("$5,$5");
         state.PauseTiming();
-        terminada = motor.Estado == EstadoComando::Reposo;
+        terminada = motor.Estado == EnReposo;
         if (!terminada) motor.Anular();
         const auto n = std::min<std::size_t>(originales.size(),
                                              static_cast<std::size_t>(motor.ListaFiguras.Count()));

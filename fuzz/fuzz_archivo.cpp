@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (!esperado) std::abort(); // a bad file taken
     const std::vector<Figura> cargadas = Copia(m.ListaFiguras);
     if (cargadas != Copia(esperado.dibujo.Figuras())) std::abort();
-    if (m.Estado != EstadoComando::Reposo) std::abort();
+    if (m.Estado != EnReposo) std::abort();
 
     const std::string guardado = EscribirDibujo(m.ListaFiguras);
     const LecturaDibujo releido = LeerDibujo(guardado);

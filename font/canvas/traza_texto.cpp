@@ -246,18 +246,19 @@ std::string ExplicarPaso(const Traza& t, std::size_t paso, OrigenTraza o) {
     return {};
 }
 
-std::string TablaCsv(const Traza& t, OrigenTraza o) {
+std::string FilaCsv(const std::vector<std::string>& celdas) {
     std::string s;
-    const auto fila = [&](const std::vector<std::string>& celdas) {
-        for (std::size_t c = 0; c < celdas.size(); ++c) {
-            if (c > 0) s += ',';
-            s += CeldaCsv(celdas[c]);
-        }
-        s += "\r\n";
-    };
-    fila(ColumnasTraza(t.tipo));
+    for (std::size_t c = 0; c < celdas.size(); ++c) {
+        if (c > 0) s += ',';
+        s += CeldaCsv(celdas[c]);
+    }
+    return s + "\r\n";
+}
+
+std::string TablaCsv(const Traza& t, OrigenTraza o) {
+    std::string s = FilaCsv(ColumnasTraza(t.tipo));
     for (std::size_t paso = 0; paso < t.pasos.size(); ++paso)
-        fila(FilaTraza(t, paso, o));
+        s += FilaCsv(FilaTraza(t, paso, o));
     return s;
 }
 

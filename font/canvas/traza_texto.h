@@ -40,4 +40,8 @@ struct OrigenTraza {
 //! quoted when it holds a comma, a quote or a line end.
 [[nodiscard]] std::string TablaCsv(const Traza& traza, OrigenTraza origen);
 
+//! One row of a CSV table, as TablaCsv writes its rows: the cells joined by commas, each quoted
+//! when it holds a comma, a quote or a line end, and CR LF after them.
+[[nodiscard]] std::string FilaCsv(const std::vector<std::string>& celdas);
+
 } // namespace trazalia

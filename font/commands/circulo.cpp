@@ -1,4 +1,4 @@
-// The circle command (states 30 and 31): a centre, then a radius, circle after circle.
+// The circle command: a centre, then a radius, circle after circle.
 
 #include "commands/comando.h"
 #include "commands/creacion.h"
@@ -11,30 +11,36 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
 using namespace creacion;
+
+enum PasoCirculo : std::uint8_t { Centro, Radio, Creada };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptCentro, "x,y"},
+    {1, texto::PromptRadio, "x,y   radio"},
+    {2, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 
 class ComandoCirculo final : public Comando {
 public:
-    void Iniciar(Motor& m) override { m.Paso(E::CircCentro, texto::PromptCentro); }
-
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         const auto t = e.TipoEntrada;
-        switch (m.Estado) {
-        case E::CircCentro:
+        switch (m.Estado.paso) {
+        case Centro:
             if (t != TipoDeEntrada::Coo) return false;
-            Centro(m, Tecleado(e));
+            DarCentro(m, Tecleado(e));
             return true;
-        case E::CircRadio: {
+        case Radio: {
             if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Num) return false;
             if (Perdido(m)) return true;
             if (t == TipoDeEntrada::Num) {
-                Radio(m, *e.Num);
+                DarRadio(m, *e.Num);
             } else {
                 const Figura& c = *empezado_;
                 const double du = double(e.ValorX) - c.FiguraPosXi;
                 const double dv = double(e.ValorY) - c.FiguraPosYi;
-                Radio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
+                DarRadio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
             }
             return true;
         }
@@ -44,17 +50,17 @@ public:
     }
 
     void Press(Motor& m, double px, double py) override {
-        if (m.Estado == E::CircCentro) return Centro(m, Pulsado(m, px, py));
-        if (m.Estado != E::CircRadio || Perdido(m)) return;
+        if (m.Estado.paso == Centro) return DarCentro(m, Pulsado(m, px, py));
+        if (m.Estado.paso != Radio || Perdido(m)) return;
         const Figura& c = *empezado_;
         const double du = px - (m.oX + c.FiguraPosXi), dv = py - (m.oY - c.FiguraPosYi);
-        Radio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
+        DarRadio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
     }
 
     void Cancelar(Motor&) override { empezado_.reset(); }
 
     FiguraPtr SinTerminar(const Motor& m) const override {
-        return m.Estado == E::CircRadio && m.EsUltima(empezado_) ? empezado_ : nullptr;
+        return m.Estado.paso == Radio && m.EsUltima(empezado_) ? empezado_ : nullptr;
     }
 
     VistaPrevia Previa(const Motor& m, double px, double py) const override {
@@ -63,28 +69,28 @@ public:
     }
 
 private:
-    void Centro(Motor& m, PuntoDado dado) {
+    void DarCentro(Motor& m, PuntoDado dado) {
         FiguraPtr f = Colocar(m, "c", dado, false);
         if (!f) return;
         empezado_ = std::move(f);
-        m.Paso(E::CircRadio, texto::PromptRadio);
+        m.Paso(Radio);
     }
 
     //! Clear all may have taken the circle away while it waited for its radius.
     bool Perdido(Motor& m) {
         if (m.EsUltima(empezado_)) return false;
-        m.Paso(E::CircCentro, texto::PromptCentro);
+        m.Paso(Centro);
         return true;
     }
 
-    void Radio(Motor& m, double radio) {
+    void DarRadio(Motor& m, double radio) {
         const auto R = trazalia::A16(radio);
         if (!R) return m.Rechazar(texto::FueraDeRango);
         Figura valor = *empezado_;
         valor.FiguraRadio = *R;
         m.TerminarFigura(empezado_, valor);
         m.EcoConsola(" -> " + TextoEntero(*R));
-        m.Paso(E::CircCentro, texto::PromptCentro);
+        m.Paso(Centro);
         m.TextoEstado("");
     }
 
@@ -93,6 +99,8 @@ private:
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosCirculo = Pasos;
 
 std::unique_ptr<Comando> CrearCirculo() {
     return std::make_unique<ComandoCirculo>();

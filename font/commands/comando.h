@@ -1,6 +1,6 @@
 #pragma once
 //! A command as a unit: its working values and its steps. The engine hands each event to the
-//! command whose states hold `Estado`, found through the table of commands.
+//! command in progress, whose row of the table of commands `Estado` holds.
 
 #include "commands/entrada.h"
 #include "commands/estado.h"
@@ -8,6 +8,7 @@
 #include "commands/previa.h"
 #include "shapes/figura.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -16,13 +17,26 @@ namespace trazalia {
 
 class Motor;
 
+//! One step of a command, as the command's own table of steps lists it, in the order of its
+//! enumeration of steps.
+struct PasoComando {
+    std::uint8_t digito;     //!< the last digit of the state's number
+    std::string_view prompt; //!< printed on entering the step; empty for none
+    //! The typed forms the step takes, three blanks between two ("x,y   $dx,$dy   longitud"), as
+    //! a reminder to the user; empty when it takes none.
+    std::string_view formas;
+    //! Entered and left within one event: no input ever meets it.
+    bool dePaso = false;
+};
+
 class Comando {
 public:
     virtual ~Comando() = default;
 
-    //! Entering the command: `Estado` is its first state; the first prompt is printed.
-    virtual void Iniciar(Motor& m) = 0;
-    //! Typed input, already classified; false when the state does not take that kind (the
+    //! Entering the command from the menu or the toolbar: its working values start afresh. The
+    //! engine then enters its first step.
+    virtual void Iniciar(Motor& m);
+    //! Typed input, already classified; false when the step does not take that kind (the
     //! engine then answers "Valor introducido incorrecto").
     [[nodiscard]] virtual bool Entrada(Motor& m, const EntradaConsola& e);
     //! Mouse press, release and move on the canvas, in canvas pixels.
@@ -40,21 +54,40 @@ public:
     //! What the step in progress would make if the pointer at canvas pixel (px, py) gave its
     //! next point; none when the step takes no point that a view could show.
     [[nodiscard]] virtual VistaPrevia Previa(const Motor& m, double px, double py) const;
+    //! The prompt of the step in progress, printed on entering it: its table's.
+    [[nodiscard]] virtual std::string_view Prompt(const Motor& m) const;
+    //! The typed forms that the step in progress takes: its table's.
+    [[nodiscard]] virtual std::string_view Formas(const Motor& m) const;
 };
 
-//! One row of the table of commands.
+//! One row of the table of commands: the whole description of a command but its behaviour.
 struct FilaComando {
     ItemMenu item;
-    //! The first state; the command holds it and the nine numbers after it.
-    EstadoComando primero;
+    //! The command's number, the tens of its states' numbers (1 the point ... 10 the rotation).
+    std::uint8_t numero;
+    std::string_view nombrePaso;  //!< its steps in the undo history ("Rotación")
     std::string_view textoEstado; //!< status panel 1 while the command runs
+    std::span<const PasoComando> pasos;
     std::unique_ptr<Comando> (*crear)();
 };
 
-//! The commands, one row each: adding a command is one file and one row here.
+//! The commands, one row each: adding a command is one file, one row here and its texts.
 [[nodiscard]] std::span<const FilaComando> TablaComandos();
+//! The row of a command's item; null for an item that starts no command.
+[[nodiscard]] const FilaComando* FilaDeComando(ItemMenu item);
+//! The step a state waits in; null at rest.
+[[nodiscard]] const PasoComando* PasoDe(const EstadoComando& e);
 
-// The commands, each in a file of its own.
+// The commands, each in a file of its own: its steps and its factory.
+extern const std::span<const PasoComando> PasosPunto;
+extern const std::span<const PasoComando> PasosLinia;
+extern const std::span<const PasoComando> PasosCirculo;
+extern const std::span<const PasoComando> PasosModificar;
+extern const std::span<const PasoComando> PasosEliminar;
+extern const std::span<const PasoComando> PasosTraslacion;
+extern const std::span<const PasoComando> PasosEscalar;
+extern const std::span<const PasoComando> PasosSimetria;
+extern const std::span<const PasoComando> PasosRotar;
 [[nodiscard]] std::unique_ptr<Comando> CrearPunto();
 [[nodiscard]] std::unique_ptr<Comando> CrearLinia();
 [[nodiscard]] std::unique_ptr<Comando> CrearCirculo();

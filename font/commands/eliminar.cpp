@@ -1,4 +1,4 @@
-// The delete command (states 50 and 51): the shapes inside a window go.
+// The delete command: the shapes inside a window go.
 
 #include "commands/comando.h"
 #include "commands/motor.h"
@@ -13,20 +13,24 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoEliminar : std::uint8_t { Espera, Abierta };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}},
+    {1, {}, {}},
+};
+static_assert(std::size(Pasos) == Abierta + 1, "one row for every step");
 
 class ComandoEliminar final : public Comando {
 public:
-    void Iniciar(Motor& m) override { m.Paso(E::ElimEspera, texto::PromptFigura); }
-
     void Press(Motor& m, double px, double py) override {
-        if (m.Estado != E::ElimEspera) return;
+        if (m.Estado.paso != Espera) return;
         ventana_.Abrir(m, px, py);
-        m.Estado = E::ElimVentana;
+        m.Paso(Abierta, Anuncio::Callado);
     }
 
     void Release(Motor& m, double px, double py) override {
-        if (m.Estado != E::ElimVentana) return;
+        if (m.Estado.paso != Abierta) return;
         const Rectangulo r = ventana_.Cerrar(m, px, py);
         std::vector<std::int32_t> dentro;
         std::int32_t posicion = 0;
@@ -37,12 +41,12 @@ public:
         const auto n = static_cast<std::int64_t>(dentro.size());
         m.QuitarFiguras(std::move(dentro));
         m.EscribirConsola("(" + TextoEntero(n) + std::string(texto::Eliminadas));
-        m.Estado = E::Reposo;
+        m.Paso(EnReposo, Anuncio::Callado);
         m.TextoEstado("");
     }
 
     VistaPrevia Previa(const Motor& m, double px, double py) const override {
-        return m.Estado == E::ElimVentana ? ventana_.Previa(m, px, py) : VistaPrevia{};
+        return m.Estado.paso == Abierta ? ventana_.Previa(m, px, py) : VistaPrevia{};
     }
 
 private:
@@ -50,6 +54,8 @@ private:
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosEliminar = Pasos;
 
 std::unique_ptr<Comando> CrearEliminar() {
     return std::make_unique<ComandoEliminar>();

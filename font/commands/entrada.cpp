@@ -114,8 +114,8 @@ EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, s
     }
 
     // 6. Nothing the console knows.
-    e.TipoEntrada = estado == EstadoComando::Reposo ? TipoDeEntrada::NoReconocido
-                                                    : TipoDeEntrada::NoErrorEntrada;
+    e.TipoEntrada =
+        estado == EnReposo ? TipoDeEntrada::NoReconocido : TipoDeEntrada::NoErrorEntrada;
     return e;
 }
 

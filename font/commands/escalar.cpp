@@ -1,4 +1,4 @@
-// The scaling command (states 80 to 82): the selection is scaled by two typed percentages.
+// The scaling command: the selection is scaled by two typed percentages.
 
 #include "transforms/escalar.h"
 #include "commands/motor.h"
@@ -10,14 +10,22 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoEscalar : std::uint8_t { Espera, Abierta, Valores, Fin };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}},
+    {1, {}, {}},
+    {2, texto::PromptEscalado, "x,y (en %)"},
+    {4, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoEscalar final : public ComandoSeleccion {
 public:
-    ComandoEscalar() : ComandoSeleccion(E::EscEspera, E::EscVentana) {}
+    ComandoEscalar() : ComandoSeleccion(Espera, Abierta) {}
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
-        if (m.Estado != E::EscValores || e.TipoEntrada != TipoDeEntrada::Coo) return false;
+        if (m.Estado.paso != Valores || e.TipoEntrada != TipoDeEntrada::Coo) return false;
         if (e.ValorX < 0 || e.ValorY < 0) return false;
         const double fx = e.ValorX / 100.0, fy = e.ValorY / 100.0;
         if (AplicarASeleccion(m, [fx, fy](Figura& f) { return EscalarFigura(f, fx, fy); }))
@@ -26,10 +34,12 @@ public:
     }
 
 protected:
-    void Seleccionadas(Motor& m) override { m.Paso(E::EscValores, texto::PromptEscalado); }
+    void Seleccionadas(Motor& m) override { m.Paso(Valores); }
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosEscalar = Pasos;
 
 std::unique_ptr<Comando> CrearEscalar() {
     return std::make_unique<ComandoEscalar>();

@@ -1,120 +1,27 @@
 #pragma once
-//! The command states: ten times the command number plus the step.
+//! The engine's state: the command in progress and the step it waits in.
 
 #include <cstdint>
 
 namespace trazalia {
 
-enum class EstadoComando : std::int16_t {
-    Reposo = 0,
-    // point
-    PuntoEspera = 10,
-    PuntoCreado = 11, // passes at once
-    // line
-    LiniaInicio = 20,
-    LiniaFinal = 21,
-    LiniaGrados = 22,
-    LiniaCreada = 23, // passes at once
-    // circle
-    CircCentro = 30,
-    CircRadio = 31,
-    CircCreada = 32, // passes at once
-    // modify
-    ModEspera = 40,
-    ModVentana = 41,
-    ModPrimero = 42,
-    ModSegundo = 43,
-    ModFin = 44, // passes at once
-    // delete
-    ElimEspera = 50,
-    ElimVentana = 51,
-    // translation
-    TrasEspera = 70,
-    TrasVentana = 71,
-    TrasPrimero = 72,
-    TrasSegundo = 73,
-    TrasFin = 74, // passes at once
-    // scaling
-    EscEspera = 80,
-    EscVentana = 81,
-    EscValores = 82,
-    EscFin = 84, // passes at once
-    // symmetry
-    SimEspera = 90,
-    SimVentana = 91,
-    SimCentro = 92,
-    SimFin = 93, // passes at once
-    // rotation
-    RotEspera = 100,
-    RotVentana = 101,
-    RotCentro = 102,
-    RotGrados = 103,
-    RotFin = 104, // passes at once
+struct FilaComando;
+
+//! Which command is in progress, by its row of the table of commands (none at rest), and which of
+//! its steps waits for input, by the command's own enumeration of its steps.
+struct EstadoComando {
+    const FilaComando* fila = nullptr;
+    std::uint8_t paso = 0;
+
+    bool operator==(const EstadoComando&) const = default;
 };
 
-//! True for exactly the states of the command table.
-[[nodiscard]] constexpr bool EsEstadoValido(std::int16_t valor) {
-    switch (valor) {
-    case 0:
-    case 10:
-    case 11:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 30:
-    case 31:
-    case 32:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 44:
-    case 50:
-    case 51:
-    case 70:
-    case 71:
-    case 72:
-    case 73:
-    case 74:
-    case 80:
-    case 81:
-    case 82:
-    case 84:
-    case 90:
-    case 91:
-    case 92:
-    case 93:
-    case 100:
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-        return true;
-    default:
-        return false;
-    }
-}
+//! No command in progress.
+inline constexpr EstadoComando EnReposo{};
 
-//! States that are entered and left within one event: no input ever meets them.
-[[nodiscard]] constexpr bool EsEstadoDePaso(EstadoComando e) {
-    switch (e) {
-    case EstadoComando::PuntoCreado:
-    case EstadoComando::LiniaCreada:
-    case EstadoComando::CircCreada:
-    case EstadoComando::ModFin:
-    case EstadoComando::TrasFin:
-    case EstadoComando::EscFin:
-    case EstadoComando::SimFin:
-    case EstadoComando::RotFin:
-        return true;
-    default:
-        return false;
-    }
-}
-
-[[nodiscard]] constexpr std::int16_t Numero(EstadoComando e) {
-    return static_cast<std::int16_t>(e);
-}
+//! The number that the driver and the state table print for a state: ten times the command's
+//! number plus the step's digit (10 the point waiting, 103 the rotation's degrees), 0 at rest.
+//! The numbering lives here and nowhere else.
+[[nodiscard]] std::int16_t Numero(const EstadoComando& e);
 
 } // namespace trazalia

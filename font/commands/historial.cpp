@@ -1,5 +1,6 @@
 #include "commands/historial.h"
 
+#include "commands/comando.h"
 #include "commands/textos.h"
 
 #include <algorithm>
@@ -127,26 +128,10 @@ std::string_view NombrePaso(std::optional<ItemMenu> origen) {
         return texto::PasoCargar;
     case I::MNnetejar:
         return texto::PasoLimpiar;
-    case I::MNPunto:
-        return texto::PasoPunto;
-    case I::MNLinia:
-        return texto::PasoLinia;
-    case I::MNCircumferencia:
-        return texto::PasoCirculo;
-    case I::MNModificar:
-        return texto::PasoModificar;
-    case I::MNEliminar:
-        return texto::PasoEliminar;
-    case I::MNTraslacion:
-        return texto::PasoTraslacion;
-    case I::MNEscalar:
-        return texto::PasoEscalar;
-    case I::MNSimetria:
-        return texto::PasoSimetria;
-    case I::MNRotar:
-        return texto::PasoRotar;
-    default:
-        return texto::PasoCambio;
+    default: {
+        const FilaComando* fila = FilaDeComando(*origen);
+        return fila ? fila->nombrePaso : texto::PasoCambio;
+    }
     }
 }
 

@@ -1,5 +1,4 @@
-// The line command (states 20 to 22): a start, then end after end, each line starting where the
-// last one ended.
+// The line command: a start, then end after end, each line starting where the last one ended.
 
 #include "commands/comando.h"
 #include "commands/creacion.h"
@@ -12,24 +11,33 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
 using namespace creacion;
+
+enum PasoLinia : std::uint8_t { Inicio, Final, Grados, Creada };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptLiniaInicio, "x,y"},
+    {1, texto::PromptLiniaFinal, "x,y   $dx,$dy   longitud"},
+    {2, texto::PromptGrados, "grados\xC2\xBA"},
+    {3, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 
 constexpr double Pi = 3.14159265;
 
 class ComandoLinia final : public Comando {
 public:
-    void Iniciar(Motor& m) override { Empezar(m); }
+    void Iniciar(Motor&) override { encadenado_ = false; }
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         const auto t = e.TipoEntrada;
         const PuntoDado tecleado = Tecleado(e);
-        switch (m.Estado) {
-        case E::LiniaInicio:
+        switch (m.Estado.paso) {
+        case Inicio:
             if (t != TipoDeEntrada::Coo) return false;
-            Inicio(m, tecleado);
+            DarInicio(m, tecleado);
             return true;
-        case E::LiniaFinal:
+        case Final:
             if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Cop && t != TipoDeEntrada::Num)
                 return false;
             if (Perdida(m)) return true;
@@ -40,10 +48,10 @@ public:
             } else {
                 longitud_ = *e.Num;
                 m.EcoConsola(" -> " + TextoEntero(longitud_));
-                m.Paso(E::LiniaGrados, texto::PromptGrados);
+                m.Paso(Grados);
             }
             return true;
-        case E::LiniaGrados:
+        case Grados:
             if (t != TipoDeEntrada::Gra) return false;
             if (!Perdida(m)) FinPorAngulo(m, *e.graAux);
             return true;
@@ -54,9 +62,9 @@ public:
 
     void Press(Motor& m, double px, double py) override {
         const PuntoDado dado = Pulsado(m, px, py);
-        if (m.Estado == E::LiniaInicio)
-            Inicio(m, dado);
-        else if (m.Estado == E::LiniaFinal && !Perdida(m))
+        if (m.Estado.paso == Inicio)
+            DarInicio(m, dado);
+        else if (m.Estado.paso == Final && !Perdida(m))
             FinEnPunto(m, dado);
     }
 
@@ -70,13 +78,13 @@ public:
     FiguraPtr SinTerminar(const Motor& m) const override {
         // Once a chain has begun, the last shape is a finished line and the next one is not
         // made before its end is known.
-        const bool esperaFin = m.Estado == E::LiniaFinal || m.Estado == E::LiniaGrados;
+        const bool esperaFin = m.Estado.paso == Final || m.Estado.paso == Grados;
         return esperaFin && !encadenado_ && m.EsUltima(empezada_) ? empezada_ : nullptr;
     }
 
     VistaPrevia Previa(const Motor& m, double px, double py) const override {
         // Not once clear all took the start of the first line away.
-        if (m.Estado != E::LiniaFinal || !(encadenado_ || m.EsUltima(empezada_))) return {};
+        if (m.Estado.paso != Final || !(encadenado_ || m.EsUltima(empezada_))) return {};
         const Punto16 inicio = InicioDeLaLinia();
         return PreviaLinia(m, inicio.x, inicio.y, px, py);
     }
@@ -84,14 +92,14 @@ public:
 private:
     void Empezar(Motor& m) {
         encadenado_ = false;
-        m.Paso(E::LiniaInicio, texto::PromptLiniaInicio);
+        m.Paso(Inicio);
     }
 
-    void Inicio(Motor& m, PuntoDado dado) {
+    void DarInicio(Motor& m, PuntoDado dado) {
         FiguraPtr f = Colocar(m, "l", dado, false);
         if (!f) return;
         empezada_ = std::move(f);
-        m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);
+        m.Paso(Final);
     }
 
     //! While the first line of a run waits for its end, clear all may have taken it away: the
@@ -124,7 +132,7 @@ private:
         m.EcoConsola(eco);
         finAnterior_ = fin;
         encadenado_ = true;
-        m.Paso(E::LiniaFinal, texto::PromptLiniaFinal);
+        m.Paso(Final);
         m.TextoEstado("");
     }
 
@@ -161,6 +169,8 @@ private:
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosLinia = Pasos;
 
 std::unique_ptr<Comando> CrearLinia() {
     return std::make_unique<ComandoLinia>();

@@ -1,5 +1,5 @@
-// The modify command (states 40 to 43): one selected shape gets new values, typed, or is moved
-// by two picked points.
+// The modify command: one selected shape gets new values, typed, or is moved by two picked
+// points.
 
 #include "commands/motor.h"
 #include "commands/textos.h"
@@ -13,7 +13,17 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoModificar : std::uint8_t { Espera, Abierta, Primero, Segundo, Fin };
+
+//! The prompts of the first and second values depend on the kind of shape selected.
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}}, // Espera
+    {1, {}, {}},                  // Abierta
+    {2, {}, "x,y"},               // Primero
+    {3, {}, "x,y"},               // Segundo: "radio" for a circle
+    {4, {}, {}, true},            // Fin
+};
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 //! The shape being modified: the first entry of the selection.
 FiguraPtr Modificada(const Motor& m) {
@@ -59,17 +69,34 @@ std::string_view PromptSegundo(TipoFigura tipo) {
 
 class ComandoModificar final : public ComandoSeleccion {
 public:
-    ComandoModificar() : ComandoSeleccion(E::ModEspera, E::ModVentana, true) {}
+    ComandoModificar() : ComandoSeleccion(Espera, Abierta, true) {}
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
-        switch (m.Estado) {
-        case E::ModPrimero:
+        switch (m.Estado.paso) {
+        case Primero:
             return PrimerValor(m, e);
-        case E::ModSegundo:
+        case Segundo:
             return SegundoValor(m, e);
         default:
             return false;
         }
+    }
+
+    std::string_view Prompt(const Motor& m) const override {
+        switch (m.Estado.paso) {
+        case Primero:
+            return PromptPrimero(TipoModificada(m));
+        case Segundo:
+            return PromptSegundo(TipoModificada(m));
+        default:
+            return Comando::Prompt(m);
+        }
+    }
+
+    std::string_view Formas(const Motor& m) const override {
+        // The second value of a line is its end; of a circle, its radius.
+        if (m.Estado.paso == Segundo && TipoModificada(m) == TipoFigura::Circulo) return "radio";
+        return Comando::Formas(m);
     }
 
 protected:
@@ -77,17 +104,17 @@ protected:
         // A move by the mouse after a typed first value starts from the window's lower left
         // corner: the first point of a move and the corner are one working point.
         desde_ = {Ventana().xi, Ventana().yi};
-        m.Paso(E::ModPrimero, PromptPrimero(TipoModificada(m)));
+        m.Paso(Primero);
     }
 
     void Pulsar(Motor& m, double x, double y) override {
-        switch (m.Estado) {
-        case E::ModPrimero:
+        switch (m.Estado.paso) {
+        case Primero:
             desde_ = {x, y};
             m.EcoConsola(" -> Pi(" + TextoPar(x, y) + ")");
-            m.Paso(E::ModSegundo, PromptSegundo(TipoModificada(m)));
+            m.Paso(Segundo);
             break;
-        case E::ModSegundo:
+        case Segundo:
             // The mouse moves the whole shape, as a translation by two points would.
             TrasladarHasta(m, desde_, x, y);
             break;
@@ -101,7 +128,7 @@ private:
         m.EcoConsola(eco);
         m.TextoEstado("");
         m.VaciarSeleccion();
-        m.Paso(E::Reposo);
+        m.Paso(EnReposo);
     }
 
     static bool PrimerValor(Motor& m, const EntradaConsola& e) {
@@ -121,7 +148,7 @@ private:
             m.EditarFigura(f, valor);
             m.EcoConsola((f->Tipo() == TipoFigura::Linia ? " -> Pi(" : " -> Centro(") +
                          Tecleado(e));
-            m.Paso(E::ModSegundo, PromptSegundo(f->Tipo()));
+            m.Paso(Segundo);
             break;
         case TipoFigura::Otro:
             break;
@@ -161,6 +188,8 @@ private:
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosModificar = Pasos;
 
 std::unique_ptr<Comando> CrearModificar() {
     return std::make_unique<ComandoModificar>();

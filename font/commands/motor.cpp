@@ -8,8 +8,6 @@
 
 namespace trazalia {
 
-using E = EstadoComando;
-
 Motor::Motor(Puerto& p) : atento_(p), puerto(atento_) {
     for (const FilaComando& fila : TablaComandos())
         comandos_.push_back(fila.crear());
@@ -27,29 +25,26 @@ Motor::Oido::~Oido() {
 }
 
 Motor::Activo Motor::ComandoActual() const {
-    const auto tabla = TablaComandos();
-    const int numero = Numero(Estado);
-    for (std::size_t i = 0; i < tabla.size(); ++i) {
-        const int primero = Numero(tabla[i].primero);
-        if (numero >= primero && numero < primero + 10) return {&tabla[i], comandos_[i].get()};
-    }
-    return {nullptr, nullptr};
+    if (!estado_.fila) return {nullptr, nullptr};
+    const auto indice = static_cast<std::size_t>(estado_.fila - TablaComandos().data());
+    return {estado_.fila, comandos_[indice].get()};
 }
 
-void Motor::Iniciar(std::size_t indice) {
+void Motor::Iniciar(const FilaComando& fila) {
     // A menu pick does not cancel, but the shape the old command left half made goes.
     if (const FiguraPtr f = FiguraSinTerminar()) DescartarFigura(f);
-    const FilaComando& fila = TablaComandos()[indice];
-    Estado = fila.primero;
-    comandos_[indice]->Iniciar(*this);
+    comandos_[static_cast<std::size_t>(&fila - TablaComandos().data())]->Iniciar(*this);
+    Paso(EstadoComando{&fila, 0});
     TextoEstado(fila.textoEstado);
 }
 
-void Motor::Paso(EstadoComando estado, std::string_view prompt) {
-    Estado = estado;
-    estadoPrompt_ = estado;
-    prompt_.assign(prompt);
-    if (!prompt.empty()) EscribirConsola(prompt);
+void Motor::Paso(EstadoComando estado, Anuncio anuncio) {
+    estado_ = estado;
+    prompt_ = {};
+    if (anuncio == Anuncio::Callado) return;
+    if (const Activo actual = ComandoActual(); actual.comando)
+        prompt_ = actual.comando->Prompt(*this);
+    if (!prompt_.empty()) EscribirConsola(prompt_);
     EnfocarConsola();
 }
 
@@ -58,12 +53,11 @@ void Motor::Menu(ItemMenu item) {
     const auto oido = Oir(EvMenu{item});
     if (Practicando() && item != ItemMenu::MNayuda2 && item != ItemMenu::MNAcerca)
         EscribirPractica(practica_->Anular(), false);
-    const auto tabla = TablaComandos();
-    const auto fila = std::ranges::find(tabla, item, &FilaComando::item);
+    const FilaComando* fila = FilaDeComando(item);
     if (item == ItemMenu::MNnuevo || item == ItemMenu::MNcargar || item == ItemMenu::MNnetejar)
         itemDocumento_ = item;
-    if (fila != tabla.end()) {
-        Iniciar(static_cast<std::size_t>(fila - tabla.begin()));
+    if (fila) {
+        Iniciar(*fila);
     } else {
         switch (item) {
         case ItemMenu::MNnuevo:
@@ -195,7 +189,7 @@ void Motor::AbrirArchivo(const std::string& ruta) {
 }
 
 void Motor::Anular() {
-    if (Estado == E::Reposo) return;
+    if (Estado == EnReposo) return;
     EscribirConsola(texto::Cancelada);
     // A circle waiting for its radius or a line waiting for its end is taken away, unless the
     // drawing lost it already; the finished lines of a chain stay. Asked before the chain ends.
@@ -204,7 +198,7 @@ void Motor::Anular() {
     for (const auto& comando : comandos_)
         comando->Cancelar(*this);
     if (sinTerminar) DescartarFigura(sinTerminar);
-    Estado = E::Reposo;
+    Paso(EnReposo, Anuncio::Callado);
     TextoEstado("");
     // The whole canvas, so that it shows the drawing again, with a shape left half made.
     Pedir(Repintado::Todo);
@@ -219,7 +213,7 @@ void Motor::Terminar() {
 
 void Motor::Rechazar(std::string_view error) {
     EscribirConsola(error);
-    if (Estado == estadoPrompt_ && !prompt_.empty()) EscribirConsola(prompt_);
+    if (!prompt_.empty()) EscribirConsola(prompt_);
 }
 
 void Motor::ValorIncorrecto() {

@@ -26,6 +26,12 @@
 
 namespace trazalia {
 
+//! How a step is entered (Motor::Paso).
+enum class Anuncio : std::uint8_t {
+    Callado, //!< the state alone (the press that opens a selection window, a cancel)
+    Prompt,  //!< the step's prompt and the focus to the console input
+};
+
 class Motor {
 public:
     explicit Motor(Puerto& puerto);
@@ -85,9 +91,14 @@ public:
         status1.assign(texto);
         motivo1 = std::move(motivo);
     }
-    //! A step of the command: `Estado` := estado, its prompt (none when empty) on a new log
-    //! line, and the focus to the console input, so that the user can type at once.
-    void Paso(EstadoComando estado, std::string_view prompt = {});
+    //! Every change of `Estado` goes through here. Announced, as a step procedure enters a
+    //! step: the step's prompt (none when it has none) on a new log line, and the focus to the
+    //! console input, so that the user can type at once; quietly, the state alone changes.
+    void Paso(EstadoComando estado, Anuncio anuncio = Anuncio::Prompt);
+    //! A step of the command in progress, by the command's own enumeration of its steps.
+    void Paso(std::uint8_t paso, Anuncio anuncio = Anuncio::Prompt) {
+        Paso(EstadoComando{estado_.fila, paso}, anuncio);
+    }
     //! Cancels the command in progress.
     void Anular();
     void EnfocarConsola() { puerto.EnfocarConsola(); }
@@ -106,6 +117,8 @@ public:
     //! True while `f` is the last shape of the drawing: a shape begun by a command is still
     //! there unless clear all, new drawing or load took it away.
     [[nodiscard]] bool EsUltima(const FiguraPtr& f) const;
+    //! The command in progress; null at idle.
+    [[nodiscard]] const Comando* ComandoEnCurso() const { return ComandoActual().comando; }
     //! The line command chains (shown as -1, else 0).
     [[nodiscard]] bool Encadenado() const;
     //! The line without its end or the circle without its radius that the command in progress
@@ -174,6 +187,8 @@ public:
 private:
     //! The front end's port, each of its answers told to the listener; `puerto` below.
     PuertoAtento atento_;
+    //! The command in progress and its step; only Paso changes it.
+    EstadoComando estado_;
     figuras dibujo_;
     figuras seleccion_;
     //! The drawing's changes in steps, with the file that each drawing belongs to.
@@ -184,7 +199,7 @@ public:
     // here; only the operations above change them.
     const figuras& ListaFiguras = dibujo_;
     const figuras& Seleccion = seleccion_;
-    EstadoComando Estado = EstadoComando::Reposo;
+    const EstadoComando& Estado = estado_;
     std::int16_t oX = 0;
     std::int16_t oY = 0;
 
@@ -206,9 +221,9 @@ private:
         const FilaComando* fila;
         Comando* comando;
     };
-    //! The command whose states hold `Estado`; none at idle.
+    //! The command in progress, whose row `Estado` holds; none at idle.
     [[nodiscard]] Activo ComandoActual() const;
-    void Iniciar(std::size_t indice);
+    void Iniciar(const FilaComando& fila);
     //! Where each change of the drawing ends up: the undo history, as a change of the command
     //! in progress or of the document item being run.
     void Registrar(CambioDibujo&& cambio);
@@ -240,10 +255,9 @@ private:
     std::optional<ItemMenu> itemDocumento_;
     //! True while the canvas shows exactly what Redibujar would paint.
     bool lienzoAlDia_ = false;
-    //! The last step given with Paso and its prompt, written again after an error line while
-    //! `Estado` is still that step.
-    EstadoComando estadoPrompt_ = EstadoComando::Reposo;
-    std::string prompt_;
+    //! The prompt of the step in progress, written again after an error line; empty when the
+    //! step has none or was entered quietly.
+    std::string_view prompt_;
     Repintado pendiente_ = Repintado::Ninguno;
     //! The rows touched by changes since the last repaint.
     FilasCambiadas cambios_;

@@ -20,8 +20,7 @@ void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPromp
     if (Practicando()) {
         // The value is typed into the console.
         if (practica_->Espera() == EsperaPractica::Valor) EnfocarConsola();
-    } else if (repetirPrompt && !mensajes.lineas.empty() && Estado == estadoPrompt_ &&
-               !prompt_.empty()) {
+    } else if (repetirPrompt && !mensajes.lineas.empty() && !prompt_.empty()) {
         // Back to the command in progress, whose question is the last line again.
         EscribirConsola(prompt_);
     }

@@ -1,4 +1,4 @@
-// The point command (state 10): every press or typed point adds one point.
+// The point command: every press or typed point adds one point.
 
 #include "commands/comando.h"
 #include "commands/creacion.h"
@@ -9,13 +9,18 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
 using namespace creacion;
+
+enum PasoPunto : std::uint8_t { Espera, Creado };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptPunto, "x,y"},
+    {1, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Creado + 1, "one row for every step");
 
 class ComandoPunto final : public Comando {
 public:
-    void Iniciar(Motor& m) override { m.Paso(E::PuntoEspera, texto::PromptPunto); }
-
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
         Crear(m, Tecleado(e));
@@ -27,12 +32,14 @@ public:
 private:
     static void Crear(Motor& m, PuntoDado dado) {
         if (!Colocar(m, "p", dado, true)) return;
-        m.Paso(E::PuntoEspera, texto::PromptPunto);
+        m.Paso(Espera);
         m.TextoEstado("");
     }
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosPunto = Pasos;
 
 std::unique_ptr<Comando> CrearPunto() {
     return std::make_unique<ComandoPunto>();

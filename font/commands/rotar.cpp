@@ -1,4 +1,4 @@
-// The rotation command (states 100 to 103): the selection turns about a centre by whole degrees.
+// The rotation command: the selection turns about a centre by whole degrees.
 
 #include "transforms/rotar.h"
 #include "commands/motor.h"
@@ -10,21 +10,30 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoRotar : std::uint8_t { Espera, Abierta, Centro, Grados, Fin };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}},
+    {1, {}, {}},
+    {2, texto::PromptRotacion, "x,y"},
+    {3, texto::PromptGradosRotacion, "grados"},
+    {4, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoRotar final : public ComandoSeleccion {
 public:
-    ComandoRotar() : ComandoSeleccion(E::RotEspera, E::RotVentana) {}
+    ComandoRotar() : ComandoSeleccion(Espera, Abierta) {}
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         const auto t = e.TipoEntrada;
-        switch (m.Estado) {
-        case E::RotCentro:
+        switch (m.Estado.paso) {
+        case Centro:
             // A relative centre is taken as absolute coordinates, like a typed point.
             if (t != TipoDeEntrada::Coo && t != TipoDeEntrada::Cop) return false;
-            Centro(m, e.ValorX, e.ValorY);
+            DarCentro(m, e.ValorX, e.ValorY);
             return true;
-        case E::RotGrados: {
+        case Grados: {
             if (t != TipoDeEntrada::Num) return false;
             const int grados = *e.Num;
             if (MapearSeleccion(m, Rotacion(centro_.x, centro_.y, grados)))
@@ -37,23 +46,25 @@ public:
     }
 
 protected:
-    void Seleccionadas(Motor& m) override { m.Paso(E::RotCentro, texto::PromptRotacion); }
+    void Seleccionadas(Motor& m) override { m.Paso(Centro); }
 
     void Pulsar(Motor& m, double x, double y) override {
-        if (m.Estado == E::RotCentro) Centro(m, x, y);
+        if (m.Estado.paso == Centro) DarCentro(m, x, y);
     }
 
 private:
-    void Centro(Motor& m, double x, double y) {
+    void DarCentro(Motor& m, double x, double y) {
         centro_ = {x, y};
         m.EcoConsola(" -> Rotacion en(" + TextoPar(x, y) + ")");
-        m.Paso(E::RotGrados, texto::PromptGradosRotacion);
+        m.Paso(Grados);
     }
 
     PuntoMundo centro_{0, 0};
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosRotar = Pasos;
 
 std::unique_ptr<Comando> CrearRotar() {
     return std::make_unique<ComandoRotar>();

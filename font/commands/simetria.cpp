@@ -1,4 +1,4 @@
-// The symmetry command (states 90 to 92): the selection is mirrored about a point or an axis.
+// The symmetry command: the selection is mirrored about a point or an axis.
 
 #include "transforms/simetria.h"
 #include "commands/motor.h"
@@ -12,7 +12,15 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoSimetria : std::uint8_t { Espera, Abierta, Centro, Fin };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}},
+    {1, {}, {}},
+    {2, texto::PromptSimetria, "x,y   X   Y   XY"},
+    {3, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 //! Mirrors the selection and ends the command; a refusal keeps it waiting.
 void Reflejar(Motor& m, const MapaPunto& mapa, const std::string& eco) {
@@ -21,10 +29,10 @@ void Reflejar(Motor& m, const MapaPunto& mapa, const std::string& eco) {
 
 class ComandoSimetria final : public ComandoSeleccion {
 public:
-    ComandoSimetria() : ComandoSeleccion(E::SimEspera, E::SimVentana) {}
+    ComandoSimetria() : ComandoSeleccion(Espera, Abierta) {}
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
-        if (m.Estado != E::SimCentro) return false;
+        if (m.Estado.paso != Centro) return false;
         switch (e.TipoEntrada) {
         case TipoDeEntrada::Coo:
             Reflejar(m, SimetriaCentral(e.ValorX, e.ValorY),
@@ -43,15 +51,17 @@ public:
     }
 
 protected:
-    void Seleccionadas(Motor& m) override { m.Paso(E::SimCentro, texto::PromptSimetria); }
+    void Seleccionadas(Motor& m) override { m.Paso(Centro); }
 
     void Pulsar(Motor& m, double x, double y) override {
-        if (m.Estado != E::SimCentro) return;
+        if (m.Estado.paso != Centro) return;
         Reflejar(m, SimetriaCentral(x, y), " -> Simetria en(" + TextoPar(x, y) + ")");
     }
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosSimetria = Pasos;
 
 std::unique_ptr<Comando> CrearSimetria() {
     return std::make_unique<ComandoSimetria>();

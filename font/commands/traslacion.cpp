@@ -1,5 +1,5 @@
-// The translation command (states 70 to 73): the selection moves by a typed vector, to a typed
-// point, or by two points.
+// The translation command: the selection moves by a typed vector, to a typed point, or by two
+// points.
 
 #include "transforms/traslacion.h"
 #include "commands/motor.h"
@@ -11,16 +11,25 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+enum PasoTraslacion : std::uint8_t { Espera, Abierta, Primero, Segundo, Fin };
+
+constexpr PasoComando Pasos[] = {
+    {0, texto::PromptFigura, {}},
+    {1, {}, {}},
+    {2, texto::PromptDesplazamiento, "$dx,$dy   x,y"},
+    {3, texto::PromptPuntoFinal, "x,y"},
+    {4, {}, {}, true},
+};
+static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 
 class ComandoTraslacion final : public ComandoSeleccion {
 public:
-    ComandoTraslacion() : ComandoSeleccion(E::TrasEspera, E::TrasVentana) {}
+    ComandoTraslacion() : ComandoSeleccion(Espera, Abierta) {}
 
     bool Entrada(Motor& m, const EntradaConsola& e) override {
         const auto t = e.TipoEntrada;
-        switch (m.Estado) {
-        case E::TrasPrimero: {
+        switch (m.Estado.paso) {
+        case Primero: {
             if (t != TipoDeEntrada::Cop && t != TipoDeEntrada::Coo) return false;
             double dx = e.ValorX, dy = e.ValorY;
             if (t == TipoDeEntrada::Coo && m.Seleccion.Count() > 0) {
@@ -34,7 +43,7 @@ public:
                 FinTransformacion(m, " -> Traslado(" + TextoPar(dx, dy) + ")");
             return true;
         }
-        case E::TrasSegundo:
+        case Segundo:
             if (t != TipoDeEntrada::Coo) return false;
             TrasladarHasta(m, desde_, e.ValorX, e.ValorY);
             return true;
@@ -44,16 +53,16 @@ public:
     }
 
 protected:
-    void Seleccionadas(Motor& m) override { m.Paso(E::TrasPrimero, texto::PromptDesplazamiento); }
+    void Seleccionadas(Motor& m) override { m.Paso(Primero); }
 
     void Pulsar(Motor& m, double x, double y) override {
-        switch (m.Estado) {
-        case E::TrasPrimero:
+        switch (m.Estado.paso) {
+        case Primero:
             desde_ = {x, y};
             m.EcoConsola(" -> Pi(" + TextoPar(x, y) + ")");
-            m.Paso(E::TrasSegundo, texto::PromptPuntoFinal);
+            m.Paso(Segundo);
             break;
-        case E::TrasSegundo:
+        case Segundo:
             TrasladarHasta(m, desde_, x, y);
             break;
         default:
@@ -67,6 +76,8 @@ private:
 };
 
 } // namespace
+
+constinit const std::span<const PasoComando> PasosTraslacion = Pasos;
 
 std::unique_ptr<Comando> CrearTraslacion() {
     return std::make_unique<ComandoTraslacion>();

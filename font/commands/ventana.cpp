@@ -51,26 +51,22 @@ Rectangulo VentanaSeleccion::Cerrar(const Motor& m, double px, double py) const 
     return r;
 }
 
-void ComandoSeleccion::Iniciar(Motor& m) {
-    m.Paso(espera_, texto::PromptFigura);
-}
-
 void ComandoSeleccion::Press(Motor& m, double px, double py) {
     // The press that opens the window changes the state and does nothing else.
-    if (m.Estado == espera_) {
+    if (m.Estado.paso == espera_) {
         ventana_.Abrir(m, px, py);
-        m.Estado = abierto_;
+        m.Paso(abierto_, Anuncio::Callado);
         return;
     }
-    if (m.Estado != abierto_) Pulsar(m, m.MundoX(px), m.MundoY(py));
+    if (m.Estado.paso != abierto_) Pulsar(m, m.MundoX(px), m.MundoY(py));
 }
 
 VistaPrevia ComandoSeleccion::Previa(const Motor& m, double px, double py) const {
-    return m.Estado == abierto_ ? ventana_.Previa(m, px, py) : VistaPrevia{};
+    return m.Estado.paso == abierto_ ? ventana_.Previa(m, px, py) : VistaPrevia{};
 }
 
 void ComandoSeleccion::Release(Motor& m, double px, double py) {
-    if (m.Estado != abierto_) return;
+    if (m.Estado.paso != abierto_) return;
     const Rectangulo& r = cerrada_ = ventana_.Cerrar(m, px, py);
     // What the selection already holds stays; a shape found again is appended again.
     for (const FiguraPtr& f : m.ListaFiguras) {
@@ -83,7 +79,7 @@ void ComandoSeleccion::Release(Motor& m, double px, double py) {
         Seleccionadas(m);
     } else {
         m.EscribirConsola(texto::NingunaSeleccion);
-        m.Paso(espera_, texto::PromptFigura);
+        m.Paso(espera_);
     }
 }
 
@@ -115,7 +111,7 @@ bool MapearSeleccion(Motor& m, const MapaPunto& mapa) {
 void FinTransformacion(Motor& m, const std::string& eco) {
     m.TextoEstado("");
     m.EcoConsola(eco);
-    m.Paso(EstadoComando::Reposo);
+    m.Paso(EnReposo);
 }
 
 void TrasladarHasta(Motor& m, PuntoMundo desde, double x, double y) {

@@ -3,11 +3,11 @@
 //! transformations share once their shapes are selected.
 
 #include "commands/comando.h"
-#include "commands/estado.h"
 #include "commands/previa.h"
 #include "shapes/figura.h"
 #include "transforms/mapa.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,18 +37,18 @@ private:
     double xi_ = 0, yi_ = 0;
 };
 
-//! A command that first selects shapes with a window: it waits in `espera`, the press opens the
-//! window (`abierto`) and the release selects what lies inside, or goes back to waiting.
+//! A command that first selects shapes with a window: it waits in `espera`, its first step, the
+//! press opens the window (`abierto`) and the release selects what lies inside, or goes back to
+//! waiting. The steps are the command's own.
 class ComandoSeleccion : public Comando {
 public:
-    void Iniciar(Motor& m) final;
     void Press(Motor& m, double px, double py) final;
     void Release(Motor& m, double px, double py) final;
     //! The window from its corner to the pointer, while the button is held.
     [[nodiscard]] VistaPrevia Previa(const Motor& m, double px, double py) const final;
 
 protected:
-    ComandoSeleccion(EstadoComando espera, EstadoComando abierto, bool soloLaPrimera = false)
+    ComandoSeleccion(std::uint8_t espera, std::uint8_t abierto, bool soloLaPrimera = false)
         : espera_(espera), abierto_(abierto), soloLaPrimera_(soloLaPrimera) {}
 
     //! Shapes were selected: the command moves on to its next state.
@@ -59,8 +59,8 @@ protected:
     [[nodiscard]] const Rectangulo& Ventana() const { return cerrada_; }
 
 private:
-    EstadoComando espera_;
-    EstadoComando abierto_;
+    std::uint8_t espera_;
+    std::uint8_t abierto_;
     bool soloLaPrimera_;
     VentanaSeleccion ventana_;
     Rectangulo cerrada_{0, 0, 0, 0};

@@ -2,8 +2,10 @@
 
 #include "canvas/traza_texto.h"
 #include "windows/elegirfigura.h"
+#include "windows/elegirpaso.h"
 #include "windows/modelotraza.h"
 #include "windows/panellienzo.h"
+#include "windows/partecomparacion.h"
 #include "windows/puertoventana.h"
 #include "windows/reproductorpasos.h"
 
@@ -59,16 +61,23 @@ DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puer
     explicacion_->setMinimumHeight(explicacion_->fontMetrics().lineSpacing() * 6);
     columna->addWidget(explicacion_);
     columna->addLayout(CrearFilaGuardar(contenido));
+    comparacion_ = new ParteComparacion(panel, puerto_, contenido);
+    // It asks for its share of the height itself, only while it shows a comparison.
+    columna->addWidget(comparacion_);
     contenido->setMinimumWidth(AnchoMinimo);
     setWidget(contenido);
 
     eleccion_ = new ElegirFigura(motor_, panel, this);
+    eleccionPaso_ = new trazalia::ElegirPaso(panel, this);
     Conectar();
     Actualizar();
 }
 
 DockTraza::~DockTraza() {
-    if (panel_) panel_->QuitarCapa(&capa_);
+    if (!panel_) return;
+    panel_->QuitarCapa(&capa_);
+    panel_->QuitarCapa(comparacion_->Capa());
+    panel_->QuitarCapa(&porque_);
 }
 
 QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
@@ -119,8 +128,14 @@ QLayout* DockTraza::CrearFilaVista(QWidget* contenido) {
     centrar_ = new QPushButton(T("&Centrar"), contenido);
     centrar_->setObjectName(T("TrazaCentrar"));
     centrar_->setToolTip(T("Amplía el lienzo sobre la figura"));
+    elegirPaso_ = new QPushButton(T("Elegir pa&so"), contenido);
+    elegirPaso_->setObjectName(T("TrazaElegirPaso"));
+    elegirPaso_->setCheckable(true);
+    elegirPaso_->setToolTip(T("Mientras está pulsado, un clic en un píxel de la figura elige "
+                              "su paso en la tabla (Esc deja de elegir)"));
     fila->addWidget(curva_);
     fila->addStretch(1);
+    fila->addWidget(elegirPaso_);
     fila->addWidget(centrar_);
     return fila;
 }
@@ -144,6 +159,14 @@ void DockTraza::Conectar() {
         elegir_->setChecked(activa);
     });
     connect(eleccion_, &ElegirFigura::elegida, this, &DockTraza::MostrarFigura);
+    connect(elegirPaso_, &QPushButton::toggled, this, &DockTraza::ElegirPaso);
+    connect(eleccionPaso_, &trazalia::ElegirPaso::activada, this, [this](bool activa) {
+        const QSignalBlocker bloqueo(elegirPaso_);
+        elegirPaso_->setChecked(activa);
+    });
+    connect(eleccionPaso_, &trazalia::ElegirPaso::elegido, this, &DockTraza::IrA);
+    connect(eleccionPaso_, &trazalia::ElegirPaso::pixelPulsado, comparacion_,
+            &ParteComparacion::ElegirPixel);
     connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
@@ -151,6 +174,8 @@ void DockTraza::Conectar() {
     connect(reproductor_, &ReproductorPasos::pasoCambiado, this,
             [this](std::size_t paso, std::size_t antes) {
                 capa_.Paso(paso);
+                porque_.Paso(paso);
+                eleccionPaso_->Actual(paso);
                 MostrarPaso(antes);
             });
     connect(curva_, &QCheckBox::toggled, this, [this](bool visible) {
@@ -162,12 +187,22 @@ void DockTraza::Conectar() {
     // A hidden dock draws nothing over the canvas, picks nothing and plays nothing.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) {
-            if (panel_) panel_->AnadirCapa(&capa_);
+            if (panel_) {
+                panel_->AnadirCapa(&capa_);
+                panel_->AnadirCapa(comparacion_->Capa());
+                panel_->AnadirCapa(&porque_);
+            }
             Actualizar();
         } else {
-            if (panel_) panel_->QuitarCapa(&capa_);
+            if (panel_) {
+                panel_->QuitarCapa(&capa_);
+                panel_->QuitarCapa(comparacion_->Capa());
+                panel_->QuitarCapa(&porque_);
+            }
             reproductor_->Parar();
+            comparacion_->Parar();
             Elegir(false);
+            ElegirPaso(false);
         }
     });
 }
@@ -177,7 +212,18 @@ bool DockTraza::Eligiendo() const {
 }
 
 void DockTraza::Elegir(bool activo) {
+    // The panel holds one tool: the other picking gives way first.
+    if (activo) eleccionPaso_->Activar(false);
     eleccion_->Activar(activo);
+}
+
+bool DockTraza::EligiendoPaso() const {
+    return eleccionPaso_->Activa();
+}
+
+void DockTraza::ElegirPaso(bool activo) {
+    if (activo) eleccion_->Activar(false);
+    eleccionPaso_->Activar(activo);
 }
 
 std::size_t DockTraza::PasoActual() const {
@@ -251,7 +297,12 @@ void DockTraza::Trazar(std::size_t paso) {
     tabla_->resizeColumnsToContents();
     reproductor_->Cargar(pasos, paso);
     capa_.Mostrar(traza_, reproductor_->Paso());
-    for (QWidget* w : std::initializer_list<QWidget*>{centrar_, guardar_, tabla_})
+    porque_.Mostrar(traza_, reproductor_->Paso());
+    eleccionPaso_->Mostrar(traza_);
+    eleccionPaso_->Actual(reproductor_->Paso());
+    if (pasos == 0) ElegirPaso(false);
+    comparacion_->Mostrar(traza_ ? &figura_ : nullptr, Origen());
+    for (QWidget* w : std::initializer_list<QWidget*>{centrar_, guardar_, tabla_, elegirPaso_})
         w->setEnabled(pasos > 0);
     MostrarPaso(reproductor_->Paso());
     if (panel_) panel_->update();
@@ -282,7 +333,9 @@ void DockTraza::MostrarPaso(std::size_t antes) {
     explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
     // Only the squares of the step left and of the step reached change on the canvas.
     if (panel_)
-        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
+        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso) +
+                       porque_.Region(panel_->lente(), antes) +
+                       porque_.Region(panel_->lente(), paso));
 }
 
 void DockTraza::Centrar() {
@@ -297,12 +350,17 @@ void DockTraza::Centrar() {
         panel_->Encuadrar(figura, aumento);
         return;
     }
-    // Too large to follow whole: the current step's first pixel, magnified.
+    // Too large to follow whole: the pixel the step chose where the why view draws it, or else
+    // the step's first pixel on the canvas, magnified.
     Lente::Rectangulo paso;
+    if (const auto decision = porque_.Decision()) {
+        const auto& elegido = decision->candidatos[decision->elegido];
+        if (elegido.x >= 0 && elegido.y >= 0 && elegido.x < ancho_ && elegido.y < alto_)
+            paso.Abarcar(static_cast<int>(elegido.x), static_cast<int>(elegido.y));
+    }
     for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {
-        if (!p.dentro) continue;
-        paso.Abarcar(p.x, p.y);
-        break;
+        if (!paso.Vacio()) break;
+        if (p.dentro) paso.Abarcar(p.x, p.y);
     }
     panel_->Encuadrar(paso.Vacio() ? figura : paso, AumentoPaso);
 }

@@ -1,12 +1,15 @@
 #pragma once
 //! The dock "Traza": steps through how a shape of the drawing was rasterised. It lays out its
 //! parts and keeps them on one shape: the table of the engine's trace (ModeloTraza), the player
-//! of its steps (ReproductorPasos), the highlight over the canvas (CapaTraza), picking the shape
-//! on the canvas (ElegirFigura, a tool of the panel), the step in words, and the table saved as
-//! CSV through the window's port. It only reads the engine.
+//! of its steps (ReproductorPasos), the highlight over the canvas (CapaTraza), why the current
+//! step chose its pixel (CapaPorque), picking the shape and the step on the canvas (ElegirFigura,
+//! ElegirPaso, tools of the panel), the step in words, the table saved as CSV through the
+//! window's port, and another algorithm set beside the program's (ParteComparacion). It only
+//! reads the engine.
 
 #include "canvas/traza_texto.h"
 #include "commands/motor.h"
+#include "windows/capaporque.h"
 #include "windows/capatraza.h"
 
 #include <QDockWidget>
@@ -24,6 +27,8 @@ class QTableView;
 namespace trazalia {
 
 class ElegirFigura;
+class ElegirPaso;
+class ParteComparacion;
 class ModeloTraza;
 class PanelLienzo;
 class PuertoVentana;
@@ -44,6 +49,10 @@ public:
     //! Picking a shape on the canvas: the next click there chooses the shape shown.
     [[nodiscard]] bool Eligiendo() const;
     void Elegir(bool activo);
+    //! Picking a step on the canvas: while on, a click on a pixel of the shape selects the row
+    //! of the step that sets it.
+    [[nodiscard]] bool EligiendoPaso() const;
+    void ElegirPaso(bool activo);
 
     // ---- The shape and the step shown.
     //! The shape's 1-based position in the drawing; 0 when the drawing is empty.
@@ -59,6 +68,11 @@ public:
     //! Magnifies the canvas onto the shape, or onto its current step when the shape is too
     //! large to follow whole.
     void Centrar();
+
+    //! Why the current step chose its pixel, as drawn over the canvas.
+    [[nodiscard]] const CapaPorque& Porque() const { return porque_; }
+    //! The part "Comparar con".
+    [[nodiscard]] ParteComparacion& Comparacion() { return *comparacion_; }
 
     //! Writes the table to the file chosen in the table's dialog; the outcome shows under the
     //! table while the shape traced stays the same.
@@ -81,6 +95,7 @@ private:
     //! The canvas panel; the window may take it down before the dock.
     QPointer<PanelLienzo> panel_;
     CapaTraza capa_;
+    CapaPorque porque_;
     std::shared_ptr<const Traza> traza_;
 
     // What the trace shown was made from, to know when it is out of date.
@@ -93,11 +108,14 @@ private:
     ModeloTraza* modelo_ = nullptr;
     ReproductorPasos* reproductor_ = nullptr;
     ElegirFigura* eleccion_ = nullptr;
+    trazalia::ElegirPaso* eleccionPaso_ = nullptr;
+    ParteComparacion* comparacion_ = nullptr;
     QSpinBox* figuraSpin_ = nullptr;
     QLabel* cuantas_ = nullptr;
     QPushButton* elegir_ = nullptr;
     QTableView* tabla_ = nullptr;
     QCheckBox* curva_ = nullptr;
+    QPushButton* elegirPaso_ = nullptr;
     QPushButton* centrar_ = nullptr;
     QLabel* explicacion_ = nullptr;
     QPushButton* guardar_ = nullptr;

@@ -24,10 +24,10 @@ QString T(const char* texto) {
     return QString::fromUtf8(texto);
 }
 
-QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono,
+QToolButton* Boton(QWidget* padre, const QString& nombre, QStyle::StandardPixmap icono,
                    const char* consejo) {
     auto* boton = new QToolButton(padre);
-    boton->setObjectName(T(nombre));
+    boton->setObjectName(nombre);
     boton->setIcon(padre->style()->standardIcon(icono));
     boton->setToolTip(T(consejo));
     boton->setAccessibleName(T(consejo));
@@ -36,21 +36,22 @@ QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap ic
 
 } // namespace
 
-ReproductorPasos::ReproductorPasos(QWidget* parent) : QWidget(parent) {
-    setObjectName(T("TrazaReproductor"));
+ReproductorPasos::ReproductorPasos(QWidget* parent, const QString& nombres) : QWidget(parent) {
+    setObjectName(nombres + T("Reproductor"));
     auto* columna = new QVBoxLayout(this);
     // Rows of the dock's own column, as if laid there directly.
     columna->setContentsMargins(0, 0, 0, 0);
 
     auto* filaPasos = new QHBoxLayout;
-    primero_ = Boton(this, "TrazaPrimero", QStyle::SP_MediaSkipBackward, "Primer paso");
-    anterior_ = Boton(this, "TrazaAnterior", QStyle::SP_MediaSeekBackward, "Paso anterior");
-    siguiente_ = Boton(this, "TrazaSiguiente", QStyle::SP_MediaSeekForward, "Paso siguiente");
-    ultimo_ = Boton(this, "TrazaUltimo", QStyle::SP_MediaSkipForward, "Último paso");
-    reproducir_ = Boton(this, "TrazaReproducir", QStyle::SP_MediaPlay, "Reproducir");
+    primero_ = Boton(this, nombres + T("Primero"), QStyle::SP_MediaSkipBackward, "Primer paso");
+    anterior_ = Boton(this, nombres + T("Anterior"), QStyle::SP_MediaSeekBackward, "Paso anterior");
+    siguiente_ =
+        Boton(this, nombres + T("Siguiente"), QStyle::SP_MediaSeekForward, "Paso siguiente");
+    ultimo_ = Boton(this, nombres + T("Ultimo"), QStyle::SP_MediaSkipForward, "Último paso");
+    reproducir_ = Boton(this, nombres + T("Reproducir"), QStyle::SP_MediaPlay, "Reproducir");
     reproducir_->setCheckable(true);
     velocidad_ = new QSpinBox(this);
-    velocidad_->setObjectName(T("TrazaVelocidad"));
+    velocidad_->setObjectName(nombres + T("Velocidad"));
     velocidad_->setRange(1, VelocidadMaxima);
     velocidad_->setValue(VelocidadInicial);
     velocidad_->setSuffix(T(" pasos/s"));
@@ -62,7 +63,7 @@ ReproductorPasos::ReproductorPasos(QWidget* parent) : QWidget(parent) {
     columna->addLayout(filaPasos);
 
     deslizador_ = new QSlider(Qt::Horizontal, this);
-    deslizador_->setObjectName(T("TrazaDeslizador"));
+    deslizador_->setObjectName(nombres + T("Deslizador"));
     deslizador_->setRange(0, 0);
     deslizador_->setAccessibleName(T("Paso"));
     columna->addWidget(deslizador_);

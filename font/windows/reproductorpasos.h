@@ -17,7 +17,10 @@ namespace trazalia {
 class ReproductorPasos : public QWidget {
     Q_OBJECT
 public:
-    explicit ReproductorPasos(QWidget* parent = nullptr);
+    //! `nombres` begins the object names of its parts ("Traza": TrazaSiguiente, ...), so that
+    //! two players in one window are told apart.
+    explicit ReproductorPasos(QWidget* parent = nullptr,
+                              const QString& nombres = QStringLiteral("Traza"));
 
     //! A trace of `pasos` steps, standing at `paso` (kept within them), said to nobody. With no
     //! steps the player is greyed and stops.

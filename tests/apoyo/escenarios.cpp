@@ -9,7 +9,7 @@ namespace trazalia {
 
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
@@ -54,6 +54,15 @@ ItemMenu MenuDe(E e) {
 }
 
 } // namespace
+
+EstadoComando EstadoDe(NumeroEstado n) {
+    for (const FilaComando& fila : TablaComandos())
+        for (std::size_t paso = 0; paso < fila.pasos.size(); ++paso) {
+            const EstadoComando e{&fila, static_cast<std::uint8_t>(paso)};
+            if (Numero(e) == Numero(n)) return e;
+        }
+    return EnReposo;
+}
 
 void DibujoDePrueba(Motor& m) {
     m.AnadirFigura(NuevaFigura("p", 10, 10, 0, 0, 0));

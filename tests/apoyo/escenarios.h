@@ -2,7 +2,7 @@
 //! Drives an engine into any waiting state of the command table through its entry points,
 //! over a small fixed drawing, for the state-table tests and the fuzz targets.
 
-#include "commands/estado.h"
+#include "apoyo/estados.h"
 #include "shapes/figura.h"
 
 #include <vector>
@@ -17,7 +17,7 @@ void DibujoDePrueba(Motor& m);
 //! Every state in which the engine can wait for input, with the kind of the shape that modify
 //! selected (states 42 and 43 exist once per kind).
 struct Escenario {
-    EstadoComando estado;
+    NumeroEstado estado;
     TipoFigura seleccion = TipoFigura::Otro;
 };
 [[nodiscard]] const std::vector<Escenario>& TodosLosEscenarios();

@@ -48,8 +48,15 @@ bool EsLectura(const std::string& s) {
 } // namespace
 
 std::string ComprobarInvariantes(const Motor& m) {
-    if (!EsEstadoValido(Numero(m.Estado))) return "Estado outside the table";
-    if (EsEstadoDePaso(m.Estado)) return "Estado left in a passing state";
+    if (const FilaComando* fila = m.Estado.fila) {
+        const auto tabla = TablaComandos();
+        if (fila < tabla.data() || fila >= tabla.data() + tabla.size())
+            return "Estado outside the table";
+        if (m.Estado.paso >= fila->pasos.size()) return "Estado outside its command's steps";
+        if (fila->pasos[m.Estado.paso].dePaso) return "Estado left in a passing state";
+    } else if (m.Estado.paso != 0) {
+        return "a step at rest";
+    }
     for (const FiguraPtr& f : m.Seleccion)
         if (f->FiguraColor != ColorSeleccion) return "a selected shape is not blue";
     // One appended piece is at most a prompt with its echo, well under 200 characters.

@@ -1,3 +1,4 @@
+#include "apoyo/estados.h"
 #include "commands/entrada.h"
 #include "shapes/numeros.h"
 
@@ -10,7 +11,7 @@ namespace trazalia {
 namespace {
 
 using T = TipoDeEntrada;
-using E = EstadoComando;
+using E = NumeroEstado;
 
 struct Caso {
     std::string linea;
@@ -30,7 +31,7 @@ class Clasificacion : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Clasificacion, GivesKindAndValues) {
     const Caso& c = GetParam();
-    const EntradaConsola e = ClasificarEntrada(c.linea, c.estado, 400, 300);
+    const EntradaConsola e = ClasificarEntrada(c.linea, EstadoDe(c.estado), 400, 300);
     EXPECT_EQ(static_cast<int>(e.TipoEntrada), static_cast<int>(c.tipo));
     if (c.tipo == T::Coo || c.tipo == T::Cop) {
         EXPECT_EQ(e.ValorX, c.x);
@@ -117,16 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"nan", Cmd, T::NoErrorEntrada}));
 
 TEST(Clasificacion, KeepsTypedTextsUpperCased) {
-    const EntradaConsola e = ClasificarEntrada(" 007 ,1e1 ", EstadoComando::ModPrimero, 400, 300);
+    const EntradaConsola e =
+        ClasificarEntrada(" 007 ,1e1 ", EstadoDe(NumeroEstado::ModPrimero), 400, 300);
     EXPECT_EQ(e.TextoX, "007 ");
     EXPECT_EQ(e.TextoY, "1E1");
     EXPECT_EQ(e.ValorY, 10);
 }
 
 TEST(Clasificacion, RangeFollowsTheOrigin) {
-    EXPECT_EQ(ClasificarEntrada("0,1", EstadoComando::PuntoEspera, 0, 0).TipoEntrada,
+    EXPECT_EQ(ClasificarEntrada("0,1", EstadoDe(NumeroEstado::PuntoEspera), 0, 0).TipoEntrada,
               TipoDeEntrada::NoFueraRango);
-    EXPECT_EQ(ClasificarEntrada("0,0", EstadoComando::PuntoEspera, 0, 0).TipoEntrada,
+    EXPECT_EQ(ClasificarEntrada("0,0", EstadoDe(NumeroEstado::PuntoEspera), 0, 0).TipoEntrada,
               TipoDeEntrada::Coo);
 }
 

@@ -6,7 +6,7 @@
 namespace trazalia {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 std::tuple<int, int, int, int> Linea(const Figura& f) {
     return {f.FiguraPosXi, f.FiguraPosYi, f.FiguraPosXf, f.FiguraPosYf};

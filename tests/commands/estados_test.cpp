@@ -6,7 +6,7 @@
 namespace trazalia {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 struct Comando {
     ItemMenu item;

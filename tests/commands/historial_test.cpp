@@ -13,7 +13,7 @@
 namespace trazalia {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 using I = ItemMenu;
 
 //! A selection window around world points (x1, y1)-(x2, y2) on the 800 x 600 canvas.

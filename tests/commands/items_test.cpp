@@ -74,14 +74,28 @@ TEST(Items, LaBarraTieneCatorceEntradasYLasDeComandoLlevanImagen) {
     }
 }
 
-TEST(Comandos, LosEstadosDeCadaComandoNoSeSolapan) {
-    std::set<int> decenas;
+TEST(Comandos, LosPasosDeLaTablaSonLosDelCuadroDeEstados) {
+    // Every step of every command reads as its number of the state table, and no two share one;
+    // the steps that pass at once are the table's "created" and "end" states.
+    const std::set<int> esperados = {10, 11, 20, 21, 22, 23,  30,  31,  32,  40, 41, 42,
+                                     43, 44, 50, 51, 70, 71,  72,  73,  74,  80, 81, 82,
+                                     84, 90, 91, 92, 93, 100, 101, 102, 103, 104};
+    const std::set<int> dePasoEsperados = {11, 23, 32, 44, 74, 84, 93, 104};
+    std::set<int> numeros, dePaso;
     for (const FilaComando& fila : TablaComandos()) {
-        const int primero = Numero(fila.primero);
-        EXPECT_TRUE(EsEstadoValido(static_cast<std::int16_t>(primero))) << primero;
-        EXPECT_EQ(primero % 10, 0) << primero;
-        EXPECT_TRUE(decenas.insert(primero / 10).second) << primero;
+        SCOPED_TRACE(std::string(FilaDe(fila.item).nombre));
+        ASSERT_FALSE(fila.pasos.empty());
+        EXPECT_FALSE(fila.pasos[0].dePaso) << "the first step waits for input";
+        for (std::size_t i = 0; i < fila.pasos.size(); ++i) {
+            const int n = Numero(EstadoComando{&fila, static_cast<std::uint8_t>(i)});
+            EXPECT_EQ(n / 10, fila.numero) << n;
+            EXPECT_TRUE(numeros.insert(n).second) << n << " twice";
+            if (fila.pasos[i].dePaso) dePaso.insert(n);
+        }
     }
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(dePaso, dePasoEsperados);
+    EXPECT_EQ(Numero(EnReposo), 0);
 }
 
 TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
@@ -89,7 +103,7 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
         SCOPED_TRACE(std::string(FilaDe(fila.item).nombre));
         m.Esc();
         m.Menu(fila.item);
-        EXPECT_EQ(m.Estado, fila.primero);
+        EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
         EXPECT_EQ(m.status1, fila.textoEstado);
         const std::string prompt = Ultima();
         EXPECT_FALSE(prompt.empty());
@@ -99,7 +113,7 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
             if (Botones()[static_cast<std::size_t>(i - 1)].item != fila.item) continue;
             ++botones;
             m.Toolbar(i);
-            EXPECT_EQ(m.Estado, fila.primero);
+            EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
             EXPECT_EQ(m.status1, fila.textoEstado);
             EXPECT_EQ(Penultima(), "Operacion cancelada");
             EXPECT_EQ(Ultima(), prompt);

@@ -1,6 +1,7 @@
 #pragma once
 //! An engine on an 800 x 600 canvas with a port that records what the engine asked of it.
 
+#include "apoyo/estados.h"
 #include "apoyo/invariantes.h"
 #include "apoyo/log.h"
 #include "apoyo/puerto_prueba.h"

@@ -14,7 +14,7 @@
 namespace trazalia {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 struct Px {
     int x, y;

@@ -76,7 +76,7 @@ TEST_F(Previa, ClearAllTakesAFirstStartAwayButNotTheEndOfAChain) {
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
     m.Enter("5,5"); // taken as the sign to start over, as a press would be
-    EXPECT_EQ(m.Estado, EstadoComando::LiniaInicio);
+    EXPECT_EQ(m.Estado, NumeroEstado::LiniaInicio);
     // The chain goes on from where its last line ended, drawing or not.
     m.Enter("0,0");
     m.Enter("20,10");

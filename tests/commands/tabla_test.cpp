@@ -12,7 +12,7 @@
 namespace trazalia {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 enum class Respuesta { Tomada, Rechazada, Ignorada };
 

@@ -1,5 +1,6 @@
 // The document commands through the engine: save as, load, new drawing, clear all and exit.
 
+#include "apoyo/estados.h"
 #include "apoyo/invariantes.h"
 #include "apoyo/puerto_prueba.h"
 #include "apoyo_archivos.h"
@@ -23,14 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
 using prueba::MismasFiguras;
-using E = EstadoComando;
+using E = NumeroEstado;
 
 //! What a document command may change, taken before and compared after.
 struct Foto {
     std::vector<Figura*> dibujo;
     std::vector<Figura> valores;
     std::vector<Figura*> seleccion;
-    E estado;
+    EstadoComando estado;
     bool encadenado;
     std::string status1;
     std::string log;

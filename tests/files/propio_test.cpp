@@ -1,6 +1,7 @@
 // The drawing's own file: Guardar without a dialog once the drawing has one, a file opened from
 // outside the menu, the picture of the canvas, and the reason beside a file error.
 
+#include "apoyo/estados.h"
 #include "apoyo/invariantes.h"
 #include "apoyo/puerto_prueba.h"
 #include "apoyo_archivos.h"
@@ -302,7 +303,7 @@ TEST_F(Propio, ExportCancelledChangesNothingAndAFailedOneSaysWhy) {
     EXPECT_EQ(puerto.dialogosExportar, 1);
     EXPECT_EQ(m.status1, texto::EstadoLinia);
     EXPECT_EQ(m.consola.Texto(), log);
-    EXPECT_EQ(m.Estado, EstadoComando::LiniaInicio);
+    EXPECT_EQ(m.Estado, NumeroEstado::LiniaInicio);
 
     puerto.exportar.push_back(carpeta / "no/hay.png");
     m.Menu(ItemMenu::MNExportar);

@@ -1,6 +1,7 @@
 // The run loop and the port: line ends, where a bad line stops the run, lines after the end, and
 // the queues that answer the dialogs and the exit question.
 
+#include "apoyo/estados.h"
 #include "script/ejecucion.h"
 
 #include "apoyo/formas.h"
@@ -37,7 +38,7 @@ TEST(Sesion, EmpiezaComoLaVentanaTrasSuPrimeraDisposicion) {
     EXPECT_EQ(s.motor.lienzo.Alto(), 480);
     EXPECT_EQ(s.motor.oX, 320);
     EXPECT_EQ(s.motor.oY, 240);
-    EXPECT_EQ(s.motor.Estado, EstadoComando::Reposo);
+    EXPECT_EQ(s.motor.Estado, NumeroEstado::Reposo);
     EXPECT_EQ(s.motor.consola.Texto(), "");
     // The red axes are drawn.
     EXPECT_EQ(s.motor.lienzo.Pixel(320, 10), Lienzo::PixelDeColor(ColorEjes));
@@ -77,7 +78,7 @@ TEST(EjecutarGuion, LineaDesconocidaParaTodo) {
     // The dump before the bad line was printed; nothing after it, not even the final object.
     EXPECT_EQ(std::count(c.out.begin(), c.out.end(), '\n'), 1);
     EXPECT_EQ(s.motor.ListaFiguras.Count(), 0) << "the line after the bad one did not run";
-    EXPECT_EQ(s.motor.Estado, EstadoComando::PuntoEspera) << "the lines before it did";
+    EXPECT_EQ(s.motor.Estado, NumeroEstado::PuntoEspera) << "the lines before it did";
 }
 
 TEST(EjecutarGuion, TrasElFinSeCompruebaPeroNoSeEjecuta) {

@@ -2,6 +2,7 @@
 //! A drawing on an 800x600 canvas, driven through the engine's entry points in world
 //! coordinates, with the invariants checked after every event.
 
+#include "apoyo/estados.h"
 #include "apoyo/formas.h"
 #include "apoyo/invariantes.h"
 #include "apoyo/log.h"

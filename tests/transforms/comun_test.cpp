@@ -8,7 +8,7 @@
 namespace trazalia::prueba {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 // ---- Cancelling.
 

@@ -9,7 +9,7 @@
 namespace trazalia::prueba {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 const std::string Prompt(texto::PromptEscalado);
 
 struct CasoEscala {

@@ -12,7 +12,7 @@
 namespace trazalia::prueba {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 
 // ---- The inside test of one shape.
 

@@ -7,7 +7,7 @@
 namespace trazalia::prueba {
 namespace {
 
-using E = EstadoComando;
+using E = NumeroEstado;
 const std::string Prompt(texto::PromptSimetria);
 
 struct CasoEje {
