@@ -19,6 +19,8 @@ constexpr FilaMenu FilasArchivo[] = {
     {I::MNExportar, "MNExportar", "&Exportar imagen..."},
     {V::MNGuardarSesion, "MNGuardarSesion", "Guardar &sesión...", "", Marcable::No, false,
      D::Aplicacion},
+    {V::MNReproducirSesion, "MNReproducirSesion", "Re&producir sesión...", "", Marcable::No, false,
+     D::Aplicacion},
     {std::nullopt, "separador", "-"},
     {I::MNcerrar, "MNcerrar", "&Cerrar", "Ctrl+Q"},
 };

@@ -53,9 +53,11 @@ enum class ItemVentana : std::uint8_t {
     MNTraza,
     // The session recorded since the start or the last document, as a script file.
     MNGuardarSesion,
+    // A session script played in the window, step by step or on its own.
+    MNReproducirSesion,
 };
 inline constexpr std::size_t CantidadItemsVentana =
-    static_cast<std::size_t>(ItemVentana::MNGuardarSesion) + 1;
+    static_cast<std::size_t>(ItemVentana::MNReproducirSesion) + 1;
 
 //! Any item of the table, the engine's or the window's.
 using Item = std::variant<ItemMenu, ItemVentana>;

@@ -5,19 +5,18 @@
 #include "canvas/propios.h"
 #include "canvas/traza.h"
 #include "lenguaje/cita.h"
+#include "lenguaje/entrega.h"
 #include "lenguaje/lineas.h"
 #include "script/instantanea.h"
 #include "script/traza_json.h"
 
 #include <string>
+#include <utility>
+#include <variant>
 
 namespace trazalia::guion {
 
 namespace {
-template <class... F> struct Casos : F... { using F::operator()...; };
-// Spelled out for compilers without aggregate deduction (clang before 17).
-template <class... F> Casos(F...) -> Casos<F...>;
-
 //! The kind of a shape for a message: "a line", or "of the unknown kind 'q'".
 std::string Clase(const Figura& figura) {
     switch (figura.Tipo()) {
@@ -58,21 +57,11 @@ void Sesion::Volcar(std::ostream& salida) const {
     salida << Instantanea(motor, Terminada()) << '\n';
 }
 
-const Figura* Sesion::FiguraEn(int posicion, const std::string& orden, std::string& error) const {
-    const std::int32_t cuantas = motor.ListaFiguras.Count();
-    if (posicion >= 1 && posicion <= cuantas) return motor.ListaFiguras.Item(posicion).get();
-    const std::string tiene = cuantas == 0   ? "no shapes"
-                              : cuantas == 1 ? "only shape 1"
-                                             : "shapes 1 to " + std::to_string(cuantas);
-    error = orden + ": the drawing has " + tiene;
-    return nullptr;
-}
-
 std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     std::string orden = "trace " + std::to_string(e.posicion);
     if (!e.algoritmo.empty()) orden.append(" ").append(e.algoritmo);
     std::string error;
-    const Figura* figura = FiguraEn(e.posicion, orden, error);
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
     if (!figura) return error;
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
@@ -92,7 +81,7 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     const std::string orden =
         "compare " + std::to_string(e.posicion) + " " + std::string(e.algoritmo);
     std::string error;
-    const Figura* figura = FiguraEn(e.posicion, orden, error);
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
     if (!figura) return error;
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());
     if (!ficha) return orden + ": " + SinAlgoritmo(e.posicion, *figura, e.algoritmo);
@@ -102,62 +91,22 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     return {};
 }
 
-std::string Sesion::Practicar(const EvPractica& e) {
-    switch (e.accion) {
-    case EvPractica::Accion::Empezar: {
-        std::string error;
-        const std::string orden = "practice " + std::to_string(e.posicion);
-        if (!FiguraEn(e.posicion, orden, error)) return error;
-        // A shape without steps answers in the log, as the window's does.
-        (void)motor.Practicar(e.posicion, e.valores);
-        break;
-    }
-    case EvPractica::Accion::Terminar:
-        motor.TerminarPractica();
-        break;
-    case EvPractica::Accion::Mostrar:
-        motor.MostrarPaso();
-        break;
-    }
-    return {};
-}
-
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
-    std::string error;
-    std::visit(Casos{
-                   [&](const EvMenu& e) {
-                       // The window's own items show nothing headless: the engine never sees them.
-                       if (const auto* item = std::get_if<ItemMenu>(&e.item)) motor.Menu(*item);
-                   },
-                   [&](const EvToolbar& e) { motor.Toolbar(e.indice); },
-                   [&](const EvTeclear& e) { motor.Enter(e.texto); },
-                   [&](const EvRaton& e) {
-                       switch (e.accion) {
-                       case AccionRaton::Press:
-                           motor.Press(e.x, e.y);
-                           break;
-                       case AccionRaton::Release:
-                           motor.Release(e.x, e.y);
-                           break;
-                       case AccionRaton::Move:
-                           motor.Move(e.x, e.y);
-                           break;
-                       }
-                   },
-                   [&](const EvEsc&) { motor.Esc(); },
-                   [&](const EvRedimensionar& e) { motor.Redimensionar(e.ancho, e.alto); },
-                   [&](const EvAbrir& e) { motor.AbrirArchivo(puerto.Lectura(e.ruta)); },
-                   [&](const EvDialogo& e) { puerto.EncolarDialogo(e.ruta); },
-                   [&](const EvRespuesta& e) { puerto.EncolarRespuesta(e.respuesta); },
-                   // The window closes when the engine allows it, and the program with it.
-                   [&](const EvCerrar&) { cerrada_ = motor.SolicitudCierre(); },
-                   [&](const EvVolcar&) { Volcar(salida); },
-                   [&](const EvTrazar& e) { error = Trazar(e, salida); },
-                   [&](const EvComparar& e) { error = Comparar(e, salida); },
-                   [&](const EvPractica& e) { error = Practicar(e); },
-               },
-               evento);
-    return error;
+    if (auto entregado = Entregar(evento, motor, puerto)) return std::move(*entregado);
+    if (const auto* e = std::get_if<EvAbrir>(&evento)) {
+        motor.AbrirArchivo(puerto.Lectura(e->ruta));
+    } else if (std::holds_alternative<EvCerrar>(evento)) {
+        // The window closes when the engine allows it, and the program with it.
+        cerrada_ = motor.SolicitudCierre();
+    } else if (std::holds_alternative<EvVolcar>(evento)) {
+        Volcar(salida);
+    } else if (const auto* e = std::get_if<EvTrazar>(&evento)) {
+        return Trazar(*e, salida);
+    } else if (const auto* e = std::get_if<EvComparar>(&evento)) {
+        return Comparar(*e, salida);
+    }
+    // The window's own items show nothing headless: the engine never sees them.
+    return {};
 }
 
 int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,

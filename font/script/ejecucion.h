@@ -40,17 +40,10 @@ public:
 private:
     //! The canvas pixel of the world origin, which maps every walk's pixels to the canvas.
     [[nodiscard]] OrigenTraza Origen() const;
-    //! The shape at `posicion` of the drawing; none, and the reason in `error`, when it has
-    //! none. `orden` is the line's own words, which the reason starts with.
-    [[nodiscard]] const Figura* FiguraEn(int posicion, const std::string& orden,
-                                         std::string& error) const;
     //! Prints the trace of a shape by its algorithm; the reason when it cannot.
     [[nodiscard]] std::string Trazar(const EvTrazar& e, std::ostream& salida) const;
     //! Prints the comparison of the program's algorithm with another; the reason when it cannot.
     [[nodiscard]] std::string Comparar(const EvComparar& e, std::ostream& salida) const;
-    //! Starts, ends or asks the answer of a practice; the reason when the drawing has no shape
-    //! at the position given.
-    [[nodiscard]] std::string Practicar(const EvPractica& e);
 
     bool cerrada_ = false;
 };

@@ -3,6 +3,7 @@
 //! the script fills, in the order the script gave the answers.
 
 #include "commands/puerto.h"
+#include "lenguaje/entrega.h"
 #include "script/borrador.h"
 
 #include <deque>
@@ -13,12 +14,14 @@
 
 namespace trazalia::guion {
 
-class PuertoGuion : public Puerto {
+class PuertoGuion : public Puerto, public Respuestas {
 public:
     //! The answer of the next file dialog, open, save or export; no path means Cancel.
-    void EncolarDialogo(std::optional<std::string> ruta) { dialogos_.push_back(std::move(ruta)); }
+    void EncolarDialogo(std::optional<std::string> ruta) override {
+        dialogos_.push_back(std::move(ruta));
+    }
     //! The answer of the next exit question.
-    void EncolarRespuesta(Respuesta r) { respuestas_.push_back(r); }
+    void EncolarRespuesta(Respuesta r) override { respuestas_.push_back(r); }
 
     //! From now on the files chosen to be written go to `borrador`, and those chosen to be
     //! read are looked for there first (--solo-lectura); null: where the answers say.

@@ -39,6 +39,15 @@ std::optional<QString> Ejecutar(QFileDialog& dialogo) {
     return elegido;
 }
 
+//! A file offered ready to confirm: its name, in its folder while that exists (otherwise in the
+//! folder the dialog starts in).
+void Ofrecer(QFileDialog& dialogo, const QString& archivo) {
+    if (archivo.isEmpty()) return;
+    const QFileInfo ofrecido(archivo);
+    if (ofrecido.absoluteDir().exists()) dialogo.setDirectory(ofrecido.absolutePath());
+    dialogo.selectFile(ofrecido.fileName());
+}
+
 std::optional<std::string> Ruta(QFileDialog& dialogo) {
     const std::optional<QString> ruta = Ejecutar(dialogo);
     if (!ruta) return std::nullopt;
@@ -59,26 +68,24 @@ std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo, const QString&
     dialogo->setFileMode(QFileDialog::AnyFile);
     // An existing file is replaced without a question.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!archivo.isEmpty()) {
-        const QFileInfo propio(archivo);
-        if (propio.absoluteDir().exists()) dialogo->setDirectory(propio.absolutePath());
-        dialogo->selectFile(propio.fileName());
-    }
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloAbrir);
     dialogo->setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is passed on too; the load reports what it finds.
     dialogo->setFileMode(QFileDialog::AnyFile);
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloExportar, FiltroImagenes);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
@@ -87,48 +94,62 @@ std::string DialogoGuardar(QWidget* duenyo, const QString& archivo) {
     return Ejecutar(*dialogo).value_or(QString()).toStdString();
 }
 
-std::optional<std::string> DialogoAbrir(QWidget* duenyo) {
-    return Ruta(*CrearDialogoAbrir(duenyo));
+std::optional<std::string> DialogoAbrir(QWidget* duenyo, const QString& archivo) {
+    return Ruta(*CrearDialogoAbrir(duenyo, archivo));
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloTabla, FiltroTablas);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     dialogo->selectFile(QString::fromUtf8(NombreTabla));
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
-std::optional<std::string> DialogoExportar(QWidget* duenyo) {
-    return Ruta(*CrearDialogoExportar(duenyo));
+std::optional<std::string> DialogoExportar(QWidget* duenyo, const QString& archivo) {
+    return Ruta(*CrearDialogoExportar(duenyo, archivo));
 }
 
-std::optional<std::string> DialogoTabla(QWidget* duenyo) {
-    return Ruta(*CrearDialogoTabla(duenyo));
+std::optional<std::string> DialogoTabla(QWidget* duenyo, const QString& archivo) {
+    return Ruta(*CrearDialogoTabla(duenyo, archivo));
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloResultados, FiltroTablas);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     dialogo->selectFile(QString::fromUtf8(NombreResultados));
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
-std::optional<std::string> DialogoResultados(QWidget* duenyo) {
-    return Ruta(*CrearDialogoResultados(duenyo));
+std::optional<std::string> DialogoResultados(QWidget* duenyo, const QString& archivo) {
+    return Ruta(*CrearDialogoResultados(duenyo, archivo));
 }
 
-std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo) {
+std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo, const QString& archivo) {
     auto dialogo = CrearDialogo(duenyo, TituloSesion, FiltroSesiones);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     dialogo->selectFile(QString::fromUtf8(NombreSesion));
+    Ofrecer(*dialogo, archivo);
     return dialogo;
 }
 
-std::optional<std::string> DialogoSesion(QWidget* duenyo) {
-    return Ruta(*CrearDialogoSesion(duenyo));
+std::optional<std::string> DialogoSesion(QWidget* duenyo, const QString& archivo) {
+    return Ruta(*CrearDialogoSesion(duenyo, archivo));
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoReproducir(QWidget* duenyo) {
+    auto dialogo = CrearDialogo(duenyo, TituloReproducir, FiltroSesiones);
+    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo->setFileMode(QFileDialog::ExistingFile);
+    return dialogo;
+}
+
+std::optional<std::string> DialogoReproducir(QWidget* duenyo) {
+    return Ruta(*CrearDialogoReproducir(duenyo));
 }
 
 QString SinEspacios(const QString& ruta) {

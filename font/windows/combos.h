@@ -31,6 +31,7 @@ inline constexpr const char* TituloSesion = "Guardar sesión";
 inline constexpr const char* FiltroSesiones = "Sesiones de Trazalia (*.tzs)";
 //! The name the session's dialog offers.
 inline constexpr const char* NombreSesion = "sesion.tzs";
+inline constexpr const char* TituloReproducir = "Reproducir sesión";
 //! The folder the dialogs start in: where the last file was chosen, while it exists, otherwise
 //! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
@@ -39,30 +40,45 @@ inline constexpr const char* NombreSesion = "sesion.tzs";
 //! that file's folder (while it exists) with its name ready to confirm.
 [[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo,
                                                                const QString& archivo = {});
-//! The open dialog, set up but not shown.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo);
-//! The dialog for a picture of the canvas, set up but not shown.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo);
-//! The dialog for the trace's table as CSV, set up but not shown; it offers NombreTabla.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo);
+//! The open dialog, set up but not shown; with `archivo` it offers that file as the save
+//! dialog offers the drawing's own.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* duenyo,
+                                                             const QString& archivo = {});
+//! The dialog for a picture of the canvas, set up but not shown; with `archivo` it offers it.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoExportar(QWidget* duenyo,
+                                                                const QString& archivo = {});
+//! The dialog for the trace's table as CSV, set up but not shown; it offers `archivo`, or
+//! NombreTabla without one.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoTabla(QWidget* duenyo,
+                                                             const QString& archivo = {});
 
 //! Runs the save dialog: the chosen path, or the empty text when it was cancelled.
 [[nodiscard]] std::string DialogoGuardar(QWidget* duenyo, const QString& archivo = {});
 //! Runs the open dialog: the chosen path, or nothing when it was cancelled.
-[[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo);
+[[nodiscard]] std::optional<std::string> DialogoAbrir(QWidget* duenyo, const QString& archivo = {});
 //! Runs the picture dialog: the chosen path, or nothing when it was cancelled.
-[[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo);
+[[nodiscard]] std::optional<std::string> DialogoExportar(QWidget* duenyo,
+                                                         const QString& archivo = {});
 //! Runs the table's dialog: the chosen path, or nothing when it was cancelled.
-[[nodiscard]] std::optional<std::string> DialogoTabla(QWidget* duenyo);
-//! The dialog for a practice's results as CSV, set up but not shown; it offers
-//! NombreResultados.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo);
+[[nodiscard]] std::optional<std::string> DialogoTabla(QWidget* duenyo, const QString& archivo = {});
+//! The dialog for a practice's results as CSV, set up but not shown; it offers `archivo`, or
+//! NombreResultados without one.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoResultados(QWidget* duenyo,
+                                                                  const QString& archivo = {});
 //! Runs the dialog of a practice's results: the chosen path, or nothing when it was cancelled.
-[[nodiscard]] std::optional<std::string> DialogoResultados(QWidget* duenyo);
-//! The dialog for a recorded session, set up but not shown; it offers NombreSesion.
-[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo);
+[[nodiscard]] std::optional<std::string> DialogoResultados(QWidget* duenyo,
+                                                           const QString& archivo = {});
+//! The dialog for a recorded session, set up but not shown; it offers `archivo`, or
+//! NombreSesion without one.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoSesion(QWidget* duenyo,
+                                                              const QString& archivo = {});
 //! Runs the session's dialog: the chosen path, or nothing when it was cancelled.
-[[nodiscard]] std::optional<std::string> DialogoSesion(QWidget* duenyo);
+[[nodiscard]] std::optional<std::string> DialogoSesion(QWidget* duenyo,
+                                                       const QString& archivo = {});
+//! The dialog that picks a session to play, set up but not shown: existing files only.
+[[nodiscard]] std::unique_ptr<QFileDialog> CrearDialogoReproducir(QWidget* duenyo);
+//! Runs it: the chosen path, or nothing when it was cancelled.
+[[nodiscard]] std::optional<std::string> DialogoReproducir(QWidget* duenyo);
 
 //! The path without the spaces at both of its ends.
 [[nodiscard]] QString SinEspacios(const QString& ruta);

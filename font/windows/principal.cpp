@@ -3,6 +3,7 @@
 #include "commands/formas.h"
 #include "windows/acciones.h"
 #include "windows/capaprevia.h"
+#include "windows/docksesion.h"
 #include "windows/docktraza.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
@@ -164,6 +165,7 @@ void Main::createCentralWidget() {
     previa_ = std::make_unique<CapaPrevia>(motor_);
     lienzo_->AnadirCapa(previa_.get());
     connect(lienzo_, &PanelLienzo::redimensionado, this, [this](QSize t) {
+        if (sesion_ && sesion_->Reproduciendo()) return;
         motor_.Redimensionar(t.width(), t.height());
         Refrescar();
     });
@@ -254,6 +256,18 @@ void Main::createDocks() {
         motor_.TerminarPractica();
         Refrescar();
     });
+    sesion_ = new DockSesion(
+        motor_, *puerto_, *acciones_, [this](const guion::Evento& e) { Reproducido(e); }, this);
+    addDockWidget(Qt::LeftDockWidgetArea, sesion_);
+    sesion_->hide();
+    // Once the session stops, the canvas is the panel's again.
+    connect(sesion_, &DockSesion::detenida, this, [this] {
+        // Laid out without the dock first, so that the canvas changes size once.
+        if (QLayout* disposicion = layout()) disposicion->activate();
+        if (motor_.lienzo.Ancho() != lienzo_->width() || motor_.lienzo.Alto() != lienzo_->height())
+            motor_.Redimensionar(lienzo_->width(), lienzo_->height());
+        Refrescar();
+    });
 }
 
 void Main::connectActions() {
@@ -262,6 +276,7 @@ void Main::connectActions() {
     acciones_->ConectarVista(*lienzo_, *previa_);
     acciones_->ConectarDock(*traza_);
     acciones_->ConectarAplicacion(ItemVentana::MNGuardarSesion, [this] { GuardarSesion(); });
+    acciones_->ConectarAplicacion(ItemVentana::MNReproducirSesion, [this] { ReproducirSesion(); });
     // The window's own items change nothing in the engine; the views show what they did.
     connect(acciones_, &Acciones::hecho, this, [this] {
         OlvidarPuntero();
@@ -340,6 +355,22 @@ void Main::GuardarSesion() {
                                grabadora_->AnchoInicial(), grabadora_->AltoInicial()) +
                grabadora_->Texto();
     });
+}
+
+void Main::ReproducirSesion() {
+    if (const auto ruta = puerto_->ElegirReproduccion())
+        sesion_->Cargar(QString::fromStdString(*ruta));
+}
+
+void Main::Reproducido(const guion::Evento& evento) {
+    // The preview follows a played pointer as it follows the person's.
+    const auto* raton = std::get_if<guion::EvRaton>(&evento);
+    if (raton && raton->accion == AccionRaton::Move)
+        previa_->Puntero(QPointF(raton->x, raton->y));
+    else if (!(raton && raton->accion == AccionRaton::Press) &&
+             !std::holds_alternative<guion::EvRedimensionar>(evento))
+        OlvidarPuntero();
+    Refrescar();
 }
 
 void Main::OlvidarPuntero() {

@@ -22,6 +22,7 @@ namespace trazalia {
 
 class Acciones;
 class CapaPrevia;
+class DockSesion;
 class DockTraza;
 class HistorialConsola;
 class PanelLienzo;
@@ -73,6 +74,10 @@ private:
     void OlvidarPuntero();
     //! Archivo > Guardar sesión...: the recording as a script, with a header of comments.
     void GuardarSesion();
+    //! Archivo > Reproducir sesión...: the chosen session in its dock, ready to play.
+    void ReproducirSesion();
+    //! After a played event: the views show it, the preview following a played move.
+    void Reproducido(const guion::Evento& evento);
     //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
     [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
@@ -97,6 +102,7 @@ private:
     //! The lens's magnification.
     QLabel* panel3_ = nullptr;
     DockTraza* traza_ = nullptr;
+    DockSesion* sesion_ = nullptr;
     //! The log version on the screen; the log is only copied again when the engine's differs.
     std::size_t versionLog_ = static_cast<std::size_t>(-1);
 };

@@ -43,17 +43,41 @@ std::string PuertoVentana::DialogoGuardar() {
     const QString propio = alSalir && motor_
                                ? QFile::decodeName(QByteArray::fromStdString(motor_->archivo))
                                : QString();
-    return Elegir(ventana_, Dialogo::Guardar, propio).value_or(std::string());
+    return Ofrecer(ventana_, Dialogo::Guardar, propio).value_or(std::string());
 }
 
 std::optional<std::string> PuertoVentana::DialogoAbrir() {
     siAlSalir_ = false;
-    return Elegir(ventana_, Dialogo::Abrir, {});
+    return Ofrecer(ventana_, Dialogo::Abrir, {});
 }
 
 std::optional<std::string> PuertoVentana::DialogoExportar() {
     siAlSalir_ = false;
-    return Elegir(ventana_, Dialogo::Exportar, {});
+    return Ofrecer(ventana_, Dialogo::Exportar, {});
+}
+
+void PuertoVentana::EncolarDialogo(std::optional<std::string> ruta) {
+    propuestas_.push_back(std::move(ruta));
+}
+
+std::optional<std::string> PuertoVentana::Ofrecer(QWidget* duenyo, Dialogo dialogo,
+                                                  const QString& propio) {
+    if (propuestas_.empty()) return Elegir(duenyo, dialogo, propio);
+    const std::optional<std::string> propuesta = std::move(propuestas_.front());
+    propuestas_.pop_front();
+    // The empty path is the dialog's cancel, as the session's own save took it.
+    if (!propuesta || propuesta->empty()) return std::nullopt;
+    return Elegir(duenyo, dialogo, QFile::decodeName(QByteArray::fromStdString(*propuesta)));
+}
+
+std::optional<std::string> PuertoVentana::ElegirCarga(const std::string& ruta) {
+    siAlSalir_ = false;
+    return Elegir(ventana_, Dialogo::Abrir, QFile::decodeName(QByteArray::fromStdString(ruta)));
+}
+
+std::optional<std::string> PuertoVentana::ElegirReproduccion() {
+    siAlSalir_ = false;
+    return Elegir(ventana_, Dialogo::Reproducir, {});
 }
 
 Respuesta PuertoVentana::PreguntarGuardar() {
@@ -93,7 +117,7 @@ std::optional<std::pair<int, QString>>
 PuertoVentana::GuardarCsv(QWidget* duenyo, Dialogo dialogo,
                           const std::function<std::string()>& csv) {
     siAlSalir_ = false;
-    const std::optional<std::string> elegida = Elegir(duenyo, dialogo, {});
+    const std::optional<std::string> elegida = Ofrecer(duenyo, dialogo, {});
     if (!elegida || elegida->empty()) return std::nullopt;
     const QString ruta =
         Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
@@ -127,7 +151,7 @@ std::optional<QString> PuertoVentana::GuardarResultados(QWidget* duenyo,
 
 bool PuertoVentana::GuardarSesion(const std::function<std::string()>& guion) {
     siAlSalir_ = false;
-    const std::optional<std::string> elegida = Elegir(ventana_, Dialogo::Sesion, {});
+    const std::optional<std::string> elegida = Ofrecer(ventana_, Dialogo::Sesion, {});
     if (!elegida || elegida->empty()) return false;
     const QString ruta =
         Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".tzs"));
@@ -156,15 +180,17 @@ std::optional<std::string> PuertoVentana::Elegir(QWidget* duenyo, Dialogo dialog
         return ruta;
     }
     case Dialogo::Abrir:
-        return Combos::DialogoAbrir(duenyo);
+        return Combos::DialogoAbrir(duenyo, propio);
     case Dialogo::Exportar:
-        return Combos::DialogoExportar(duenyo);
+        return Combos::DialogoExportar(duenyo, propio);
     case Dialogo::Tabla:
-        return Combos::DialogoTabla(duenyo);
+        return Combos::DialogoTabla(duenyo, propio);
     case Dialogo::Sesion:
-        return Combos::DialogoSesion(duenyo);
+        return Combos::DialogoSesion(duenyo, propio);
     case Dialogo::Resultados:
-        return Combos::DialogoResultados(duenyo);
+        return Combos::DialogoResultados(duenyo, propio);
+    case Dialogo::Reproducir:
+        return Combos::DialogoReproducir(duenyo);
     }
     return std::nullopt;
 }

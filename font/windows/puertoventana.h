@@ -7,11 +7,13 @@
 //! Preguntar, and leaves everything else as the window has it.
 
 #include "commands/puerto.h"
+#include "lenguaje/entrega.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +29,7 @@ class Ayuda;
 class Motor;
 class frmAbout;
 
-class PuertoVentana : public Puerto {
+class PuertoVentana : public Puerto, public guion::Respuestas {
 public:
     PuertoVentana();
     ~PuertoVentana() override;
@@ -65,19 +67,45 @@ public:
     //! or the file could not be written, which a message box then says.
     bool GuardarSesion(const std::function<std::string()>& guion);
 
+    //! Reproducir sesión...: the session to play, or nothing when the dialog was cancelled.
+    [[nodiscard]] std::optional<std::string> ElegirReproduccion();
+
+    // ---- What a session being played answered.
+    //! The next dialog of any kind offers `ruta`, the name the session chose, ready to confirm
+    //! or change; nothing is written or read until the person confirms. A session that
+    //! cancelled it cancels it again without showing it, so that nothing is written either.
+    void EncolarDialogo(std::optional<std::string> ruta) override;
+    //! A played session never ends the program, so the exit question is never asked of it:
+    //! its recorded answers are let go.
+    void EncolarRespuesta(Respuesta) override {}
+    //! The open dialog of a load by path that a played session made, offering that path.
+    [[nodiscard]] std::optional<std::string> ElegirCarga(const std::string& ruta);
+    //! The answers not yet taken go: the dialogs after a replay are the person's alone.
+    void OlvidarPropuestas() { propuestas_.clear(); }
+
+    //! A person reads why a file could not be written or read.
+    virtual void Avisar(const QString& texto);
+
     //! The help page: beside the program, or among the installed shared files.
     [[nodiscard]] static QString RutaAyuda();
 
 protected:
-    enum class Dialogo : std::uint8_t { Guardar, Abrir, Exportar, Tabla, Sesion, Resultados };
+    enum class Dialogo : std::uint8_t {
+        Guardar,
+        Abrir,
+        Exportar,
+        Tabla,
+        Sesion,
+        Resultados,
+        Reproducir
+    };
     //! A person chooses a file in the dialog, shown over `duenyo`: its path, or nothing when the
-    //! dialog was cancelled. `propio` is the file the save dialog opens on (empty: none).
+    //! dialog was cancelled. `propio` is the file the dialog offers (empty: none): the drawing's
+    //! own after the exit question, or the name a played session chose.
     virtual std::optional<std::string> Elegir(QWidget* duenyo, Dialogo dialogo,
                                               const QString& propio);
     //! A person answers "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta Preguntar();
-    //! A person reads why a file could not be written.
-    virtual void Avisar(const QString& texto);
 
 private:
     //! A CSV text to the file chosen in `dialogo`: nothing when cancelled, else the error (0:
@@ -85,6 +113,12 @@ private:
     std::optional<std::pair<int, QString>> GuardarCsv(QWidget* duenyo, Dialogo dialogo,
                                                       const std::function<std::string()>& csv);
 
+    //! The dialog as a person sees it, offering the name a played session chose when one waits
+    //! for it (`propio` otherwise): the path chosen, or nothing when it was cancelled.
+    std::optional<std::string> Ofrecer(QWidget* duenyo, Dialogo dialogo, const QString& propio);
+
+    //! The names chosen by a played session, for its next dialogs, in order.
+    std::deque<std::optional<std::string>> propuestas_;
     QPointer<QWidget> ventana_;
     QPointer<QWidget> consola_;
     const Motor* motor_ = nullptr;

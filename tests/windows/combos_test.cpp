@@ -60,6 +60,47 @@ TEST(Combos, OpenDialogSetup) {
     EXPECT_EQ(d->parentWidget(), &duenyo);
 }
 
+// A played session's recorded name is offered by every dialog as the save dialog offers the
+// drawing's own file; the dialogs keep their titles.
+TEST(Combos, EveryDialogOffersARecordedName) {
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    QWidget duenyo;
+    struct Caso {
+        std::function<std::unique_ptr<QFileDialog>(const QString&)> crear;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {[&](const QString& a) { return Combos::CrearDialogoAbrir(&duenyo, a); }, "Abrir archivos"},
+        {[&](const QString& a) { return Combos::CrearDialogoExportar(&duenyo, a); },
+         "Exportar imagen"},
+        {[&](const QString& a) { return Combos::CrearDialogoTabla(&duenyo, a); }, "Guardar tabla"},
+        {[&](const QString& a) { return Combos::CrearDialogoSesion(&duenyo, a); },
+         "Guardar sesión"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        const auto d = caso.crear(otra.filePath("ajeno 1.x"));
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(otra.path()).canonicalPath());
+        EXPECT_EQ(d->selectedFiles(), QStringList{otra.filePath("ajeno 1.x")});
+        // A folder that is not there: the usual one, with the recorded name.
+        const auto sinCarpeta = caso.crear(otra.filePath("no/hay/ajeno.x"));
+        EXPECT_EQ(QDir(sinCarpeta->directory()).canonicalPath(),
+                  QDir(Combos::CarpetaGuardados()).canonicalPath());
+        EXPECT_EQ(QFileInfo(sinCarpeta->selectedFiles().value(0)).fileName(), "ajeno.x");
+    }
+}
+
+TEST(Combos, PlayDialogOpensExistingSessions) {
+    QWidget duenyo;
+    const auto d = Combos::CrearDialogoReproducir(&duenyo);
+    EXPECT_EQ(d->windowTitle(), "Reproducir sesión");
+    EXPECT_EQ(d->nameFilters(), QStringList{"Sesiones de Trazalia (*.tzs)"});
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+}
+
 TEST(Combos, SaveDialogOpensOnTheDrawingsOwnFile) {
     QTemporaryDir otra;
     ASSERT_TRUE(otra.isValid());

@@ -37,6 +37,7 @@ const std::vector<MenuEsperado> ArbolEsperado = {
       {"MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
       {"MNExportar", "&Exportar imagen..."},
       {"MNGuardarSesion", "Guardar &sesión..."},
+      {"MNReproducirSesion", "Re&producir sesión..."},
       {"separador", "-"},
       {"MNcerrar", "&Cerrar", "Ctrl+Q"}}},
     {"MNedicion",

@@ -35,6 +35,8 @@ struct RespuestasFijas : PuertoVentana {
     std::optional<std::string> tabla;
     std::optional<std::string> sesion;
     std::optional<std::string> resultados;
+    //! The session chosen to play.
+    std::optional<std::string> reproducir;
     //! What the window told in a message box.
     std::vector<QString> avisos;
     Respuesta pregunta = Respuesta::Cancelar;
@@ -42,10 +44,13 @@ struct RespuestasFijas : PuertoVentana {
     int dialogos = 0;
     //! The file each save dialog opened on (empty: none).
     std::vector<std::string> propuestas;
+    //! The file each dialog of any kind offered (empty: none), in order.
+    std::vector<std::string> ofrecidos;
 
 protected:
     std::optional<std::string> Elegir(QWidget*, Dialogo dialogo, const QString& propio) override {
         ++dialogos;
+        ofrecidos.push_back(QFile::encodeName(propio).toStdString());
         switch (dialogo) {
         case Dialogo::Guardar:
             propuestas.push_back(QFile::encodeName(propio).toStdString());
@@ -61,6 +66,8 @@ protected:
             return sesion;
         case Dialogo::Resultados:
             return resultados;
+        case Dialogo::Reproducir:
+            return reproducir;
         }
         return std::nullopt;
     }

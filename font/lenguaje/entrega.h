@@ -1,0 +1,39 @@
+#pragma once
+//! How a script line's event reaches the engine: one way for the driver and for the window's
+//! replay, so that a session plays the same in both.
+
+#include "commands/motor.h"
+#include "lenguaje/guion.h"
+
+#include <optional>
+#include <string>
+
+namespace trazalia::guion {
+
+//! Where the answers that a script gives before the dialog or question that takes them wait:
+//! the driver's port answers from them, the window's offers them to the person.
+class Respuestas {
+public:
+    //! The recorded answer of the next file dialog; no path means Cancel.
+    virtual void EncolarDialogo(std::optional<std::string> ruta) = 0;
+    //! The recorded answer of the next exit question.
+    virtual void EncolarRespuesta(Respuesta respuesta) = 0;
+
+protected:
+    ~Respuestas() = default;
+};
+
+//! The shape at `posicion` of `m`'s drawing; none, and the reason in `error`, when it has none.
+//! `orden` is the line's own words, which the reason starts with.
+[[nodiscard]] const Figura* FiguraEn(const Motor& m, int posicion, const std::string& orden,
+                                     std::string& error);
+
+//! Hands `evento` to the engine's entry point that the window would hand it to, or a recorded
+//! answer to `respuestas`. Nothing for the events each runner plays its own way: the window's
+//! own items, a load by path, the close box, and the driver's printouts (`dump`, `trace`,
+//! `compare`). Otherwise why the event could not run (a practice of a shape the drawing does
+//! not have), empty when it ran.
+[[nodiscard]] std::optional<std::string> Entregar(const Evento& evento, Motor& m,
+                                                  Respuestas& respuestas);
+
+} // namespace trazalia::guion
