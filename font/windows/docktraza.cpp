@@ -9,6 +9,7 @@
 #include "windows/partepractica.h"
 #include "windows/puertoventana.h"
 #include "windows/reproductorpasos.h"
+#include "windows/tablapasos.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -31,8 +32,6 @@ namespace {
 //! magnifies onto the current step instead of the whole shape.
 constexpr int AumentoMinimo = 4;
 constexpr int AumentoPaso = 16;
-//! Rows looked at to size the table's columns.
-constexpr int FilasMedidas = 64;
 //! The dock's least width: the table's values and the explanation need it.
 constexpr int AnchoMinimo = 420;
 
@@ -125,16 +124,7 @@ QTableView* DockTraza::CrearTabla(QWidget* contenido) {
     tabla_ = new QTableView(contenido);
     tabla_->setObjectName(T("TrazaTabla"));
     tabla_->setModel(modelo_);
-    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->verticalHeader()->hide();
-    tabla_->horizontalHeader()->setStretchLastSection(true);
-    // Rows of one height: the view need not measure twenty thousand of them.
-    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabla_->setWordWrap(false);
-    // Columns fit the first rows; a long trace is not measured to its end.
-    tabla_->horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
+    PrepararTablaPasos(*tabla_);
     return tabla_;
 }
 

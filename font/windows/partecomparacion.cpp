@@ -6,6 +6,7 @@
 #include "windows/panellienzo.h"
 #include "windows/puertoventana.h"
 #include "windows/reproductorpasos.h"
+#include "windows/tablapasos.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,8 +22,6 @@ namespace trazalia {
 
 namespace {
 
-//! Rows looked at to size the table's columns.
-constexpr int FilasMedidas = 64;
 //! The least height of the details: the measures' first rows.
 constexpr int AltoMinimo = 120;
 //! The least height of the other walk's table: a few rows.
@@ -158,14 +157,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     tabla_ = new QTableView(detalle_);
     tabla_->setObjectName(T("CompararTabla"));
     tabla_->setModel(modelo_);
-    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->verticalHeader()->hide();
-    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabla_->horizontalHeader()->setStretchLastSection(true);
-    tabla_->horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
-    tabla_->setWordWrap(false);
+    PrepararTablaPasos(*tabla_);
     tabla_->setMinimumHeight(AltoTabla);
     reproductor_ = new ReproductorPasos(detalle_, T("Comparar"));
     auto* filaGuardar = new QHBoxLayout;

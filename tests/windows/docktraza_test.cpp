@@ -2,7 +2,7 @@
 // the canvas without disturbing the command in progress, the highlight over the canvas and the
 // CSV table.
 
-#include "ventana_fixture.h"
+#include "traza_fixture.h"
 
 #include "canvas/traza_texto.h"
 #include "windows/docktraza.h"
@@ -26,26 +26,11 @@
 namespace trazalia {
 namespace {
 
-class Traza : public VentanaMain {
+class Traza : public VentanaTraza {
 protected:
-    void Abrir() {
-        Mostrar();
-        Accion("MNTraza")->trigger();
-        Procesar();
-        ASSERT_TRUE(Dock()->isVisible());
-    }
-    DockTraza* Dock() { return Hijo<DockTraza>("Traza"); }
-    PanelLienzo* Vista() { return Hijo<PanelLienzo>("Lienzo"); }
     void Pulsar(const char* boton) { Hijo<QAbstractButton>(boton)->click(); }
     QTableView* Tabla() { return Hijo<QTableView>("TrazaTabla"); }
     QString Explicacion() { return Hijo<QLabel>("TrazaExplicacion")->text(); }
-    //! Draws a circle with typed centre and radius; the command then waits for the next one.
-    void Circulo(const char* centro, const char* radio) {
-        Accion("MNCircumferencia")->trigger();
-        Teclear(QString::fromUtf8(centro));
-        Teclear(QString::fromUtf8(radio));
-        motor().Esc();
-    }
     void Punto(const char* donde) {
         Accion("MNPunto")->trigger();
         Teclear(QString::fromUtf8(donde));

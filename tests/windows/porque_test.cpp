@@ -2,7 +2,7 @@
 // decision drawn over the magnified canvas (the tie included), table rows and canvas pixels
 // choosing each other, and "Comparar con" with its measures, its overlay, its own table and CSV.
 
-#include "ventana_fixture.h"
+#include "traza_fixture.h"
 
 #include "canvas/comparacion.h"
 #include "canvas/propios.h"
@@ -25,33 +25,11 @@
 namespace trazalia {
 namespace {
 
-class Porque : public VentanaMain {
+class Porque : public VentanaTraza {
 protected:
-    void Abrir() {
-        Mostrar();
-        Accion("MNTraza")->trigger();
-        Procesar();
-        ASSERT_TRUE(Dock()->isVisible());
-    }
-    DockTraza* Dock() { return Hijo<DockTraza>("Traza"); }
-    PanelLienzo* Vista() { return Hijo<PanelLienzo>("Lienzo"); }
     QTableView* Tabla(const char* nombre = "TrazaTabla") { return Hijo<QTableView>(nombre); }
     QComboBox* Opciones() { return Hijo<QComboBox>("CompararCon"); }
     void Pulsar(const char* boton) { Hijo<QAbstractButton>(boton)->click(); }
-    void Linea(const char* desde, const char* hasta) {
-        Accion("MNLinia")->trigger();
-        Teclear(QString::fromUtf8(desde));
-        Teclear(QString::fromUtf8(hasta));
-        motor().Esc();
-        Procesar();
-    }
-    void Circulo(const char* centro, const char* radio) {
-        Accion("MNCircumferencia")->trigger();
-        Teclear(QString::fromUtf8(centro));
-        Teclear(QString::fromUtf8(radio));
-        motor().Esc();
-        Procesar();
-    }
     //! The canvas pixel of world pixel (x, y).
     QPoint EnLienzo(std::int64_t x, std::int64_t y) {
         return {static_cast<int>(motor().oX + x), static_cast<int>(motor().oY - y)};

@@ -3,7 +3,7 @@
 // counts in the dock and the summary in the log, the results through the window's port, and the
 // drawing back as it was once the practice ends by Esc or by closing the dock.
 
-#include "ventana_fixture.h"
+#include "traza_fixture.h"
 
 #include "canvas/lienzo.h"
 #include "canvas/vista.h"
@@ -30,33 +30,11 @@ struct Px {
     int x, y;
 };
 
-class PracticaVentana : public VentanaMain {
+class PracticaVentana : public VentanaTraza {
 protected:
-    void Abrir() {
-        Mostrar();
-        Accion("MNTraza")->trigger();
-        Procesar();
-        ASSERT_TRUE(Dock()->isVisible());
-    }
-    DockTraza* Dock() { return Hijo<DockTraza>("Traza"); }
-    PanelLienzo* Vista() { return Hijo<PanelLienzo>("Lienzo"); }
     QAbstractButton* Boton(const char* nombre) { return Hijo<QAbstractButton>(nombre); }
     void Pulsar(const char* boton) {
         Boton(boton)->click();
-        Procesar();
-    }
-    void Circulo(const char* centro, const char* radio) {
-        Accion("MNCircumferencia")->trigger();
-        Teclear(QString::fromUtf8(centro));
-        Teclear(QString::fromUtf8(radio));
-        motor().Esc();
-        Procesar();
-    }
-    void Linea(const char* desde, const char* hasta) {
-        Accion("MNLinia")->trigger();
-        Teclear(QString::fromUtf8(desde));
-        Teclear(QString::fromUtf8(hasta));
-        motor().Esc();
         Procesar();
     }
     //! The canvas at 16x, centred on world pixel p.
