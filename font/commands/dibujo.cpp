@@ -49,6 +49,7 @@ void Motor::RecorrerHistorial(bool atras) {
     const auto nombre =
         atras ? historial_.Deshacer(dibujo_, tocada) : historial_.Rehacer(dibujo_, tocada);
     if (nombre) {
+        ++revisiones_.dibujo;
         EscribirConsola(std::string(atras ? texto::Deshacer : texto::Rehacer) + ": " +
                         std::string(*nombre));
         Pedir(todo ? Repintado::Todo : Repintado::Filas);
@@ -62,14 +63,17 @@ void Motor::RecorrerHistorial(bool atras) {
 void Motor::AnadirFigura(FiguraPtr f) {
     CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
     dibujo_.Add(f);
+    ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
     DibujarFigura(*f, lienzo, oX, oY);
+    ++revisiones_.lienzo;
 }
 
 void Motor::EmpezarFigura(FiguraPtr f) {
     CambioDibujo cambio{CambioDibujo::Clase::Empezar, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
     dibujo_.Add(std::move(f));
+    ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     lienzoAlDia_ = false; // a shape of the drawing that the canvas does not show yet
 }
@@ -77,10 +81,12 @@ void Motor::EmpezarFigura(FiguraPtr f) {
 void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
     Registrar({CambioDibujo::Clase::Terminar, {}, {f}, {*f}, {valor}, {}, {}});
     *f = valor;
+    ++revisiones_.dibujo;
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
     lienzoAlDia_ = false;
     DibujarFigura(*f, lienzo, oX, oY);
+    ++revisiones_.lienzo;
 }
 
 void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
@@ -93,6 +99,7 @@ void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
         cambio.despues.push_back(valor);
         *figura = std::move(valor);
     }
+    ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     Pedir(Repintado::Filas);
 }
@@ -106,6 +113,7 @@ void Motor::EditarFigura(const FiguraPtr& f, const Figura& valor) {
     }
     Registrar(std::move(cambio));
     *f = valor;
+    ++revisiones_.dibujo;
     lienzoAlDia_ = false; // shown when the command ends
 }
 
@@ -131,12 +139,14 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
         }
     }
     dibujo_ = std::move(quedan);
+    ++revisiones_.dibujo;
     Registrar(std::move(cambio));
 }
 
 void Motor::DescartarFigura(const FiguraPtr& f) {
     if (!EsUltima(f)) return;
     dibujo_.Remove(dibujo_.Count());
+    ++revisiones_.dibujo;
     Registrar({CambioDibujo::Clase::Quitar, {dibujo_.Count() + 1}, {f}, {*f}, {}, {}, {}});
     // A canvas out of date has not been redrawn since the shape was begun, so never showed it.
     if (!lienzoAlDia_) return;
@@ -149,6 +159,7 @@ void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
     dibujo_ = {};
     Registrar(std::move(cambio));
     if (llenar) llenar(dibujo_);
+    ++revisiones_.dibujo;
     Pedir(Repintado::Todo);
 }
 
@@ -156,10 +167,12 @@ void Motor::Seleccionar(const FiguraPtr& f) {
     f->FiguraColor = ColorSeleccion;
     cambios_.Anadir(*f, oY);
     seleccion_.Add(f);
+    ++revisiones_.seleccion;
     Pedir(Repintado::Filas);
 }
 
 void Motor::VaciarSeleccion() {
+    if (seleccion_.Count() > 0) ++revisiones_.seleccion;
     for (const FiguraPtr& f : seleccion_) {
         f->FiguraColor = ColorBlanco;
         cambios_.Anadir(*f, oY);
@@ -170,6 +183,7 @@ void Motor::VaciarSeleccion() {
 
 void Motor::Redibujar() {
     trazalia::Redibujar(lienzo, dibujo_, oX, oY);
+    ++revisiones_.lienzo;
     lienzoAlDia_ = true;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};
@@ -186,6 +200,7 @@ void Motor::Repintar() {
         cambios_.Visibles(lienzo.Alto()) * 2 > lienzo.Alto())
         return Redibujar();
     RedibujarFilas(lienzo, dibujo_, oX, oY, cambios_);
+    ++revisiones_.lienzo;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};
 }

@@ -258,12 +258,14 @@ Historial::Marca Historial::Actual() const {
 
 void Historial::MarcarGuardado(std::string archivo) {
     documento_ = {std::move(archivo), Actual()};
+    ++revisionArchivo_;
 }
 
 void Historial::AbrirDocumento(std::string archivo) {
     // Nothing after the new drawing is part of the step that brought it.
     Asentar();
     Documento anterior = std::exchange(documento_, {std::move(archivo), Actual()});
+    ++revisionArchivo_;
     // No step when the bound left none to take back: the old document is then gone for good.
     if (cursor_ > 0) pasos_[cursor_ - 1].documento = std::move(anterior);
 }
@@ -283,7 +285,10 @@ std::optional<std::string_view> Historial::Deshacer(figuras& dibujo, const Tocad
     Paso& paso = pasos_[--cursor_];
     for (auto c = paso.cambios.rbegin(); c != paso.cambios.rend(); ++c)
         DeshacerCambio(*c, dibujo, tocada);
-    if (paso.documento) std::swap(documento_, *paso.documento);
+    if (paso.documento) {
+        std::swap(documento_, *paso.documento);
+        ++revisionArchivo_;
+    }
     Remedir(paso);
     return NombrePaso(paso.origen);
 }
@@ -294,7 +299,10 @@ std::optional<std::string_view> Historial::Rehacer(figuras& dibujo, const Tocada
     Paso& paso = pasos_[cursor_++];
     for (CambioDibujo& c : paso.cambios)
         RehacerCambio(c, dibujo, tocada);
-    if (paso.documento) std::swap(documento_, *paso.documento);
+    if (paso.documento) {
+        std::swap(documento_, *paso.documento);
+        ++revisionArchivo_;
+    }
     Remedir(paso);
     return NombrePaso(paso.origen);
 }

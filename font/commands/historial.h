@@ -66,6 +66,9 @@ public:
     [[nodiscard]] const std::string& Archivo() const { return documento_.archivo; }
     //! True when the drawing differs from the one in its own file (or from the new one).
     [[nodiscard]] bool Modificado() const { return Actual() != documento_.guardado; }
+    //! Moves whenever the file or its saved mark changes (a save, a document opened, or the
+    //! undo or redo of the step that opened one).
+    [[nodiscard]] std::uint64_t RevisionArchivo() const { return revisionArchivo_; }
 
     // For the tests and the benchmarks.
     //! A number of the drawing's state at a step boundary: the same number, the same drawing.
@@ -125,6 +128,7 @@ private:
     //! The mark of the drawing before the oldest kept step.
     Marca base_;
     Documento documento_;
+    std::uint64_t revisionArchivo_ = 0;
     std::size_t bytes_ = 0;
 };
 

@@ -149,7 +149,7 @@ void Motor::Release(double x, double y) {
 void Motor::Move(double x, double y) {
     if (terminado) return;
     const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
-    status2 = TextoPosicion(x, y, oX, oY);
+    Lectura(TextoPosicion(x, y, oX, oY));
     if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
     FinEvento();
@@ -166,6 +166,7 @@ void Motor::Esc() {
 void Motor::Redimensionar(int ancho, int alto) {
     if (terminado) return;
     const auto oido = Oir(EvRedimensionar{ancho, alto});
+    // Redibujar moves the canvas's counter: the size and the origin change only with it.
     if (ancho >= 0 && alto >= 0) lienzo.Redimensionar(ancho, alto);
     Redibujar();
 }
@@ -186,6 +187,19 @@ void Motor::AbrirArchivo(const std::string& ruta) {
     CargarRuta(*this, ruta);
     itemDocumento_.reset();
     FinEvento();
+}
+
+void Motor::TextoEstado(std::string_view texto, std::string motivo) {
+    if (status1 == texto && motivo1 == motivo) return;
+    status1.assign(texto);
+    motivo1 = std::move(motivo);
+    ++revisiones_.estado;
+}
+
+void Motor::Lectura(std::string texto) {
+    if (status2 == texto) return;
+    status2 = std::move(texto);
+    ++revisiones_.estado;
 }
 
 void Motor::Anular() {

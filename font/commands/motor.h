@@ -13,6 +13,7 @@
 #include "commands/historial.h"
 #include "commands/items.h"
 #include "commands/puerto.h"
+#include "commands/revisiones.h"
 #include "shapes/figuras.h"
 
 #include <cstdint>
@@ -82,15 +83,9 @@ public:
     void EscribirConsola(std::string_view linea) { consola.Escribir(linea); }
     void EcoConsola(std::string_view pieza) { consola.Eco(pieza); }
     //! Status panel 1; the reason beside it goes, as it belonged to the text before.
-    void TextoEstado(std::string_view texto) {
-        status1.assign(texto);
-        motivo1.clear();
-    }
+    void TextoEstado(std::string_view texto) { TextoEstado(texto, std::string()); }
     //! Status panel 1 with the reason for it in words (why a file was bad).
-    void TextoEstado(std::string_view texto, std::string motivo) {
-        status1.assign(texto);
-        motivo1 = std::move(motivo);
-    }
+    void TextoEstado(std::string_view texto, std::string motivo);
     //! Every change of `Estado` goes through here. Announced, as a step procedure enters a
     //! step: the step's prompt (none when it has none) on a new log line, and the focus to the
     //! console input, so that the user can type at once; quietly, the state alone changes.
@@ -184,6 +179,14 @@ public:
     //! True while the canvas shows exactly what Redibujar would paint.
     [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
 
+    //! What has changed, by concern, since the engine began: compare with an earlier value.
+    [[nodiscard]] Revisiones Revision() const {
+        Revisiones r = revisiones_;
+        r.log = consola.Version();
+        r.archivo = historial_.RevisionArchivo();
+        return r;
+    }
+
 private:
     //! The front end's port, each of its answers told to the listener; `puerto` below.
     PuertoAtento atento_;
@@ -261,6 +264,11 @@ private:
     Repintado pendiente_ = Repintado::Ninguno;
     //! The rows touched by changes since the last repaint.
     FilasCambiadas cambios_;
+    //! The counters that move here; the log's and the file's are the console's and the
+    //! history's own (Revision).
+    Revisiones revisiones_;
+    //! The pointer readout, when it says something new.
+    void Lectura(std::string texto);
     //! The practice running, or the last one ended.
     std::unique_ptr<Practica> practica_;
     //! The practice's answers to the log; the prompt of the command in progress follows the

@@ -292,8 +292,8 @@ void Main::DisponerAntesDeMostrar() {
 }
 
 void Main::Refrescar() {
-    if (motor_.consola.Version() != versionLog_) {
-        versionLog_ = motor_.consola.Version();
+    if (const std::uint64_t log = motor_.Revision().log; log != versionLog_) {
+        versionLog_ = log;
         txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
         txtConOut_->moveCursor(QTextCursor::End);
         txtConOut_->ensureCursorVisible();

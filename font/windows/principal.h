@@ -8,7 +8,7 @@
 
 #include <QMainWindow>
 
-#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -103,8 +103,8 @@ private:
     QLabel* panel3_ = nullptr;
     DockTraza* traza_ = nullptr;
     DockSesion* sesion_ = nullptr;
-    //! The log version on the screen; the log is only copied again when the engine's differs.
-    std::size_t versionLog_ = static_cast<std::size_t>(-1);
+    //! The log's revision on the screen; the log is only copied again when the engine's moved.
+    std::uint64_t versionLog_ = UINT64_MAX;
 };
 
 } // namespace trazalia
