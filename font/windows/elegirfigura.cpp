@@ -29,8 +29,8 @@ void ElegirFigura::Activar(bool activa) {
 }
 
 void ElegirFigura::Pulsado(QPointF posicion) {
-    const std::int32_t elegida = FiguraMasCercana(motor_.ListaFiguras, motor_.Origen().X(),
-                                                  motor_.Origen().Y(), posicion.x(), posicion.y());
+    const std::int32_t elegida =
+        FiguraMasCercana(motor_.ListaFiguras, motor_.Origen(), posicion.x(), posicion.y());
     Activar(false);
     if (elegida > 0) emit this->elegida(elegida);
 }
