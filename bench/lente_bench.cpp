@@ -18,8 +18,7 @@ namespace {
 void Lente_Pintar(benchmark::State& state, int aumento) {
     Lienzo lienzo;
     lienzo.Redimensionar(AnchoLienzo, AltoLienzo);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(lienzo, DibujoW1(), oX, oY);
+    Redibujar(lienzo, DibujoW1());
     // Bars of no thickness: the view is the whole 1920 x 1080 at every magnification.
     Lente lente;
     lente.Barras(0, 0);

@@ -16,8 +16,7 @@ const Lienzo& LienzoPng(bool denso) {
     static const auto pintar = [](const figuras& dibujo) {
         Lienzo lienzo;
         lienzo.Redimensionar(AnchoLienzo, AltoLienzo);
-        std::int16_t oX = 0, oY = 0;
-        Redibujar(lienzo, dibujo, oX, oY);
+        Redibujar(lienzo, dibujo);
         return lienzo;
     };
     static const Lienzo ligero = pintar(Dibujo(30, Alcance::Visible, 6));

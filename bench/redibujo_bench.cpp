@@ -11,12 +11,11 @@ namespace {
 void Redibujo(benchmark::State& state, const figuras& dibujo, int partes) {
     Lienzo lienzo;
     lienzo.Redimensionar(AnchoLienzo, AltoLienzo);
-    std::int16_t oX = 0, oY = 0;
     for (auto _ : state) {
         if (partes > 0)
-            RedibujarEnPartes(lienzo, dibujo, oX, oY, partes);
+            RedibujarEnPartes(lienzo, dibujo, partes);
         else
-            Redibujar(lienzo, dibujo, oX, oY);
+            Redibujar(lienzo, dibujo);
         benchmark::DoNotOptimize(lienzo.Pixeles().data());
         benchmark::ClobberMemory();
     }

@@ -38,8 +38,7 @@ double CotaInferior(const Figura& f, double x1, double y1, double px, double py)
 
 } // namespace
 
-std::int32_t FiguraMasCercana(const figuras& dibujo, std::int16_t oX, std::int16_t oY, double px,
-                              double py) {
+std::int32_t FiguraMasCercana(const figuras& dibujo, const Origen& origen, double px, double py) {
     struct Candidata {
         double cota;
         std::int32_t posicion;
@@ -48,8 +47,8 @@ std::int32_t FiguraMasCercana(const figuras& dibujo, std::int16_t oX, std::int16
     candidatas.reserve(static_cast<std::size_t>(dibujo.Count()));
     for (std::int32_t i = 1; i <= dibujo.Count(); ++i) {
         const Figura& f = *dibujo.Item(i);
-        const double x1 = static_cast<double>(oX) + f.FiguraPosXi;
-        const double y1 = static_cast<double>(oY) - f.FiguraPosYi;
+        const double x1 = origen.LienzoX(f.FiguraPosXi);
+        const double y1 = origen.LienzoY(f.FiguraPosYi);
         const double cota = CotaInferior(f, x1, y1, px, py);
         if (std::isfinite(cota)) candidatas.push_back({cota, i});
     }
@@ -61,7 +60,7 @@ std::int32_t FiguraMasCercana(const figuras& dibujo, std::int16_t oX, std::int16
     std::int32_t elegida = 0;
     for (const Candidata& c : candidatas) {
         if (c.cota * c.cota > mejor) break;
-        const Traza t = Trazar(*dibujo.Item(c.posicion), oX, oY, 0, 0);
+        const Traza t = Trazar(*dibujo.Item(c.posicion), origen.X(), origen.Y(), 0, 0);
         double d2 = std::numeric_limits<double>::infinity();
         for (const PixelTraza& p : t.pixeles)
             d2 = std::min(d2, (p.x - px) * (p.x - px) + (p.y - py) * (p.y - py));

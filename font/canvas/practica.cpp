@@ -64,8 +64,7 @@ std::string_view NombreValor(TipoFigura tipo) {
 }
 
 std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& figura,
-                                                      std::int32_t numero, std::int16_t oX,
-                                                      std::int16_t oY, int ancho, int alto,
+                                                      std::int32_t numero, const Origen& origen,
                                                       bool valores) {
     switch (figura.Tipo()) {
     case TipoFigura::Punto:
@@ -78,7 +77,7 @@ std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& fi
         break;
     }
     Practica p;
-    p.traza_ = Trazar(figura, oX, oY, ancho, alto);
+    p.traza_ = Trazar(figura, origen.X(), origen.Y(), origen.Ancho(), origen.Alto());
     if (p.traza_.pasos.size() < 2) {
         if (p.traza_.tipo == TipoFigura::Linia)
             return std::string("La línea empieza y acaba en el mismo píxel: no tiene pasos que "
@@ -86,7 +85,7 @@ std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& fi
         return "La circunferencia de radio " + N(p.traza_.radio) +
                " solo pone los cuatro píxeles de los ejes: no tiene pasos que practicar.";
     }
-    p.origen_ = {oX, oY};
+    p.origen_ = {origen.X(), origen.Y()};
     p.numero_ = numero;
     p.valores_ = valores;
     p.espera_ = valores ? EsperaPractica::Valor : EsperaPractica::Pixel;

@@ -13,6 +13,7 @@
 //! typed, and the walk's values run on through it.
 
 #include "canvas/comparacion.h"
+#include "canvas/origen.h"
 #include "canvas/traza.h"
 #include "canvas/traza_texto.h"
 #include "shapes/figura.h"
@@ -42,13 +43,12 @@ struct MensajesPractica {
 
 class Practica {
 public:
-    //! A practice of `figura`, shape `numero` of the drawing, as drawn with the world origin at
-    //! canvas pixel (oX, oY) on a canvas `ancho` x `alto`; `valores` asks each step's value
+    //! A practice of `figura`, shape `numero` of the drawing, as drawn at `origen` (the canvas
+    //! size included); `valores` asks each step's value
     //! before its pixel. A shape without steps to practise (a point, a line of one pixel, a
     //! circle with no turn of its walk, a shape of no known kind) gives the one message why.
     [[nodiscard]] static std::variant<Practica, std::string>
-    Empezar(const Figura& figura, std::int32_t numero, std::int16_t oX, std::int16_t oY, int ancho,
-            int alto, bool valores);
+    Empezar(const Figura& figura, std::int32_t numero, const Origen& origen, bool valores);
 
     //! The opening lines and the first step's prompt.
     [[nodiscard]] MensajesPractica Presentar() const;

@@ -54,10 +54,8 @@ void PintarBanda(Banda& banda, const figuras& dibujo, std::size_t hasta, int anc
     DibujarFiguras(banda, dibujo, 0, hasta, oX, oY);
 }
 
-void CalcularOrigen(const Lienzo& lienzo, std::int16_t& oX, std::int16_t& oY) {
-    // The canvas side is at most Lienzo::LadoMaximo, so half of it always fits.
-    oX = static_cast<std::int16_t>(RedondearPar(lienzo.Ancho() / 2.0));
-    oY = static_cast<std::int16_t>(RedondearPar(lienzo.Alto() / 2.0));
+Origen CalcularOrigen(const Lienzo& lienzo) {
+    return Origen::DeLienzo(lienzo.Ancho(), lienzo.Alto());
 }
 
 //! Runs tarea(0) .. tarea(n - 1), tarea(0) on this thread and the others on threads of their own;
@@ -138,10 +136,10 @@ double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int o
 
 } // namespace
 
-void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY) {
+void LimpiarLienzo(Lienzo& lienzo, const Origen& origen) {
     lienzo.Limpiar();
     Banda banda = lienzo.Entera();
-    DibujarEjes(banda, lienzo.Ancho(), lienzo.Alto(), oX, oY);
+    DibujarEjes(banda, lienzo.Ancho(), lienzo.Alto(), origen.X(), origen.Y());
 }
 
 int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
@@ -149,16 +147,16 @@ int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
     if (dibujo.Count() < FigurasParaHilos || pixeles < PixelesParaHilos ||
         pixeles > PixelesMaximosParaHilos)
         return 1;
-    std::int16_t oX = 0, oY = 0;
-    CalcularOrigen(lienzo, oX, oY);
-    if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), oX, oY) < TrabajoParaHilos) return 1;
+    const Origen origen = CalcularOrigen(lienzo);
+    if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), origen.X(), origen.Y()) <
+        TrabajoParaHilos)
+        return 1;
     const int nucleos = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(nucleos, 1, PartesMaximas);
 }
 
-void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY,
-                       int partes) {
-    CalcularOrigen(lienzo, oX, oY);
+Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes) {
+    const Origen origen = CalcularOrigen(lienzo);
     const auto cantidad = static_cast<std::size_t>(dibujo.Count());
     const std::size_t pixeles = lienzo.Pixeles().size();
     partes = std::clamp(partes, 1, PartesMaximas);
@@ -178,11 +176,11 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
         }
     }
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
-    const int x = oX, y = oY;
+    const int x = origen.X(), y = origen.Y();
     if (capas.size() < 2) {
         Banda banda = lienzo.Entera();
         PintarBanda(banda, dibujo, cantidad, ancho, alto, x, y);
-        return;
+        return origen;
     }
     EnHilos(partes, [&](int p) {
         Banda banda(capas[static_cast<std::size_t>(p)], ancho, 0, alto);
@@ -204,14 +202,15 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
             }
         }
     });
+    return origen;
 }
 
-void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY) {
-    RedibujarEnPartes(lienzo, dibujo, oX, oY, PartesRedibujo(lienzo, dibujo));
+Origen Redibujar(Lienzo& lienzo, const figuras& dibujo) {
+    return RedibujarEnPartes(lienzo, dibujo, PartesRedibujo(lienzo, dibujo));
 }
 
-void FilasCambiadas::Anadir(const Figura& figura, int oY) {
-    const std::int64_t y1 = static_cast<std::int64_t>(oY) - figura.FiguraPosYi;
+void FilasCambiadas::Anadir(const Figura& figura, const Origen& origen) {
+    const std::int64_t y1 = origen.PixelY(figura.FiguraPosYi);
     std::int64_t arriba = y1, abajo = y1;
     switch (figura.Tipo()) {
     case TipoFigura::Punto:
@@ -219,7 +218,7 @@ void FilasCambiadas::Anadir(const Figura& figura, int oY) {
         abajo = y1 + 1;
         break;
     case TipoFigura::Linia: {
-        const std::int64_t y2 = static_cast<std::int64_t>(oY) - figura.FiguraPosYf;
+        const std::int64_t y2 = origen.PixelY(figura.FiguraPosYf);
         arriba = std::min(y1, y2);
         abajo = std::max(y1, y2);
         break;
@@ -238,7 +237,7 @@ void FilasCambiadas::Anadir(const Figura& figura, int oY) {
     hasta_ = std::max(hasta_, abajo);
 }
 
-void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
                             const FilasCambiadas& filas, int partes) {
     if (filas.Vacias()) return;
     const int alto = lienzo.Alto(), ancho = lienzo.Ancho();
@@ -248,7 +247,7 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t 
     partes = std::clamp(partes, 1, PartesMaximas);
     // Each thread takes some of the rows and walks the whole list over them: the pixels are
     // those of one pass, with no buffer to lay over.
-    const int x = oX, y = oY;
+    const int x = origen.X(), y = origen.Y();
     EnHilos(partes, [&](int p) {
         Banda banda = lienzo.Filas(desde + (hasta - desde) * p / partes,
                                    desde + (hasta - desde) * (p + 1) / partes);
@@ -256,19 +255,15 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t 
     });
 }
 
-void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
                     const FilasCambiadas& filas) {
     const bool muchas = filas.Visibles(lienzo.Alto()) * lienzo.Ancho() >= PixelesParaHilos;
-    RedibujarFilasEnPartes(lienzo, dibujo, oX, oY, filas,
+    RedibujarFilasEnPartes(lienzo, dibujo, origen, filas,
                            muchas ? PartesRedibujo(lienzo, dibujo) : 1);
 }
 
-std::string TextoPosicion(double x, double y, std::int16_t oX, std::int16_t oY) {
-    // From the origin, not the exact half size: with an odd side the two differ by a half,
-    // and the readout would then show a number one off from where a press lands.
-    const double X = RedondearPar(x - oX);
-    const double Y = RedondearPar(oY - y);
-    return "( " + TextoNumero(X) + " , " + TextoNumero(Y) + " )";
+std::string TextoPosicion(double x, double y, const Origen& origen) {
+    return "( " + TextoNumero(origen.PuntoX(x)) + " , " + TextoNumero(origen.PuntoY(y)) + " )";
 }
 
 } // namespace trazalia

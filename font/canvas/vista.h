@@ -2,6 +2,7 @@
 //! World coordinates on the canvas: the origin, the axes, the full redraw and the readout.
 
 #include "canvas/lienzo.h"
+#include "canvas/origen.h"
 #include "shapes/figuras.h"
 
 #include <algorithm>
@@ -10,15 +11,14 @@
 
 namespace trazalia {
 
-//! Clears, recomputes the origin from the canvas size (halves to even), draws the two axes and
-//! then every shape of the drawing in list order.
-void Redibujar(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY);
+//! Clears, draws the two axes and then every shape of the drawing in list order, at the origin
+//! of this canvas size, which it returns.
+Origen Redibujar(Lienzo& lienzo, const figuras& dibujo);
 
 //! Redibujar with the drawing split into `partes` runs of consecutive shapes drawn on as many
 //! threads, each on a buffer of its own, then laid over each other in list order. The picture
 //! is the same for any count.
-void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, std::int16_t& oY,
-                       int partes);
+Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes);
 
 //! The parts Redibujar uses: one for drawings that set few pixels on this canvas, one per core
 //! (at most four) for big ones.
@@ -28,8 +28,8 @@ void RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t& oX, 
 //! them, before or after the change, may set a pixel.
 class FilasCambiadas {
 public:
-    //! Adds the rows where `figura` may set pixels when drawn with origin row oY.
-    void Anadir(const Figura& figura, int oY);
+    //! Adds the rows where `figura` may set pixels when drawn at `origen`.
+    void Anadir(const Figura& figura, const Origen& origen);
     [[nodiscard]] bool Vacias() const { return desde_ > hasta_; }
     //! First and last row, possibly off the canvas; only when not empty.
     [[nodiscard]] std::int64_t Desde() const { return desde_; }
@@ -47,20 +47,20 @@ private:
 };
 
 //! Repaints the rows in `filas` exactly as Redibujar would, given that the rest of the canvas
-//! already shows the drawing at origin (oX, oY), the origin of this canvas size. A change that
-//! touched few rows of a big drawing costs only those rows.
-void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+//! already shows the drawing at `origen`, the origin of this canvas size. A change that touched
+//! few rows of a big drawing costs only those rows.
+void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
                     const FilasCambiadas& filas);
 //! RedibujarFilas with the rows split among `partes` threads; the pixels are the same for any
 //! count.
-void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, std::int16_t oX, std::int16_t oY,
+void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
                             const FilasCambiadas& filas, int partes);
 
 //! Clears and draws the axes at the given origin; no shape.
-void LimpiarLienzo(Lienzo& lienzo, std::int16_t oX, std::int16_t oY);
+void LimpiarLienzo(Lienzo& lienzo, const Origen& origen);
 
 //! The pointer readout "( X , Y )" for canvas position (x, y): the world point that a press
 //! there gives, rounded as it is when it goes into a shape.
-[[nodiscard]] std::string TextoPosicion(double x, double y, std::int16_t oX, std::int16_t oY);
+[[nodiscard]] std::string TextoPosicion(double x, double y, const Origen& origen);
 
 } // namespace trazalia

@@ -53,7 +53,8 @@ public:
         if (m.Estado.paso == Centro) return DarCentro(m, Pulsado(m, px, py));
         if (m.Estado.paso != Radio || Perdido(m)) return;
         const Figura& c = *empezado_;
-        const double du = px - (m.oX + c.FiguraPosXi), dv = py - (m.oY - c.FiguraPosYi);
+        const Origen& o = m.Origen();
+        const double du = px - (o.X() + c.FiguraPosXi), dv = py - (o.Y() - c.FiguraPosYi);
         DarRadio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
     }
 

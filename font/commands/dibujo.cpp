@@ -42,7 +42,7 @@ void Motor::RecorrerHistorial(bool atras) {
     bool todo = false;
     const auto tocada = [&](const Figura* f) {
         if (f)
-            cambios_.Anadir(*f, oY);
+            cambios_.Anadir(*f, origen_);
         else
             todo = true;
     };
@@ -66,7 +66,7 @@ void Motor::AnadirFigura(FiguraPtr f) {
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
-    DibujarFigura(*f, lienzo, oX, oY);
+    DibujarFigura(*f, lienzo, origen_.X(), origen_.Y());
     ++revisiones_.lienzo;
 }
 
@@ -85,15 +85,15 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
     lienzoAlDia_ = false;
-    DibujarFigura(*f, lienzo, oX, oY);
+    DibujarFigura(*f, lienzo, origen_.X(), origen_.Y());
     ++revisiones_.lienzo;
 }
 
 void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
     CambioDibujo cambio{CambioDibujo::Clase::Cambiar, {}, {}, {}, {}, {}, {}};
     for (auto& [figura, valor] : nuevos) {
-        cambios_.Anadir(*figura, oY);
-        cambios_.Anadir(valor, oY);
+        cambios_.Anadir(*figura, origen_);
+        cambios_.Anadir(valor, origen_);
         cambio.objetos.push_back(figura);
         cambio.antes.push_back(*figura);
         cambio.despues.push_back(valor);
@@ -150,7 +150,7 @@ void Motor::DescartarFigura(const FiguraPtr& f) {
     Registrar({CambioDibujo::Clase::Quitar, {dibujo_.Count() + 1}, {f}, {*f}, {}, {}, {}});
     // A canvas out of date has not been redrawn since the shape was begun, so never showed it.
     if (!lienzoAlDia_) return;
-    cambios_.Anadir(*f, oY);
+    cambios_.Anadir(*f, origen_);
     Pedir(Repintado::Filas);
 }
 
@@ -165,7 +165,7 @@ void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
 
 void Motor::Seleccionar(const FiguraPtr& f) {
     f->FiguraColor = ColorSeleccion;
-    cambios_.Anadir(*f, oY);
+    cambios_.Anadir(*f, origen_);
     seleccion_.Add(f);
     ++revisiones_.seleccion;
     Pedir(Repintado::Filas);
@@ -175,14 +175,14 @@ void Motor::VaciarSeleccion() {
     if (seleccion_.Count() > 0) ++revisiones_.seleccion;
     for (const FiguraPtr& f : seleccion_) {
         f->FiguraColor = ColorBlanco;
-        cambios_.Anadir(*f, oY);
+        cambios_.Anadir(*f, origen_);
         Pedir(Repintado::Filas);
     }
     seleccion_.Vaciar();
 }
 
 void Motor::Redibujar() {
-    trazalia::Redibujar(lienzo, dibujo_, oX, oY);
+    origen_ = trazalia::Redibujar(lienzo, dibujo_);
     ++revisiones_.lienzo;
     lienzoAlDia_ = true;
     pendiente_ = Repintado::Ninguno;
@@ -199,7 +199,7 @@ void Motor::Repintar() {
     if (pendiente_ == Repintado::Todo || !lienzoAlDia_ ||
         cambios_.Visibles(lienzo.Alto()) * 2 > lienzo.Alto())
         return Redibujar();
-    RedibujarFilas(lienzo, dibujo_, oX, oY, cambios_);
+    RedibujarFilas(lienzo, dibujo_, origen_, cambios_);
     ++revisiones_.lienzo;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};

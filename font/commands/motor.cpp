@@ -120,7 +120,7 @@ void Motor::Enter(std::string_view linea) {
     if (terminado) return;
     const auto oido = Oir(EvTeclear{std::string(linea)});
     if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
-    const EntradaConsola e = ClasificarEntrada(linea, Estado, oX, oY);
+    const EntradaConsola e = ClasificarEntrada(linea, Estado, origen_.X(), origen_.Y());
     if (EsError(e.TipoEntrada)) {
         Rechazar(MensajeError(e.TipoEntrada));
         return;
@@ -149,7 +149,7 @@ void Motor::Release(double x, double y) {
 void Motor::Move(double x, double y) {
     if (terminado) return;
     const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
-    Lectura(TextoPosicion(x, y, oX, oY));
+    Lectura(TextoPosicion(x, y, origen_));
     if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
     FinEvento();

@@ -3,6 +3,7 @@
 //! and the one place where the drawing changes.
 
 #include "canvas/lienzo.h"
+#include "canvas/origen.h"
 #include "canvas/practica.h"
 #include "canvas/vista.h"
 #include "commands/cambio.h"
@@ -105,9 +106,11 @@ public:
     //! A typed value of a kind the state does not take.
     void ValorIncorrecto();
 
+    //! Where the world sits on the canvas, as the last full redraw put it.
+    [[nodiscard]] const trazalia::Origen& Origen() const { return origen_; }
     //! World position of a canvas pixel position, unrounded.
-    [[nodiscard]] double MundoX(double px) const { return px - oX; }
-    [[nodiscard]] double MundoY(double py) const { return oY - py; }
+    [[nodiscard]] double MundoX(double px) const { return origen_.MundoX(px); }
+    [[nodiscard]] double MundoY(double py) const { return origen_.MundoY(py); }
 
     //! True while `f` is the last shape of the drawing: a shape begun by a command is still
     //! there unless clear all, new drawing or load took it away.
@@ -196,6 +199,8 @@ private:
     figuras seleccion_;
     //! The drawing's changes in steps, with the file that each drawing belongs to.
     Historial historial_;
+    //! Set by each full redraw from the canvas size.
+    trazalia::Origen origen_;
 
 public:
     // ---- The state, owned here for the whole life of the program. The two lists are read
@@ -203,8 +208,6 @@ public:
     const figuras& ListaFiguras = dibujo_;
     const figuras& Seleccion = seleccion_;
     const EstadoComando& Estado = estado_;
-    std::int16_t oX = 0;
-    std::int16_t oY = 0;
 
     Consola consola;
     std::string status1; //!< status panel 1

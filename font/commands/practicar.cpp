@@ -40,7 +40,8 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
                         " está a medio hacer: no tiene pasos que practicar.");
         return false;
     }
-    auto empezada = Practica::Empezar(*figura, n, oX, oY, lienzo.Ancho(), lienzo.Alto(), valores);
+    const trazalia::Origen origen(origen_.X(), origen_.Y(), lienzo.Ancho(), lienzo.Alto());
+    auto empezada = Practica::Empezar(*figura, n, origen, valores);
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;

@@ -46,7 +46,7 @@ std::string SinAlgoritmo(int posicion, const Figura& figura, std::string_view cl
 } // namespace
 
 OrigenTraza Sesion::Origen() const {
-    return {motor.oX, motor.oY};
+    return {motor.Origen().X(), motor.Origen().Y()};
 }
 
 Sesion::Sesion(int ancho, int alto) {
@@ -65,8 +65,8 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     if (!figura) return error;
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
-        const Traza traza = trazalia::Trazar(*figura, motor.oX, motor.oY, motor.lienzo.Ancho(),
-                                             motor.lienzo.Alto());
+        const Traza traza = trazalia::Trazar(*figura, motor.Origen().X(), motor.Origen().Y(),
+                                             motor.lienzo.Ancho(), motor.lienzo.Alto());
         salida << TrazaJson(e.posicion, figura->FiguraTipo, traza) << '\n';
         return {};
     }

@@ -101,9 +101,9 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append(", ");
     AnadirMiembro(s, "encadenado", m.Encadenado() ? -1 : 0);
     s.append(", ");
-    AnadirMiembro(s, "oX", m.oX);
+    AnadirMiembro(s, "oX", m.Origen().X());
     s.append(", ");
-    AnadirMiembro(s, "oY", m.oY);
+    AnadirMiembro(s, "oY", m.Origen().Y());
     s.append(", ");
     AnadirMiembro(s, "width", m.lienzo.Ancho());
     s.append(", ");

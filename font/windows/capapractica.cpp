@@ -40,7 +40,9 @@ void CapaPractica::Actualizar(const Motor& motor) {
         return;
     }
     const Figura& figura = *motor.ListaFiguras.Item(n);
-    Clave clave{practica, figura, motor.oX, motor.oY, motor.lienzo.Ancho(), motor.lienzo.Alto()};
+    const Origen& origen = motor.Origen();
+    Clave clave{practica, figura,
+                Origen(origen.X(), origen.Y(), motor.lienzo.Ancho(), motor.lienzo.Alto())};
     if (clave_ != clave) {
         clave_ = std::move(clave);
         Tapar(motor, n);
@@ -55,7 +57,8 @@ void CapaPractica::Actualizar(const Motor& motor) {
 void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     const Lienzo& lienzo = motor.lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
-    traza_ = Trazar(figura, motor.oX, motor.oY, lienzo.Ancho(), lienzo.Alto());
+    const Origen& origen = motor.Origen();
+    traza_ = Trazar(figura, origen.X(), origen.Y(), lienzo.Ancho(), lienzo.Alto());
     tapados_.clear();
     // The shape's rows as the drawing without it paints them.
     figuras sin;
@@ -63,10 +66,10 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     for (std::int32_t i = 1; i <= motor.ListaFiguras.Count(); ++i)
         if (i != n) sin.Add(motor.ListaFiguras.Item(i));
     FilasCambiadas filas;
-    filas.Anadir(figura, motor.oY);
+    filas.Anadir(figura, origen);
     Lienzo debajo;
     debajo.Redimensionar(lienzo.Ancho(), lienzo.Alto());
-    RedibujarFilas(debajo, sin, motor.oX, motor.oY, filas);
+    RedibujarFilas(debajo, sin, origen, filas);
     // Each canvas pixel once, at the first step that sets it; a pixel that a later shape paints
     // over, or where the shape's colour is what lies under it anyway, needs no cover.
     std::vector<std::size_t> primero(lienzo.Pixeles().size(),

@@ -9,6 +9,7 @@
 //! shape, the origin or the canvas size changes; stepping only uncovers.
 
 #include "canvas/lienzo.h"
+#include "canvas/origen.h"
 #include "canvas/traza.h"
 #include "windows/capalienzo.h"
 
@@ -57,8 +58,7 @@ private:
     struct Clave {
         const Practica* practica = nullptr;
         Figura figura;
-        std::int16_t oX = 0, oY = 0;
-        int ancho = 0, alto = 0;
+        Origen origen;
         friend bool operator==(const Clave&, const Clave&) = default;
     };
     void Tapar(const Motor& motor, std::int32_t n);

@@ -265,6 +265,11 @@ void DockTraza::IrA(std::size_t paso) {
     reproductor_->IrA(paso);
 }
 
+trazalia::Origen DockTraza::OrigenActual() const {
+    const trazalia::Origen& origen = motor_.Origen();
+    return {origen.X(), origen.Y(), motor_.lienzo.Ancho(), motor_.lienzo.Alto()};
+}
+
 void DockTraza::Actualizar() {
     // A hidden dock catches up when it is shown.
     if (isHidden()) return;
@@ -284,8 +289,7 @@ void DockTraza::Actualizar() {
     const bool otra = posicion != posicion_;
     const bool cambiada = otra ||
                           (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
-                          motor_.oX != oX_ || motor_.oY != oY_ || motor_.lienzo.Ancho() != ancho_ ||
-                          motor_.lienzo.Alto() != alto_;
+                          OrigenActual() != origen_;
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
     practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);
@@ -307,13 +311,11 @@ void DockTraza::MostrarFigura(int posicion) {
 void DockTraza::Trazar(std::size_t paso) {
     const Figura antes = figura_;
     const int posicionAntes = posicion_;
-    oX_ = motor_.oX;
-    oY_ = motor_.oY;
-    ancho_ = motor_.lienzo.Ancho();
-    alto_ = motor_.lienzo.Alto();
+    origen_ = OrigenActual();
     if (posicion_ > 0) {
         figura_ = *motor_.ListaFiguras.Item(posicion_);
-        traza_ = std::make_shared<const Traza>(trazalia::Trazar(figura_, oX_, oY_, ancho_, alto_));
+        traza_ = std::make_shared<const Traza>(
+            trazalia::Trazar(figura_, origen_.X(), origen_.Y(), origen_.Ancho(), origen_.Alto()));
     } else {
         figura_ = {};
         traza_.reset();
@@ -384,7 +386,8 @@ void DockTraza::Centrar() {
     Lente::Rectangulo paso;
     if (const auto decision = porque_.Decision()) {
         const auto& elegido = decision->candidatos[decision->elegido];
-        if (elegido.x >= 0 && elegido.y >= 0 && elegido.x < ancho_ && elegido.y < alto_)
+        if (elegido.x >= 0 && elegido.y >= 0 && elegido.x < origen_.Ancho() &&
+            elegido.y < origen_.Alto())
             paso.Abarcar(static_cast<int>(elegido.x), static_cast<int>(elegido.y));
     }
     for (const PixelTraza& p : traza_->PixelesDe(PasoActual())) {

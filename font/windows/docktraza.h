@@ -8,6 +8,7 @@
 //! learner's own rasterisation of the shape checked by the engine (PartePractica). It only
 //! reads the engine; the practice's requests go to the window, which hands them to it.
 
+#include "canvas/origen.h"
 #include "canvas/traza_texto.h"
 #include "commands/motor.h"
 #include "windows/capaporque.h"
@@ -66,7 +67,7 @@ public:
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
     //! Where the world origin lay on the canvas the trace was made for: the table, the
     //! explanation and the CSV give world coordinates, which no change of the canvas moves.
-    [[nodiscard]] OrigenTraza Origen() const { return {oX_, oY_}; }
+    [[nodiscard]] OrigenTraza Origen() const { return {origen_.X(), origen_.Y()}; }
     //! Magnifies the canvas onto the shape, or onto its current step when the shape is too
     //! large to follow whole.
     void Centrar();
@@ -108,12 +109,15 @@ private:
     CapaPorque porque_;
     std::shared_ptr<const Traza> traza_;
 
+    //! The engine's origin with the size the canvas has now.
+    [[nodiscard]] trazalia::Origen OrigenActual() const;
+
     // What the trace shown was made from, to know when it is out of date.
     int posicion_ = 0;
     bool seguirUltima_ = true;
     Figura figura_;
-    std::int16_t oX_ = 0, oY_ = 0;
-    int ancho_ = -1, alto_ = -1;
+    //! The origin, with the size of the canvas the trace was made for; none at first.
+    trazalia::Origen origen_{0, 0, -1, -1};
 
     ModeloTraza* modelo_ = nullptr;
     ReproductorPasos* reproductor_ = nullptr;

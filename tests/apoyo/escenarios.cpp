@@ -14,8 +14,8 @@ using E = NumeroEstado;
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
     const auto arrastrar = [&m](int x1, int y1, int x2, int y2) {
-        m.Press(m.oX + x1, m.oY - y1);
-        m.Release(m.oX + x2, m.oY - y2);
+        m.Press(m.Origen().X() + x1, m.Origen().Y() - y1);
+        m.Release(m.Origen().X() + x2, m.Origen().Y() - y2);
     };
     switch (tipo) {
     case TipoFigura::Linia:
@@ -110,14 +110,14 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
     case E::EscVentana:
     case E::SimVentana:
     case E::RotVentana:
-        m.Press(m.oX - 60, m.oY - 70);
+        m.Press(m.Origen().X() - 60, m.Origen().Y() - 70);
         break;
     case E::ModPrimero:
         Ventana(m, escenario.seleccion);
         break;
     case E::ModSegundo:
         Ventana(m, escenario.seleccion);
-        m.Press(m.oX, m.oY);
+        m.Press(m.Origen().X(), m.Origen().Y());
         break;
     case E::TrasPrimero:
     case E::EscValores:
@@ -127,7 +127,7 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
         break;
     case E::TrasSegundo:
         Ventana(m, TipoFigura::Linia);
-        m.Press(m.oX, m.oY);
+        m.Press(m.Origen().X(), m.Origen().Y());
         break;
     case E::RotGrados:
         Ventana(m, TipoFigura::Linia);

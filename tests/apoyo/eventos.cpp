@@ -116,7 +116,7 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
         case 2:
         case 3:
             que = "press near the step's pixel";
-            m.Press(cerca(m.oX + c.x), cerca(m.oY - c.y));
+            m.Press(cerca(m.Origen().X() + c.x), cerca(m.Origen().Y() - c.y));
             break;
         case 4:
             que = "typed pixel";

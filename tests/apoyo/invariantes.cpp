@@ -67,7 +67,8 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (!m.motivo1.empty() && m.status1 != texto::ArchivoErroneo)
         return "a reason beside a status text that reports no error: " + m.status1;
     if (!EsLectura(m.status2)) return "status panel 2 is no readout: " + m.status2;
-    if (m.oX != RedondearPar(m.lienzo.Ancho() / 2.0) || m.oY != RedondearPar(m.lienzo.Alto() / 2.0))
+    if (m.Origen().X() != RedondearPar(m.lienzo.Ancho() / 2.0) ||
+        m.Origen().Y() != RedondearPar(m.lienzo.Alto() / 2.0))
         return "origin is not the canvas centre";
     if (m.lienzo.Pixeles().size() !=
         static_cast<std::size_t>(m.lienzo.Ancho()) * static_cast<std::size_t>(m.lienzo.Alto()))
@@ -76,8 +77,7 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (!m.LienzoAlDia()) return {};
     Lienzo entero;
     entero.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(entero, m.ListaFiguras, oX, oY);
+    Redibujar(entero, m.ListaFiguras);
     const auto visto = m.lienzo.Pixeles(), esperado = entero.Pixeles();
     if (!std::equal(visto.begin(), visto.end(), esperado.begin(), esperado.end()))
         return "the canvas differs from a redraw of the drawing";

@@ -21,8 +21,8 @@ figuras Dibujo(std::initializer_list<Figura> lista) {
 }
 
 TEST(FiguraMasCercana, SinFigurasQuePintenNoHayNinguna) {
-    EXPECT_EQ(FiguraMasCercana(figuras{}, 0, 0, 1, 1), 0);
-    EXPECT_EQ(FiguraMasCercana(Dibujo({FiguraDePrueba("x", 0, 0)}), 0, 0, 0, 0), 0);
+    EXPECT_EQ(FiguraMasCercana(figuras{}, Origen(0, 0, 0, 0), 1, 1), 0);
+    EXPECT_EQ(FiguraMasCercana(Dibujo({FiguraDePrueba("x", 0, 0)}), Origen(0, 0, 0, 0), 0, 0), 0);
 }
 
 TEST(FiguraMasCercana, PorLosPixelesNoPorElCentro) {
@@ -30,15 +30,16 @@ TEST(FiguraMasCercana, PorLosPixelesNoPorElCentro) {
     // from the centre is 5 from the circle's pixels and 34 from the point's.
     const figuras d = Dibujo({FiguraDePrueba("p", 0, 0), FiguraDePrueba("c", 0, 0, 0, 0, 40),
                               FiguraDePrueba("l", -50, 60, 50, 60)});
-    EXPECT_EQ(FiguraMasCercana(d, 100, 100, 135, 100), 2);
-    EXPECT_EQ(FiguraMasCercana(d, 100, 100, 103, 101), 1);
-    EXPECT_EQ(FiguraMasCercana(d, 100, 100, 130, 42), 3); // 2 rows under the line, at y = 40
+    EXPECT_EQ(FiguraMasCercana(d, Origen(100, 100, 0, 0), 135, 100), 2);
+    EXPECT_EQ(FiguraMasCercana(d, Origen(100, 100, 0, 0), 103, 101), 1);
+    EXPECT_EQ(FiguraMasCercana(d, Origen(100, 100, 0, 0), 130, 42),
+              3); // 2 rows under the line, at y = 40
 }
 
 TEST(FiguraMasCercana, EnEmpateGanaLaDeEncima) {
     const figuras d = Dibujo({FiguraDePrueba("l", 0, 0, 10, 0), FiguraDePrueba("l", 0, 0, 10, 0),
                               FiguraDePrueba("p", 50, 50)});
-    EXPECT_EQ(FiguraMasCercana(d, 0, 0, 5, 3), 2);
+    EXPECT_EQ(FiguraMasCercana(d, Origen(0, 0, 0, 0), 5, 3), 2);
 }
 
 TEST(FiguraMasCercana, ComoMidiendoCadaPixel) {
@@ -62,7 +63,7 @@ TEST(FiguraMasCercana, ComoMidiendoCadaPixel) {
                     esperada = i;
                 }
             }
-        ASSERT_EQ(FiguraMasCercana(d, 100, 100, px, py), esperada)
+        ASSERT_EQ(FiguraMasCercana(d, Origen(100, 100, 0, 0), px, py), esperada)
             << "case " << caso << " pointer (" << px << ", " << py << ")";
     }
 }

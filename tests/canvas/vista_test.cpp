@@ -64,10 +64,9 @@ class Origen : public ::testing::TestWithParam<CasoOrigen> {};
 TEST_P(Origen, MitadRedondeadaAPar) {
     Lienzo l;
     l.Redimensionar(GetParam().ancho, GetParam().alto);
-    std::int16_t oX = -1, oY = -1;
-    Redibujar(l, figuras{}, oX, oY);
-    EXPECT_EQ(oX, GetParam().oX);
-    EXPECT_EQ(oY, GetParam().oY);
+    const auto origen = Redibujar(l, figuras{});
+    EXPECT_EQ(origen.X(), GetParam().oX);
+    EXPECT_EQ(origen.Y(), GetParam().oY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanos, Origen,
@@ -80,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Tamanos, Origen,
 TEST(Redibujar, DibujoVacioSoloLosDosEjes) {
     Lienzo l;
     l.Redimensionar(800, 600);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, figuras{}, oX, oY);
+    Redibujar(l, figuras{});
     const std::uint32_t rojo = Lienzo::PixelDeColor(ColorEjes);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
@@ -94,8 +92,7 @@ TEST(Redibujar, MundoACanvas) {
     l.Redimensionar(800, 600);
     figuras dibujo;
     dibujo.Add(NuevaFigura("p", 10, 20));
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, dibujo, oX, oY);
+    Redibujar(l, dibujo);
     EXPECT_EQ(l.Pixel(410, 280), 0xFFFFFFFFu);
     EXPECT_EQ(l.Pixel(410, 279), 0xFFFFFFFFu);
     EXPECT_EQ(l.Pixel(410, 300), Lienzo::PixelDeColor(ColorEjes));
@@ -107,8 +104,7 @@ TEST(Redibujar, LaUltimaFormaQuedaEncima) {
     figuras dibujo;
     dibujo.Add(NuevaFigura("l", -10, 5, 10, 5, 0, ColorSeleccion));
     dibujo.Add(NuevaFigura("p", 0, 5));
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, dibujo, oX, oY);
+    Redibujar(l, dibujo);
     EXPECT_EQ(l.Pixel(20, 15), 0xFFFFFFFFu);
     EXPECT_EQ(l.Pixel(22, 15), Lienzo::PixelDeColor(ColorSeleccion));
     // Shapes go over the axes.
@@ -125,17 +121,15 @@ TEST(Redibujar, LienzosDegeneradosNoFallan) {
          std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {0, 5}, {5, 0}, {1, 300}}) {
         Lienzo l;
         l.Redimensionar(ancho, alto);
-        std::int16_t oX = 0, oY = 0;
-        Redibujar(l, dibujo, oX, oY);
-        RedibujarEnPartes(l, dibujo, oX, oY, 4);
-        LimpiarLienzo(l, oX, oY);
+        const auto origen = Redibujar(l, dibujo);
+        RedibujarEnPartes(l, dibujo, 4);
+        LimpiarLienzo(l, origen);
     }
     Lienzo uno;
     uno.Redimensionar(1, 1);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(uno, figuras{}, oX, oY);
+    Redibujar(uno, figuras{});
     EXPECT_EQ(uno.Pixel(0, 0), Lienzo::PixelDeColor(ColorEjes));
-    Redibujar(uno, dibujo, oX, oY);
+    Redibujar(uno, dibujo);
     EXPECT_EQ(uno.Pixel(0, 0), 0xFFFFFFFFu);
 }
 
@@ -144,10 +138,9 @@ TEST(LimpiarLienzo, EjesEnElOrigenDadoYNingunaForma) {
     l.Redimensionar(30, 20);
     figuras dibujo;
     dibujo.Add(NuevaFigura("c", 0, 0, 0, 0, 6));
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, dibujo, oX, oY);
+    const auto origen = Redibujar(l, dibujo);
     l.Redimensionar(31, 21); // the origin of the last redraw stays (15, 10)
-    LimpiarLienzo(l, oX, oY);
+    LimpiarLienzo(l, origen);
     const std::uint32_t rojo = Lienzo::PixelDeColor(ColorEjes);
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 31; ++x)
@@ -167,9 +160,8 @@ TEST_P(Lectura, DesdeElOrigenDelLienzo) {
     const CasoLectura& c = GetParam();
     Lienzo l;
     l.Redimensionar(c.ancho, c.alto);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, figuras{}, oX, oY);
-    EXPECT_EQ(TextoPosicion(c.x, c.y, oX, oY), c.texto);
+    const auto origen = Redibujar(l, figuras{});
+    EXPECT_EQ(TextoPosicion(c.x, c.y, origen), c.texto);
 }
 
 // Width 935 puts the origin at column 468, height 601 at row 300 (halves to even).
@@ -202,8 +194,7 @@ TEST(Dorada, DibujoMixtoPequeno) {
     dibujo.Add(NuevaFigura("P", 0, 0));
     Lienzo l;
     l.Redimensionar(33, 21);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(l, dibujo, oX, oY);
+    Redibujar(l, dibujo);
     const std::vector<std::string> esperado{
         "................r..............##", "................r...............#",
         "................r................", "....#...........r...#####........",
@@ -250,18 +241,15 @@ TEST(Partes, CualquierNumeroDePartesDaElMismoDibujo) {
         Lienzo serie, partes;
         serie.Redimensionar(ancho, alto);
         partes.Redimensionar(ancho, alto);
-        std::int16_t oX = 0, oY = 0;
-        RedibujarEnPartes(serie, dibujo, oX, oY, 1);
+        const auto origen = RedibujarEnPartes(serie, dibujo, 1);
         for (const int n : {2, 3, 4, 7}) {
-            std::int16_t pX = 0, pY = 0;
-            RedibujarEnPartes(partes, dibujo, pX, pY, n);
-            EXPECT_EQ(pX, oX);
-            EXPECT_EQ(pY, oY);
+            const auto origenPartes = RedibujarEnPartes(partes, dibujo, n);
+            EXPECT_EQ(origenPartes.X(), origen.X());
+            EXPECT_EQ(origenPartes.Y(), origen.Y());
             ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "")
                 << ancho << "x" << alto << " in " << n << " parts";
         }
-        std::int16_t rX = 0, rY = 0;
-        Redibujar(partes, dibujo, rX, rY);
+        Redibujar(partes, dibujo);
         ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "");
     }
 }
@@ -271,9 +259,8 @@ TEST(Partes, MenosFigurasQuePartes) {
     Lienzo serie, partes;
     serie.Redimensionar(90, 60);
     partes.Redimensionar(90, 60);
-    std::int16_t oX = 0, oY = 0;
-    RedibujarEnPartes(serie, dibujo, oX, oY, 1);
-    RedibujarEnPartes(partes, dibujo, oX, oY, 4);
+    RedibujarEnPartes(serie, dibujo, 1);
+    RedibujarEnPartes(partes, dibujo, 4);
     EXPECT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), 90), "");
 }
 
@@ -281,13 +268,12 @@ TEST(Partes, LosBorradoresSiguenAlLienzoAlCambiarDeTamano) {
     // The spare buffers keep whatever the last redraw left; a new size must not show it.
     const figuras dibujo = DibujoAlAzar(31337, 2500);
     Lienzo partes, serie;
-    std::int16_t oX = 0, oY = 0;
     for (const auto& [ancho, alto] :
          std::vector<std::pair<int, int>>{{300, 200}, {301, 150}, {120, 400}, {300, 200}}) {
         partes.Redimensionar(ancho, alto);
         serie.Redimensionar(ancho, alto);
-        RedibujarEnPartes(partes, dibujo, oX, oY, 3);
-        RedibujarEnPartes(serie, dibujo, oX, oY, 1);
+        RedibujarEnPartes(partes, dibujo, 3);
+        RedibujarEnPartes(serie, dibujo, 1);
         ASSERT_EQ(prueba::DiferenciaPixeles(partes.Pixeles(), serie.Pixeles(), ancho), "")
             << ancho << "x" << alto;
     }
@@ -307,13 +293,12 @@ TEST(Partes, RedibujarIgualAlDibujoPlano) {
                                uniforme(0, 1) ? ColorBlanco : ColorSeleccion));
     Lienzo l;
     l.Redimensionar(1280, 720);
-    std::int16_t oX = 0, oY = 0;
-    RedibujarEnPartes(l, dibujo, oX, oY, 2);
+    const auto origen = RedibujarEnPartes(l, dibujo, 2);
     prueba::LienzoPlano plano(1280, 720);
-    prueba::LineaPlana(plano, oX, 0, oX, 720, ColorEjes);
-    prueba::LineaPlana(plano, 0, oY, 1280, oY, ColorEjes);
+    prueba::LineaPlana(plano, origen.X(), 0, origen.X(), 720, ColorEjes);
+    prueba::LineaPlana(plano, 0, origen.Y(), 1280, origen.Y(), ColorEjes);
     for (const FiguraPtr& f : dibujo)
-        prueba::FiguraPlana(plano, *f, oX, oY);
+        prueba::FiguraPlana(plano, *f, origen.X(), origen.Y());
     EXPECT_EQ(prueba::DiferenciaPixeles(l.Pixeles(), plano.pixeles, 1280), "");
 }
 
@@ -369,19 +354,17 @@ TEST_P(Filas, RepintarLasFilasTocadasIgualaAlRedibujoEntero) {
         Lienzo visto, entero;
         visto.Redimensionar(ancho, alto);
         entero.Redimensionar(ancho, alto);
-        std::int16_t oX = 0, oY = 0;
-        Redibujar(visto, dibujo, oX, oY);
+        const auto origen = Redibujar(visto, dibujo);
         // One shape at a time, so that the rows of one change are all that is repainted.
         for (const int i : caso.figuras) {
             if (i > dibujo.Count()) continue;
             Figura& f = *dibujo.Item(i);
             FilasCambiadas filas;
-            filas.Anadir(f, oY);
+            filas.Anadir(f, origen);
             caso.cambio(f);
-            filas.Anadir(f, oY);
-            RedibujarFilasEnPartes(visto, dibujo, oX, oY, filas, partes);
-            std::int16_t eX = 0, eY = 0;
-            Redibujar(entero, dibujo, eX, eY);
+            filas.Anadir(f, origen);
+            RedibujarFilasEnPartes(visto, dibujo, origen, filas, partes);
+            Redibujar(entero, dibujo);
             ASSERT_EQ(prueba::DiferenciaPixeles(visto.Pixeles(), entero.Pixeles(), ancho), "")
                 << ancho << "x" << alto << " in " << partes << " parts, shape " << i;
         }
@@ -428,22 +411,24 @@ TEST(Filas, UnCirculoDeRadioNegativoQueSeMueve) {
     Lienzo visto, entero;
     visto.Redimensionar(120, 160);
     entero.Redimensionar(120, 160);
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(visto, dibujo, oX, oY);
+    const auto origen = Redibujar(visto, dibujo);
     FilasCambiadas filas;
-    filas.Anadir(*c, oY);
+    filas.Anadir(*c, origen);
     c->FiguraPosYi = 60;
-    filas.Anadir(*c, oY);
-    RedibujarFilas(visto, dibujo, oX, oY, filas);
-    Redibujar(entero, dibujo, oX, oY);
+    filas.Anadir(*c, origen);
+    RedibujarFilas(visto, dibujo, origen, filas);
+    Redibujar(entero, dibujo);
     EXPECT_EQ(prueba::DiferenciaPixeles(visto.Pixeles(), entero.Pixeles(), 120), "");
 }
+
+//! An origin with its row at 50.
+constexpr trazalia::Origen EnLaFila50{0, 50, 100, 100};
 
 TEST(Filas, FilasDeCadaTipo) {
     // Canvas rows where each kind may set pixels, with the origin row at 50.
     const auto filas = [](const FiguraPtr& f) {
         FilasCambiadas c;
-        c.Anadir(*f, 50);
+        c.Anadir(*f, EnLaFila50);
         return c.Vacias() ? std::pair<std::int64_t, std::int64_t>{1, 0}
                           : std::pair{c.Desde(), c.Hasta()};
     };
@@ -460,13 +445,13 @@ TEST(Filas, FilasDeCadaTipo) {
 TEST(Filas, FilasVisibles) {
     FilasCambiadas c;
     EXPECT_EQ(c.Visibles(100), 0);
-    c.Anadir(*NuevaFigura("p", 0, 0), 50); // rows 49 to 51
+    c.Anadir(*NuevaFigura("p", 0, 0), EnLaFila50); // rows 49 to 51
     EXPECT_EQ(c.Visibles(100), 3);
     EXPECT_EQ(c.Visibles(50), 1);
-    c.Anadir(*NuevaFigura("p", 0, 30000), 50); // far above: rows from -29951 on
+    c.Anadir(*NuevaFigura("p", 0, 30000), EnLaFila50); // far above: rows from -29951 on
     EXPECT_EQ(c.Visibles(100), 52);
     FilasCambiadas debajo;
-    debajo.Anadir(*NuevaFigura("l", 0, -500, 0, -600), 50);
+    debajo.Anadir(*NuevaFigura("l", 0, -500, 0, -600), EnLaFila50);
     EXPECT_EQ(debajo.Visibles(100), 0);
 }
 

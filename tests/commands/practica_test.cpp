@@ -59,7 +59,7 @@ protected:
         m.Esc();
     }
     //! A click on the canvas at world pixel p.
-    void Click(Px p) { m.Press(m.oX + p.x, m.oY - p.y); }
+    void Click(Px p) { m.Press(m.Origen().X() + p.x, m.Origen().Y() - p.y); }
     void Valor(int v) { m.Enter(std::to_string(v)); }
     const Practica& P() const { return *m.UltimaPractica(); }
     std::string Log() const { return m.consola.Texto(); }
@@ -575,7 +575,7 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
             case 1: {
                 const PixelMundo c = correctos[static_cast<std::size_t>(
                     entre(0, static_cast<int>(correctos.size()) - 1))];
-                m.Press(m.oX + c.x + entre(-1, 1), m.oY - c.y + entre(-1, 1));
+                m.Press(m.Origen().X() + c.x + entre(-1, 1), m.Origen().Y() - c.y + entre(-1, 1));
                 break;
             }
             case 2:

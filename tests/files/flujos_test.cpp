@@ -91,8 +91,7 @@ protected:
     std::vector<std::uint32_t> Pintado(const figuras& dibujo) const {
         Lienzo l;
         l.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
-        std::int16_t oX = 0, oY = 0;
-        Redibujar(l, dibujo, oX, oY);
+        Redibujar(l, dibujo);
         return {l.Pixeles().begin(), l.Pixeles().end()};
     }
     std::vector<std::uint32_t> Pixeles() const {
@@ -107,8 +106,9 @@ protected:
     //! A translation with the line selected, waiting for the displacement.
     void TraslacionConSeleccion() {
         m.Menu(ItemMenu::MNTraslacion);
-        m.Press(m.oX - 35, m.oY - 35);   // world (-35, 35)
-        m.Release(m.oX + 45, m.oY - 15); // world (45, 15): only the line is inside
+        m.Press(m.Origen().X() - 35, m.Origen().Y() - 35); // world (-35, 35)
+        m.Release(m.Origen().X() + 45,
+                  m.Origen().Y() - 15); // world (45, 15): only the line is inside
         ASSERT_EQ(m.Estado, E::TrasPrimero);
         ASSERT_EQ(m.Seleccion.Count(), 1);
         ASSERT_EQ(m.Seleccion.Item(1), m.ListaFiguras.Item(2));
@@ -449,7 +449,7 @@ TEST_F(Documento, ClearAllWhileACircleWaitsThenInputFailsNothing) {
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(m.Estado, E::CircRadio);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    m.Press(m.oX + 20, m.oY);
+    m.Press(m.Origen().X() + 20, m.Origen().Y());
     m.Enter("7");
     m.Esc();
     EXPECT_EQ(m.Estado, E::Reposo);

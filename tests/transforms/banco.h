@@ -38,8 +38,8 @@ protected:
     FiguraPtr Circulo(int x, int y, int r) { return Nueva("c", x, y, 0, 0, r); }
 
     // ---- Events, positions in world coordinates.
-    double Px(double x) const { return m.oX + x; }
-    double Py(double y) const { return m.oY - y; }
+    double Px(double x) const { return m.Origen().X() + x; }
+    double Py(double y) const { return m.Origen().Y() - y; }
     void Elegir(ItemMenu item) {
         m.Menu(item);
         Comprobar();
@@ -115,7 +115,9 @@ protected:
     }
     bool Redibujado() const { return m.lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca); }
     //! The colour shown at world point (x, y).
-    std::uint32_t PixelEn(int x, int y) const { return m.lienzo.Pixel(m.oX + x, m.oY - y); }
+    std::uint32_t PixelEn(int x, int y) const {
+        return m.lienzo.Pixel(m.Origen().X() + x, m.Origen().Y() - y);
+    }
 
     std::int16_t Estado() const { return Numero(m.Estado); }
     std::vector<Figura*> Seleccionadas() const {

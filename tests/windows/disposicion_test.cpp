@@ -36,11 +36,11 @@ TEST_P(Disposicion, CanvasFollowsTheWindowLogAndInputStandUnderIt) {
     // The engine draws on a canvas of the widget's size, with the origin at its centre.
     EXPECT_EQ(motor().lienzo.Ancho(), lienzo.width());
     EXPECT_EQ(motor().lienzo.Alto(), lienzo.height());
-    EXPECT_EQ(motor().oX, RedondearPar(lienzo.width() / 2.0));
-    EXPECT_EQ(motor().oY, RedondearPar(lienzo.height() / 2.0));
+    EXPECT_EQ(motor().Origen().X(), RedondearPar(lienzo.width() / 2.0));
+    EXPECT_EQ(motor().Origen().Y(), RedondearPar(lienzo.height() / 2.0));
     const QImage pantalla = Lienzo()->grab().toImage();
-    EXPECT_EQ(pantalla.pixel(motor().oX, 1), Rojo);
-    EXPECT_EQ(pantalla.pixel(1, motor().oY), Rojo);
+    EXPECT_EQ(pantalla.pixel(motor().Origen().X(), 1), Rojo);
+    EXPECT_EQ(pantalla.pixel(1, motor().Origen().Y()), Rojo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanyos, Disposicion,
@@ -54,8 +54,8 @@ TEST_F(VentanaMain, EngineKnowsTheCanvasBeforeTheWindowIsShown) {
     ASSERT_FALSE(ventana->isVisible());
     EXPECT_GT(motor().lienzo.Ancho(), 0);
     EXPECT_GT(motor().lienzo.Alto(), 0);
-    EXPECT_EQ(motor().oX, RedondearPar(motor().lienzo.Ancho() / 2.0));
-    EXPECT_EQ(motor().oY, RedondearPar(motor().lienzo.Alto() / 2.0));
+    EXPECT_EQ(motor().Origen().X(), RedondearPar(motor().lienzo.Ancho() / 2.0));
+    EXPECT_EQ(motor().Origen().Y(), RedondearPar(motor().lienzo.Alto() / 2.0));
     EXPECT_TRUE(ventana->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(ventana->windowTitle(), "Trazalia");
     EXPECT_FALSE(ventana->windowIcon().isNull());
@@ -77,15 +77,17 @@ TEST_F(VentanaMain, AnEmptyCanvasAndBackAgain) {
     ventana->resize(800, 600);
     Procesar();
     EXPECT_EQ(motor().lienzo.Alto(), Lienzo()->height());
-    EXPECT_EQ(motor().oY, RedondearPar(Lienzo()->height() / 2.0));
-    EXPECT_EQ(Lienzo()->grab().toImage().pixel(motor().oX + 10, motor().oY - 20), 0xFFFFFFFFu);
+    EXPECT_EQ(motor().Origen().Y(), RedondearPar(Lienzo()->height() / 2.0));
+    EXPECT_EQ(
+        Lienzo()->grab().toImage().pixel(motor().Origen().X() + 10, motor().Origen().Y() - 20),
+        0xFFFFFFFFu);
 }
 
 //! Mouse events as the platform delivers them to the window, so Qt picks the receiver itself.
 class RatonEnVentana : public VentanaMain {
 protected:
     QPoint EnVentana(QPoint enLienzo) { return Lienzo()->mapTo(ventana.get(), enLienzo); }
-    QPoint Pixel(int x, int y) { return {motor().oX + x, motor().oY - y}; }
+    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
     QWindow* W() { return ventana->windowHandle(); }
 };
 

@@ -171,7 +171,7 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
 
     // Through the lens: the click lands on the square of the point's right pixel.
     Vista()->Ampliar(4);
-    const QPoint punto(motor().oX - 100 + 1, motor().oY);
+    const QPoint punto(motor().Origen().X() - 100 + 1, motor().Origen().Y());
     Vista()->Desplazar(punto.x() * 4 - 200, punto.y() * 4 - 100);
     Procesar();
     Pulsar("TrazaElegir");
@@ -245,7 +245,7 @@ TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {
     Procesar();
     const int m = Vista()->lente().Aumento();
     ASSERT_GE(m, 8);
-    const std::int64_t cx = motor().oX, cy = motor().oY;
+    const std::int64_t cx = motor().Origen().X(), cy = motor().Origen().Y();
     const QImage imagen = Lienzo()->grab().toImage();
     const auto centro = [&](std::int64_t x, std::int64_t y) {
         return QColor(imagen.pixel(Cuadro(x, y) + QPoint(m / 2, m / 2)));
@@ -297,11 +297,11 @@ TEST_F(Traza, LaTablaDaCoordenadasDelMundoQueNoCambianConLaVentana) {
         << Explicacion().toStdString();
 
     // Another size of the window moves the origin on the canvas, and nothing in the table.
-    const int oX = motor().oX, oY = motor().oY;
+    const int oX = motor().Origen().X(), oY = motor().Origen().Y();
     ventana->resize(ventana->size() - QSize(180, 120));
     Procesar();
-    ASSERT_NE(motor().oX, oX);
-    ASSERT_NE(motor().oY, oY);
+    ASSERT_NE(motor().Origen().X(), oX);
+    ASSERT_NE(motor().Origen().Y(), oY);
     EXPECT_EQ(leer(), antes);
     // Nor does closing the dock and opening it again, which widens the canvas and narrows it.
     Accion("MNTraza")->trigger();

@@ -41,7 +41,7 @@ protected:
     QWindow* W() { return ventana->windowHandle(); }
     QPoint EnVentana(QPoint enPanel) { return Lienzo()->mapTo(ventana.get(), enPanel); }
     //! The canvas pixel of a world point.
-    QPoint Pixel(int x, int y) { return {motor().oX + x, motor().oY - y}; }
+    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
     //! Where the square of a canvas pixel starts in the panel.
     QPoint Cuadro(QPoint pixel) {
         return {static_cast<int>(L().VistaX(pixel.x())), static_cast<int>(L().VistaY(pixel.y()))};
@@ -120,9 +120,9 @@ TEST_F(Lupa, AZoomByKeyUpdatesTheReadoutUnderAStillPointer) {
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAlejar", "MNTamanoReal"}) {
         SCOPED_TRACE(item);
         Accion(item)->trigger();
-        EXPECT_EQ(Panel(2).toStdString(),
-                  TextoPosicion(L().LienzoX(enPanel.x()), L().LienzoY(enPanel.y()), motor().oX,
-                                motor().oY));
+        EXPECT_EQ(
+            Panel(2).toStdString(),
+            TextoPosicion(L().LienzoX(enPanel.x()), L().LienzoY(enPanel.y()), motor().Origen()));
     }
     // A pointer outside the panel leaves the readout as it was.
     Lienzo()->setAttribute(Qt::WA_UnderMouse, false);
@@ -139,7 +139,7 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
     const std::string log = motor().consola.Texto();
     const QString estado = Panel(1);
     const int ancho = motor().lienzo.Ancho(), alto = motor().lienzo.Alto();
-    const auto oX = motor().oX, oY = motor().oY;
+    const auto oX = motor().Origen().X(), oY = motor().Origen().Y();
     const std::vector<std::uint32_t> antes(motor().lienzo.Pixeles().begin(),
                                            motor().lienzo.Pixeles().end());
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAcercar", "MNAcercar", "MNCuadricula",
@@ -150,8 +150,8 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
         // The canvas keeps its size, its origin and its pixels; the command goes on.
         EXPECT_EQ(motor().lienzo.Ancho(), ancho);
         EXPECT_EQ(motor().lienzo.Alto(), alto);
-        EXPECT_EQ(motor().oX, oX);
-        EXPECT_EQ(motor().oY, oY);
+        EXPECT_EQ(motor().Origen().X(), oX);
+        EXPECT_EQ(motor().Origen().Y(), oY);
         EXPECT_EQ(Estado(), 31);
         EXPECT_EQ(motor().consola.Texto(), log);
         EXPECT_EQ(Panel(1), estado);
@@ -257,12 +257,12 @@ TEST_F(Lupa, ADragThatLeavesThePanelEndsWhereTheLensCarriesIt) {
     const QPoint fuera = log->mapTo(ventana.get(), QPoint(log->width() / 2, log->height() / 2));
     const QPoint enPanel = Lienzo()->mapFrom(ventana.get(), fuera);
     ASSERT_GT(enPanel.y(), L().AltoVista());
-    const int xFin = static_cast<int>(L().LienzoX(enPanel.x())) - motor().oX;
-    const int yFin = motor().oY - static_cast<int>(L().LienzoY(enPanel.y()));
+    const int xFin = static_cast<int>(L().LienzoX(enPanel.x())) - motor().Origen().X();
+    const int yFin = motor().Origen().Y() - static_cast<int>(L().LienzoY(enPanel.y()));
     ASSERT_GT(xFin, 5);
     ASSERT_LT(yFin, -5);
     // Just inside the far corner, out of sight below the view; and on its edge, outside.
-    ASSERT_GE(L().VistaY(motor().oY - (yFin + 1)), L().AltoVista());
+    ASSERT_GE(L().VistaY(motor().Origen().Y() - (yFin + 1)), L().AltoVista());
     Accion("MNPunto")->trigger();
     Teclear(QStringLiteral("%1,%2").arg(xFin - 1).arg(yFin + 1));
     Teclear(QStringLiteral("%1,%2").arg(xFin).arg(yFin + 1));
@@ -318,9 +318,9 @@ TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
     }
     EXPECT_EQ(vistos.join(QLatin1Char('|')), "200 %|400 %|800 %|1600 %|3200 %|6400 %");
     // The readout names the world point of that pixel.
-    EXPECT_EQ(
-        Panel(2),
-        QStringLiteral("( %1 , %2 )").arg(antes.x() - motor().oX).arg(motor().oY - antes.y()));
+    EXPECT_EQ(Panel(2), QStringLiteral("( %1 , %2 )")
+                            .arg(antes.x() - motor().Origen().X())
+                            .arg(motor().Origen().Y() - antes.y()));
     // Half notches add up to one step.
     Rueda(puntero, {0, -60}, Qt::ControlModifier);
     EXPECT_EQ(Panel(3), "6400 %");
@@ -383,8 +383,8 @@ TEST_F(Lupa, ResizingKeepsTheWorldPointAtTheCentre) {
     Vista()->Desplazar(pixel.x() * 16 + 8 - L().AnchoVista() / 2,
                        pixel.y() * 16 + 8 - L().AltoVista() / 2);
     const auto mundoEnCentro = [&] {
-        return QPointF(std::floor(L().CentroX()) - motor().oX,
-                       motor().oY - std::floor(L().CentroY()));
+        return QPointF(std::floor(L().CentroX()) - motor().Origen().X(),
+                       motor().Origen().Y() - std::floor(L().CentroY()));
     };
     ASSERT_EQ(mundoEnCentro(), QPointF(37, -21));
     for (QSize tamanyo : {QSize(700, 500), QSize(1201, 873), QSize(936, 640)}) {

@@ -32,7 +32,8 @@ protected:
     void Pulsar(const char* boton) { Hijo<QAbstractButton>(boton)->click(); }
     //! The canvas pixel of world pixel (x, y).
     QPoint EnLienzo(std::int64_t x, std::int64_t y) {
-        return {static_cast<int>(motor().oX + x), static_cast<int>(motor().oY - y)};
+        return {static_cast<int>(motor().Origen().X() + x),
+                static_cast<int>(motor().Origen().Y() - y)};
     }
     //! Where the square of canvas pixel p starts in the panel.
     QPoint Cuadro(QPoint p) {
@@ -213,14 +214,14 @@ TEST_F(Porque, CompararConMuestraLasMedidasYLosPixelesEncima) {
                                              motor().lienzo.Pixeles().end());
     const QImage sola = Foto();
 
-    const int oX = motor().oX, oY = motor().oY;
+    const int oX = motor().Origen().X(), oY = motor().Origen().Y();
     const QSize tamanyo = Vista()->size();
     Opciones()->setCurrentIndex(Opciones()->findData("wu"));
     Procesar();
     // The dock keeps its size, and so does the window: the canvas and its origin stay.
     ASSERT_EQ(Vista()->size(), tamanyo);
-    ASSERT_EQ(motor().oX, oX);
-    ASSERT_EQ(motor().oY, oY);
+    ASSERT_EQ(motor().Origen().X(), oX);
+    ASSERT_EQ(motor().Origen().Y(), oY);
     const auto& datos = Dock()->Comparacion().Datos();
     ASSERT_NE(datos, nullptr);
     // The numbers are the engine's comparison of the two walks, as the driver gives it.

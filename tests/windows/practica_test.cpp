@@ -45,7 +45,7 @@ protected:
         Procesar();
         ASSERT_EQ(Vista()->lente().Aumento(), 16);
     }
-    QPoint EnLienzo(Px p) { return {motor().oX + p.x, motor().oY - p.y}; }
+    QPoint EnLienzo(Px p) { return {motor().Origen().X() + p.x, motor().Origen().Y() - p.y}; }
     //! Where the square of world pixel p starts in the panel.
     QPoint Cuadro(Px p) {
         const QPoint c = EnLienzo(p);
@@ -253,8 +253,7 @@ TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
     // it around the circle as it is.
     trazalia::Lienzo redibujado;
     redibujado.Redimensionar(motor().lienzo.Ancho(), motor().lienzo.Alto());
-    std::int16_t oX = 0, oY = 0;
-    Redibujar(redibujado, motor().ListaFiguras, oX, oY);
+    Redibujar(redibujado, motor().ListaFiguras);
     EXPECT_TRUE(std::ranges::equal(redibujado.Pixeles(), motor().lienzo.Pixeles()));
     const QImage foto = Foto();
     for (int y = -12; y <= 12; ++y)

@@ -17,7 +17,7 @@ namespace {
 class Previa : public VentanaMain {
 protected:
     QPoint EnVentana(QPoint enLienzo) { return Lienzo()->mapTo(ventana.get(), enLienzo); }
-    QPoint Pixel(int x, int y) { return {motor().oX + x, motor().oY - y}; }
+    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
     QWindow* W() { return ventana->windowHandle(); }
     void Mover(QPoint p) {
         QTest::mouseMove(W(), EnVentana(p));

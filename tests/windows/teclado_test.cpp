@@ -73,7 +73,9 @@ TEST_F(VentanaMain, EnterHandsTheLineToTheEngineAndEmptiesTheInput) {
     EXPECT_TRUE(
         Log()->toPlainText().contains("Selecciona punto o introduce coordenadas: -> (10,20)"));
     // The point is on the screen at once: world (10, 20) is canvas pixel (oX + 10, oY - 20).
-    EXPECT_EQ(Lienzo()->grab().toImage().pixel(motor().oX + 10, motor().oY - 20), 0xFFFFFFFFu);
+    EXPECT_EQ(
+        Lienzo()->grab().toImage().pixel(motor().Origen().X() + 10, motor().Origen().Y() - 20),
+        0xFFFFFFFFu);
 }
 
 TEST_F(VentanaMain, EnterWithAWrongLineAnswersInTheLogAndEmptiesTheInput) {
