@@ -149,14 +149,10 @@ QLayout* DockTraza::CrearFilaVista(QWidget* contenido) {
 }
 
 QLayout* DockTraza::CrearFilaGuardar(QWidget* contenido) {
-    auto* fila = new QHBoxLayout;
-    guardar_ = new QPushButton(T("&Guardar tabla..."), contenido);
-    guardar_->setObjectName(T("TrazaGuardar"));
-    aviso_ = new QLabel(contenido);
-    aviso_->setObjectName(T("TrazaAviso"));
-    fila->addWidget(guardar_);
-    fila->addWidget(aviso_, 1);
-    return fila;
+    const FilaGuardar fila = NuevaFilaGuardar(contenido, T("&Guardar tabla..."), T("Traza"));
+    guardar_ = fila.boton;
+    aviso_ = fila.aviso;
+    return fila.fila;
 }
 
 void DockTraza::Conectar() {

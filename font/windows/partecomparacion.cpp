@@ -160,19 +160,16 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     PrepararTablaPasos(*tabla_);
     tabla_->setMinimumHeight(AltoTabla);
     reproductor_ = new ReproductorPasos(detalle_, T("Comparar"));
-    auto* filaGuardar = new QHBoxLayout;
-    guardar_ = new QPushButton(T("Guardar &tabla de la comparación..."), detalle_);
-    guardar_->setObjectName(T("CompararGuardar"));
-    aviso_ = new QLabel(detalle_);
-    aviso_->setObjectName(T("CompararAviso"));
-    filaGuardar->addWidget(guardar_);
-    filaGuardar->addWidget(aviso_, 1);
+    const FilaGuardar filaGuardar =
+        NuevaFilaGuardar(detalle_, T("Guardar &tabla de la comparación..."), T("Comparar"));
+    guardar_ = filaGuardar.boton;
+    aviso_ = filaGuardar.aviso;
     for (QWidget* w : {static_cast<QWidget*>(leyenda_), static_cast<QWidget*>(medidas_),
                        static_cast<QWidget*>(nota_)})
         cuerpo->addWidget(w);
     cuerpo->addWidget(tabla_, 1);
     cuerpo->addWidget(reproductor_);
-    cuerpo->addLayout(filaGuardar);
+    cuerpo->addLayout(filaGuardar.fila);
     desplazable_->setWidget(detalle_);
     columna->addWidget(desplazable_, 1);
     desplazable_->hide();

@@ -1,7 +1,10 @@
 #include "windows/tablapasos.h"
 
 #include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 namespace trazalia {
@@ -20,6 +23,15 @@ void PrepararTablaPasos(QTableView& tabla) {
     tabla.horizontalHeader()->setStretchLastSection(true);
     tabla.horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
     tabla.setWordWrap(false);
+}
+
+FilaGuardar NuevaFilaGuardar(QWidget* duenyo, const QString& texto, const QString& prefijo) {
+    FilaGuardar f{new QHBoxLayout, new QPushButton(texto, duenyo), new QLabel(duenyo)};
+    f.boton->setObjectName(prefijo + QStringLiteral("Guardar"));
+    f.aviso->setObjectName(prefijo + QStringLiteral("Aviso"));
+    f.fila->addWidget(f.boton);
+    f.fila->addWidget(f.aviso, 1);
+    return f;
 }
 
 } // namespace trazalia
