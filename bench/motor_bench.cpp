@@ -5,6 +5,7 @@
 #include "comun.h"
 #include "dibujos.h"
 
+#include "canvas/origen.h"
 #include "commands/motor.h"
 
 #include <algorithm>
@@ -52,9 +53,8 @@ Esquinas EsquinasVentana(int b) {
 }
 Ventana VentanaMundo(int b) {
     const Esquinas e = EsquinasVentana(b);
-    const int oX = AnchoLienzo / 2, oY = AltoLienzo / 2;
-    return {static_cast<double>(e.px0 - oX), static_cast<double>(oY - e.py0),
-            static_cast<double>(e.px1 - oX), static_cast<double>(oY - e.py1)};
+    const Origen origen(AnchoLienzo / 2, AltoLienzo / 2);
+    return {origen.MundoX(e.px0), origen.MundoY(e.py0), origen.MundoX(e.px1), origen.MundoY(e.py1)};
 }
 
 std::int64_t Contar(const figuras& dibujo, int b) {

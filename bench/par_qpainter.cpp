@@ -4,6 +4,8 @@
 #include "comun.h"
 #include "dibujos.h"
 
+#include "canvas/origen.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +21,7 @@ QColor ColorQt(std::int32_t color) {
 void W1_QPainter(benchmark::State& state) {
     const figuras& dibujo = DibujoW1();
     QImage imagen(AnchoLienzo, AltoLienzo, QImage::Format_RGB32);
-    const int oX = AnchoLienzo / 2, oY = AltoLienzo / 2;
+    const Origen origen(AnchoLienzo / 2, AltoLienzo / 2);
     for (auto _ : state) {
         imagen.fill(QColor(0x20, 0x28, 0x30));
         QPainter pintor(&imagen);
@@ -29,8 +31,8 @@ void W1_QPainter(benchmark::State& state) {
         pluma.setWidth(1);
         pluma.setCosmetic(true);
         pintor.setPen(pluma);
-        pintor.drawLine(oX, 0, oX, AltoLienzo);
-        pintor.drawLine(0, oY, AnchoLienzo, oY);
+        pintor.drawLine(origen.X(), 0, origen.X(), AltoLienzo);
+        pintor.drawLine(0, origen.Y(), AnchoLienzo, origen.Y());
         std::int32_t colorPluma = ColorEjes;
         for (const FiguraPtr& f : dibujo) {
             if (f->FiguraColor != colorPluma) {
@@ -38,7 +40,7 @@ void W1_QPainter(benchmark::State& state) {
                 pluma.setColor(ColorQt(colorPluma));
                 pintor.setPen(pluma);
             }
-            const int x = oX + f->FiguraPosXi, y = oY - f->FiguraPosYi;
+            const int x = origen.X() + f->FiguraPosXi, y = origen.Y() - f->FiguraPosYi;
             switch (f->Tipo()) {
             case TipoFigura::Punto:
                 pintor.drawPoint(x, y);
@@ -48,7 +50,7 @@ void W1_QPainter(benchmark::State& state) {
                 pintor.drawPoint(x, y + 1);
                 break;
             case TipoFigura::Linia:
-                pintor.drawLine(x, y, oX + f->FiguraPosXf, oY - f->FiguraPosYf);
+                pintor.drawLine(x, y, origen.X() + f->FiguraPosXf, origen.Y() - f->FiguraPosYf);
                 break;
             case TipoFigura::Circulo:
                 pintor.drawEllipse(QPoint(x, y), f->FiguraRadio, f->FiguraRadio);

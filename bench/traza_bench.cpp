@@ -7,11 +7,10 @@
 namespace trazalia::banco {
 namespace {
 
-void Trazo(benchmark::State& state, const Figura& circulo, std::int16_t oX, std::int16_t oY,
-           int ancho, int alto) {
+void Trazo(benchmark::State& state, const Figura& circulo, Origen origen) {
     std::size_t pixeles = 0;
     for (auto _ : state) {
-        const Traza t = Trazar(circulo, oX, oY, ancho, alto);
+        const Traza t = Trazar(circulo, origen);
         pixeles = t.pixeles.size();
         benchmark::DoNotOptimize(t.pixeles.data());
     }
@@ -27,11 +26,11 @@ Figura Circulo(int radio) {
 
 //! Radius 32767 at the centre of a 1920 x 1080 canvas: most of it off the canvas.
 void T1_TrazaCirculoMayor(benchmark::State& state) {
-    Trazo(state, Circulo(32767), 960, 540, 1920, 1080);
+    Trazo(state, Circulo(32767), Origen(960, 540, 1920, 1080));
 }
 //! The largest circle the largest canvas shows whole.
 void T1_TrazaCirculoEntero(benchmark::State& state) {
-    Trazo(state, Circulo(8191), 8192, 8192, 16384, 16384);
+    Trazo(state, Circulo(8191), Origen(8192, 8192, 16384, 16384));
 }
 
 TRAZALIA_BANCO(T1_TrazaCirculoMayor)->MinTime(0.5);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 
     // The classification alone, in a few states and origins.
     for (EstadoComando e : {EnReposo, EstadoDe(NumeroEstado::PuntoEspera)}) {
-        const EntradaConsola c = ClasificarEntrada(linea, e, 70, 80);
+        const EntradaConsola c = ClasificarEntrada(linea, e, Origen(70, 80));
         if ((c.TipoEntrada == TipoDeEntrada::Coo || c.TipoEntrada == TipoDeEntrada::Cop) &&
             (c.ValorX < -70 || c.ValorX > 70 || c.ValorY < -80 || c.ValorY > 80))
             std::abort();

@@ -60,7 +60,7 @@ std::int32_t FiguraMasCercana(const figuras& dibujo, const Origen& origen, doubl
     std::int32_t elegida = 0;
     for (const Candidata& c : candidatas) {
         if (c.cota * c.cota > mejor) break;
-        const Traza t = Trazar(*dibujo.Item(c.posicion), origen.X(), origen.Y(), 0, 0);
+        const Traza t = Trazar(*dibujo.Item(c.posicion), origen);
         double d2 = std::numeric_limits<double>::infinity();
         for (const PixelTraza& p : t.pixeles)
             d2 = std::min(d2, (p.x - px) * (p.x - px) + (p.y - py) * (p.y - py));

@@ -12,20 +12,27 @@ namespace trazalia {
 class Origen {
 public:
     constexpr Origen() = default;
-    //! The world origin at canvas pixel (x, y) on a canvas `ancho` x `alto`.
-    constexpr Origen(std::int16_t x, std::int16_t y, int ancho, int alto)
+    //! The world origin at canvas pixel (x, y) on a canvas `ancho` x `alto`. The engine's origin
+    //! is the middle of a canvas and always fits 16 bits; the rasterisers and their tests also
+    //! take an origin far off the canvas, so the type is wider.
+    constexpr Origen(std::int32_t x, std::int32_t y, int ancho, int alto)
         : x_(x), y_(y), ancho_(ancho), alto_(alto) {}
+
+    //! The world origin at canvas pixel (x, y), the canvas size left at zero: for the uses that
+    //! need only the origin (drawing clips to the canvas it draws on, and the texts of a trace
+    //! only turn its pixels into world coordinates).
+    constexpr Origen(std::int32_t x, std::int32_t y) : x_(x), y_(y) {}
 
     //! The origin of a canvas `ancho` x `alto`: its middle, halves to even, so that an odd side
     //! puts the origin on the same pixel a press there would give.
     [[nodiscard]] static Origen DeLienzo(int ancho, int alto) {
         // The canvas side is at most Lienzo::LadoMaximo, so half of it always fits.
-        return {static_cast<std::int16_t>(RedondearPar(ancho / 2.0)),
-                static_cast<std::int16_t>(RedondearPar(alto / 2.0)), ancho, alto};
+        return {static_cast<std::int32_t>(RedondearPar(ancho / 2.0)),
+                static_cast<std::int32_t>(RedondearPar(alto / 2.0)), ancho, alto};
     }
 
-    [[nodiscard]] constexpr std::int16_t X() const { return x_; }
-    [[nodiscard]] constexpr std::int16_t Y() const { return y_; }
+    [[nodiscard]] constexpr std::int32_t X() const { return x_; }
+    [[nodiscard]] constexpr std::int32_t Y() const { return y_; }
     [[nodiscard]] constexpr int Ancho() const { return ancho_; }
     [[nodiscard]] constexpr int Alto() const { return alto_; }
 
@@ -49,8 +56,8 @@ public:
     friend constexpr bool operator==(const Origen&, const Origen&) = default;
 
 private:
-    std::int16_t x_ = 0;
-    std::int16_t y_ = 0;
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
     int ancho_ = 0;
     int alto_ = 0;
 };

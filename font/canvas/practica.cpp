@@ -77,7 +77,7 @@ std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& fi
         break;
     }
     Practica p;
-    p.traza_ = Trazar(figura, origen.X(), origen.Y(), origen.Ancho(), origen.Alto());
+    p.traza_ = Trazar(figura, origen);
     if (p.traza_.pasos.size() < 2) {
         if (p.traza_.tipo == TipoFigura::Linia)
             return std::string("La línea empieza y acaba en el mismo píxel: no tiene pasos que "
@@ -85,7 +85,7 @@ std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& fi
         return "La circunferencia de radio " + N(p.traza_.radio) +
                " solo pone los cuatro píxeles de los ejes: no tiene pasos que practicar.";
     }
-    p.origen_ = {origen.X(), origen.Y()};
+    p.origen_ = origen;
     p.numero_ = numero;
     p.valores_ = valores;
     p.espera_ = valores ? EsperaPractica::Valor : EsperaPractica::Pixel;
@@ -94,7 +94,8 @@ std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& fi
 }
 
 PixelMundo Practica::Mundo(const PixelTraza& p) const {
-    return {static_cast<std::int32_t>(p.x - origen_.x), static_cast<std::int32_t>(origen_.y - p.y)};
+    return {static_cast<std::int32_t>(std::int64_t{p.x} - origen_.X()),
+            static_cast<std::int32_t>(origen_.Y() - std::int64_t{p.y})};
 }
 
 i64 Practica::ValorPaso(std::size_t paso) const {

@@ -121,7 +121,7 @@ private:
     [[nodiscard]] std::string Presentacion() const;
 
     Traza traza_;
-    OrigenTraza origen_;
+    Origen origen_;
     std::int32_t numero_ = 0;
     bool valores_ = false;
     bool enCurso_ = true;

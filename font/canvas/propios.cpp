@@ -12,7 +12,7 @@ namespace {
 //! lists every pixel, on its canvas or off it, so nothing is lost to clipping; only the marks
 //! of which pixels lie on the canvas are of no use here.
 void RecorrerPropio(const Figura& figura, Registro& registro) {
-    const Traza traza = Trazar(figura, 0, 0, 0, 0);
+    const Traza traza = Trazar(figura, Origen{});
     registro.Reservar(traza.pasos.size(), traza.pixeles.size());
     const bool circulo = traza.tipo == TipoFigura::Circulo;
     for (std::size_t i = 0; i < traza.pasos.size(); ++i) {

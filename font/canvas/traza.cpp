@@ -81,12 +81,12 @@ void TrazarCirculo(Constructor& c, i64 cx, i64 cy, i64 R) {
 
 } // namespace
 
-Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho, int alto) {
+Traza Trazar(const Figura& figura, Origen origen) {
     Traza traza;
     traza.tipo = figura.Tipo();
-    traza.x1 = static_cast<i64>(oX) + figura.FiguraPosXi;
-    traza.y1 = static_cast<i64>(oY) - figura.FiguraPosYi;
-    Constructor c(traza, ancho, alto);
+    traza.x1 = origen.PixelX(figura.FiguraPosXi);
+    traza.y1 = origen.PixelY(figura.FiguraPosYi);
+    Constructor c(traza, origen.Ancho(), origen.Alto());
     switch (traza.tipo) {
     case TipoFigura::Punto:
         traza.pasos.reserve(5);
@@ -94,8 +94,8 @@ Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho, 
         TrazarPunto(c, traza.x1, traza.y1);
         break;
     case TipoFigura::Linia: {
-        traza.x2 = static_cast<i64>(oX) + figura.FiguraPosXf;
-        traza.y2 = static_cast<i64>(oY) - figura.FiguraPosYf;
+        traza.x2 = origen.PixelX(figura.FiguraPosXf);
+        traza.y2 = origen.PixelY(figura.FiguraPosYf);
         const i64 dx = traza.x2 - traza.x1, dy = traza.y2 - traza.y1;
         const auto pasos =
             static_cast<std::size_t>(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy)) + 1;

@@ -4,6 +4,7 @@
 //! plainly, step by step, apart from the clipped and unrolled walks that draw; the tests hold the
 //! two to the same pixels.
 
+#include "canvas/origen.h"
 #include "shapes/figura.h"
 
 #include <cstddef>
@@ -60,14 +61,13 @@ struct Traza {
     }
 };
 
-//! The trace of `figura` drawn with the world origin at canvas pixel (oX, oY) on a canvas
-//! `ancho` x `alto`. A point has five steps of one pixel (the point, right, left, up, down). A
+//! The trace of `figura` drawn at `origen` (the canvas pixel of the world origin and the canvas
+//! size). A point has five steps of one pixel (the point, right, left, up, down). A
 //! line has one step per pixel from its start, the first without an error term; the term of a
 //! later step is the one Bresenham's loop holds before taking it (2·dy − dx for the first move,
 //! with dx the longer side). A circle has the step of its four axis pixels and then one step per
 //! turn of the octant walk, each setting its eight symmetric pixels in the order of
 //! `CopiasOctante` (canvas/octantes.h). A shape of no known kind has no steps.
-[[nodiscard]] Traza Trazar(const Figura& figura, std::int16_t oX, std::int16_t oY, int ancho,
-                           int alto);
+[[nodiscard]] Traza Trazar(const Figura& figura, Origen origen);
 
 } // namespace trazalia

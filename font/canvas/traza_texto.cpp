@@ -20,11 +20,11 @@ std::string Par(i64 x, i64 y) {
 }
 
 //! A canvas pixel in world coordinates: y grows upwards, as the user reads it.
-std::string Pixel(OrigenTraza o, i64 x, i64 y) {
-    return Par(x - o.x, o.y - y);
+std::string Pixel(Origen o, i64 x, i64 y) {
+    return Par(x - o.X(), o.Y() - y);
 }
 
-std::string Pixel(OrigenTraza o, const PixelTraza& p) {
+std::string Pixel(Origen o, const PixelTraza& p) {
     return Pixel(o, p.x, p.y);
 }
 
@@ -47,7 +47,7 @@ std::string FraseFuera(const Traza& t, std::size_t paso) {
 }
 
 //! A list "a, b, c y d".
-std::string Enumerar(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::string Enumerar(const Traza& t, std::size_t paso, Origen o) {
     const auto pixeles = t.PixelesDe(paso);
     std::string s;
     for (std::size_t i = 0; i < pixeles.size(); ++i) {
@@ -86,7 +86,7 @@ std::string AvanceLinea(const Traza& t, std::size_t paso) {
     return {};
 }
 
-std::string ExplicarLinea(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::string ExplicarLinea(const Traza& t, std::size_t paso, Origen o) {
     const Lados l = LadosDe(t);
     const std::string mayor = l.EjeMayor(), menor = l.EjeMenor();
     const std::string dMayor = "d" + mayor, dMenor = "d" + menor;
@@ -125,7 +125,7 @@ std::string EleccionCirculo(const PasoTraza& p) {
     return *p.decision > 0 ? "fila hacia el centro" : "misma fila";
 }
 
-std::string ExplicarCirculo(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::string ExplicarCirculo(const Traza& t, std::size_t paso, Origen o) {
     const i64 R = t.radio, vueltas = static_cast<i64>(t.pasos.size()) - 1;
     const std::string centro = Pixel(o, t.x1, t.y1);
     if (paso == 0) {
@@ -167,7 +167,7 @@ constexpr const char* FrasesPunto[5] = {"el píxel del propio punto", "el píxel
                                         "el píxel de su izquierda", "el píxel de encima",
                                         "el píxel de debajo"};
 
-std::string ExplicarPunto(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::string ExplicarPunto(const Traza& t, std::size_t paso, Origen o) {
     std::string s = "Píxel " + N(static_cast<i64>(paso) + 1) + " de 5: " + FrasesPunto[paso % 5] +
                     ", " + Pixel(o, t.PixelesDe(paso).front()) + "." + FraseFuera(t, paso);
     if (paso == 0) s += " Un punto se pinta como una cruz de cinco píxeles.";
@@ -202,7 +202,7 @@ std::vector<std::string> ColumnasTraza(TipoFigura tipo) {
     return {"Paso"};
 }
 
-std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, Origen o) {
     const PasoTraza& p = t.pasos[paso];
     const PixelTraza& primero = t.PixelesDe(paso).front();
     const std::size_t fuera = Fuera(t, paso);
@@ -221,10 +221,11 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, OrigenTraza
                 std::move(pixeles)};
     }
     case TipoFigura::Linia:
-        return {N(static_cast<i64>(paso)), N(primero.x - o.x),   N(o.y - primero.y), Decision(p),
+        return {N(static_cast<i64>(paso)), N(i64{primero.x} - o.X()),
+                N(o.Y() - i64{primero.y}), Decision(p),
                 AvanceLinea(t, paso),      std::move(textoFuera)};
     case TipoFigura::Punto:
-        return {N(static_cast<i64>(paso) + 1), N(primero.x - o.x), N(o.y - primero.y),
+        return {N(static_cast<i64>(paso) + 1), N(i64{primero.x} - o.X()), N(o.Y() - i64{primero.y}),
                 NombresPunto[paso % 5], std::move(textoFuera)};
     case TipoFigura::Otro:
         break;
@@ -232,7 +233,7 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, OrigenTraza
     return {N(static_cast<i64>(paso))};
 }
 
-std::string ExplicarPaso(const Traza& t, std::size_t paso, OrigenTraza o) {
+std::string ExplicarPaso(const Traza& t, std::size_t paso, Origen o) {
     switch (t.tipo) {
     case TipoFigura::Circulo:
         return ExplicarCirculo(t, paso, o);
@@ -255,7 +256,7 @@ std::string FilaCsv(const std::vector<std::string>& celdas) {
     return s + "\r\n";
 }
 
-std::string TablaCsv(const Traza& t, OrigenTraza o) {
+std::string TablaCsv(const Traza& t, Origen o) {
     std::string s = FilaCsv(ColumnasTraza(t.tipo));
     for (std::size_t paso = 0; paso < t.pasos.size(); ++paso)
         s += FilaCsv(FilaTraza(t, paso, o));

@@ -11,13 +11,9 @@
 
 namespace trazalia {
 
-//! The canvas pixel of the world origin on the canvas the trace was made for. The texts give
-//! every pixel in world coordinates (x to the right, y up, 0 at the axes), the coordinates the
-//! user typed and reads everywhere else, so a shape's numbers are the same on any canvas.
-struct OrigenTraza {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-};
+// Each text takes the origin of the canvas the trace was made for and gives every pixel in world
+// coordinates (x to the right, y up, 0 at the axes), the coordinates the user typed and reads
+// everywhere else, so a shape's numbers are the same on any canvas.
 
 //! The column headers of the table of steps of a shape kind.
 [[nodiscard]] std::vector<std::string> ColumnasTraza(TipoFigura tipo);
@@ -27,10 +23,10 @@ struct OrigenTraza {
 //! choice it made, how many of its pixels lie off the canvas (empty when none) and, for a
 //! circle, the pixels it sets.
 [[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso,
-                                                 OrigenTraza origen);
+                                                 Origen origen);
 
 //! The step in words and numbers: the formula with its values and why the pixel was chosen.
-[[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso, OrigenTraza origen);
+[[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso, Origen origen);
 
 //! A CSV cell: as it is, or quoted (its quotes doubled) when it holds a comma, a quote or a line
 //! end.
@@ -38,7 +34,7 @@ struct OrigenTraza {
 
 //! The table as CSV: the header row, then one row per step; UTF-8, CR LF line ends, a cell
 //! quoted when it holds a comma, a quote or a line end.
-[[nodiscard]] std::string TablaCsv(const Traza& traza, OrigenTraza origen);
+[[nodiscard]] std::string TablaCsv(const Traza& traza, Origen origen);
 
 //! One row of a CSV table, as TablaCsv writes its rows: the cells joined by commas, each quoted
 //! when it holds a comma, a quote or a line end, and CR LF after them.

@@ -238,9 +238,9 @@ void DibujarCirculo(Banda& banda, i64 cx, i64 cy, int R, std::uint32_t pixel) {
 
 } // namespace
 
-void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY) {
-    const i64 xi = static_cast<i64>(oX) + figura.FiguraPosXi;
-    const i64 yi = static_cast<i64>(oY) - figura.FiguraPosYi;
+void DibujarFigura(const Figura& figura, Banda& banda, Origen origen) {
+    const i64 xi = origen.PixelX(figura.FiguraPosXi);
+    const i64 yi = origen.PixelY(figura.FiguraPosYi);
     const std::uint32_t pixel = Lienzo::PixelDeColor(figura.FiguraColor);
     switch (figura.Tipo()) {
     case TipoFigura::Punto:
@@ -251,8 +251,8 @@ void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY) {
         banda.PonerPixel(xi, yi + 1, pixel);
         break;
     case TipoFigura::Linia:
-        DibujarRecta(banda, xi, yi, static_cast<i64>(oX) + figura.FiguraPosXf,
-                     static_cast<i64>(oY) - figura.FiguraPosYf, pixel);
+        DibujarRecta(banda, xi, yi, origen.PixelX(figura.FiguraPosXf),
+                     origen.PixelY(figura.FiguraPosYf), pixel);
         break;
     case TipoFigura::Circulo:
         DibujarCirculo(banda, xi, yi, figura.FiguraRadio, pixel);
@@ -270,9 +270,9 @@ std::vector<PasoCirculo> RecorridoCirculo(int cx, int R) {
     return pasos;
 }
 
-void DibujarFigura(const Figura& figura, Lienzo& lienzo, int oX, int oY) {
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen) {
     Banda banda = lienzo.Entera();
-    DibujarFigura(figura, banda, oX, oY);
+    DibujarFigura(figura, banda, origen);
 }
 
 } // namespace trazalia

@@ -3,6 +3,7 @@
 //! walk, onto any band of the canvas, so that a redraw can give each thread its own rows.
 
 #include "canvas/banda.h"
+#include "canvas/origen.h"
 #include "shapes/figura.h"
 
 #include <cstdint>
@@ -12,10 +13,11 @@ namespace trazalia {
 
 class Lienzo;
 
-//! Adds the shape's pixels to the canvas, the world origin being canvas pixel (oX, oY).
-void DibujarFigura(const Figura& figura, Lienzo& lienzo, int oX, int oY);
+//! Adds the shape's pixels to the canvas, the world origin being at `origen` (only its canvas
+//! pixel counts here: the pixels are clipped to the canvas itself).
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen);
 //! The same clipped to one band: the band's pixels come out exactly as on the whole canvas.
-void DibujarFigura(const Figura& figura, Banda& banda, int oX, int oY);
+void DibujarFigura(const Figura& figura, Banda& banda, Origen origen);
 
 //! One step of the circle's octant walk: the decision value computed before the step and the
 //! offsets (u, v) of the pixel set by it.

@@ -31,27 +31,27 @@ constexpr std::size_t MuestrasTrabajo = 2048;
 //! so none is 0.
 constexpr std::uint32_t SinPintar = 0;
 
-void DibujarEjes(Banda& banda, int ancho, int alto, int oX, int oY) {
+void DibujarEjes(Banda& banda, int ancho, int alto, Origen origen) {
     const std::uint32_t pixel = Lienzo::PixelDeColor(ColorEjes);
-    DibujarRecta(banda, oX, 0, oX, alto, pixel);
-    DibujarRecta(banda, 0, oY, ancho, oY, pixel);
+    DibujarRecta(banda, origen.X(), 0, origen.X(), alto, pixel);
+    DibujarRecta(banda, 0, origen.Y(), ancho, origen.Y(), pixel);
 }
 
 //! Shapes [desde, hasta) of the drawing, in list order.
 void DibujarFiguras(Banda& banda, const figuras& dibujo, std::size_t desde, std::size_t hasta,
-                    int oX, int oY) {
+                    Origen origen) {
     const auto inicio = dibujo.begin() + static_cast<std::ptrdiff_t>(desde);
     const auto fin = dibujo.begin() + static_cast<std::ptrdiff_t>(hasta);
     for (auto f = inicio; f != fin; ++f)
-        DibujarFigura(**f, banda, oX, oY);
+        DibujarFigura(**f, banda, origen);
 }
 
 //! The band's rows from the start: background, axes, then shapes [0, hasta) in list order.
 void PintarBanda(Banda& banda, const figuras& dibujo, std::size_t hasta, int ancho, int alto,
-                 int oX, int oY) {
+                 Origen origen) {
     banda.Limpiar(Lienzo::PixelFondo);
-    DibujarEjes(banda, ancho, alto, oX, oY);
-    DibujarFiguras(banda, dibujo, 0, hasta, oX, oY);
+    DibujarEjes(banda, ancho, alto, origen);
+    DibujarFiguras(banda, dibujo, 0, hasta, origen);
 }
 
 Origen CalcularOrigen(const Lienzo& lienzo) {
@@ -100,7 +100,7 @@ double LargoVisible(double x1, double y1, double x2, double y2, int ancho, int a
 
 //! About how many pixels the drawing sets on the canvas, from an even sample of its shapes:
 //! shapes far outside cost next to nothing, long lines and large circles the most.
-double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int oY) {
+double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, Origen origen) {
     const auto cantidad = static_cast<std::size_t>(dibujo.Count());
     const std::size_t muestras = std::min(cantidad, MuestrasTrabajo);
     const double techo = 2.0 * (ancho + alto);
@@ -110,7 +110,7 @@ double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int o
         // in a short cycle is not sampled on one kind only.
         const std::size_t i = k * cantidad / muestras;
         const Figura& f = *dibujo.Item(static_cast<std::int32_t>(i + 1));
-        const double x1 = oX + f.FiguraPosXi, y1 = oY - f.FiguraPosYi;
+        const double x1 = origen.LienzoX(f.FiguraPosXi), y1 = origen.LienzoY(f.FiguraPosYi);
         const auto fuera = [&](double xa, double ya, double xb, double yb) {
             return std::max(xa, xb) < 0 || std::min(xa, xb) >= ancho || std::max(ya, yb) < 0 ||
                    std::min(ya, yb) >= alto;
@@ -120,7 +120,8 @@ double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int o
             if (!fuera(x1 - 1, y1 - 1, x1 + 1, y1 + 1)) pixeles += 5;
             break;
         case TipoFigura::Linia:
-            pixeles += LargoVisible(x1, y1, oX + f.FiguraPosXf, oY - f.FiguraPosYf, ancho, alto);
+            pixeles += LargoVisible(x1, y1, origen.LienzoX(f.FiguraPosXf),
+                                    origen.LienzoY(f.FiguraPosYf), ancho, alto);
             break;
         case TipoFigura::Circulo: {
             const double r = std::abs(f.FiguraRadio);
@@ -139,7 +140,7 @@ double TrabajoEstimado(const figuras& dibujo, int ancho, int alto, int oX, int o
 void LimpiarLienzo(Lienzo& lienzo, const Origen& origen) {
     lienzo.Limpiar();
     Banda banda = lienzo.Entera();
-    DibujarEjes(banda, lienzo.Ancho(), lienzo.Alto(), origen.X(), origen.Y());
+    DibujarEjes(banda, lienzo.Ancho(), lienzo.Alto(), origen);
 }
 
 int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
@@ -148,9 +149,7 @@ int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
         pixeles > PixelesMaximosParaHilos)
         return 1;
     const Origen origen = CalcularOrigen(lienzo);
-    if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), origen.X(), origen.Y()) <
-        TrabajoParaHilos)
-        return 1;
+    if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), origen) < TrabajoParaHilos) return 1;
     const int nucleos = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(nucleos, 1, PartesMaximas);
 }
@@ -176,20 +175,19 @@ Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes) {
         }
     }
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
-    const int x = origen.X(), y = origen.Y();
     if (capas.size() < 2) {
         Banda banda = lienzo.Entera();
-        PintarBanda(banda, dibujo, cantidad, ancho, alto, x, y);
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen);
         return origen;
     }
     EnHilos(partes, [&](int p) {
         Banda banda(capas[static_cast<std::size_t>(p)], ancho, 0, alto);
         if (p == 0) {
-            PintarBanda(banda, dibujo, cantidad / partes, ancho, alto, x, y);
+            PintarBanda(banda, dibujo, cantidad / partes, ancho, alto, origen);
             return;
         }
         banda.Limpiar(SinPintar);
-        DibujarFiguras(banda, dibujo, cantidad * p / partes, cantidad * (p + 1) / partes, x, y);
+        DibujarFiguras(banda, dibujo, cantidad * p / partes, cantidad * (p + 1) / partes, origen);
     });
     EnHilos(partes, [&](int p) {
         const std::size_t desde = pixeles * p / partes, hasta = pixeles * (p + 1) / partes;
@@ -247,11 +245,10 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen&
     partes = std::clamp(partes, 1, PartesMaximas);
     // Each thread takes some of the rows and walks the whole list over them: the pixels are
     // those of one pass, with no buffer to lay over.
-    const int x = origen.X(), y = origen.Y();
     EnHilos(partes, [&](int p) {
         Banda banda = lienzo.Filas(desde + (hasta - desde) * p / partes,
                                    desde + (hasta - desde) * (p + 1) / partes);
-        PintarBanda(banda, dibujo, cantidad, ancho, alto, x, y);
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen);
     });
 }
 

@@ -66,7 +66,7 @@ void Motor::AnadirFigura(FiguraPtr f) {
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
-    DibujarFigura(*f, lienzo, origen_.X(), origen_.Y());
+    DibujarFigura(*f, lienzo, origen_);
     ++revisiones_.lienzo;
 }
 
@@ -85,7 +85,7 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
     lienzoAlDia_ = false;
-    DibujarFigura(*f, lienzo, origen_.X(), origen_.Y());
+    DibujarFigura(*f, lienzo, origen_);
     ++revisiones_.lienzo;
 }
 

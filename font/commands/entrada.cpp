@@ -29,10 +29,11 @@ std::string_view MensajeError(TipoDeEntrada t) {
 namespace {
 
 //! The range check of "coo" and "cop": both numbers rounded and within the canvas half sizes.
-void ComprobarRango(EntradaConsola& e, std::int16_t oX, std::int16_t oY) {
+void ComprobarRango(EntradaConsola& e, Origen origen) {
     const double x = RedondearPar(*ValorNumerico(e.TextoX, true));
     const double y = RedondearPar(*ValorNumerico(e.TextoY, true));
-    if (!(x >= -oX && x <= oX && y >= -oY && y <= oY)) {
+    const double mitadX = origen.X(), mitadY = origen.Y();
+    if (!(x >= -mitadX && x <= mitadX && y >= -mitadY && y <= mitadY)) {
         e.TipoEntrada = TipoDeEntrada::NoFueraRango;
         return;
     }
@@ -42,8 +43,7 @@ void ComprobarRango(EntradaConsola& e, std::int16_t oX, std::int16_t oY) {
 
 } // namespace
 
-EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, std::int16_t oX,
-                                 std::int16_t oY) {
+EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, Origen origen) {
     std::string s(SinEspacios(linea));
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -64,7 +64,7 @@ EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, s
         if (c != npos && q != npos && c + 1 == q && ValorNumerico(e.TextoX, true) &&
             ValorNumerico(e.TextoY, true)) {
             e.TipoEntrada = TipoDeEntrada::Cop;
-            ComprobarRango(e, oX, oY);
+            ComprobarRango(e, origen);
         }
         return e;
     }
@@ -90,7 +90,7 @@ EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado, s
         e.TextoY = s.substr(c + 1);
         if (ValorNumerico(e.TextoX, true) && ValorNumerico(e.TextoY, true)) {
             e.TipoEntrada = TipoDeEntrada::Coo;
-            ComprobarRango(e, oX, oY);
+            ComprobarRango(e, origen);
         }
         return e;
     }

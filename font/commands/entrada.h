@@ -1,6 +1,7 @@
 #pragma once
 //! Classification of one typed console line into a kind and its values.
 
+#include "canvas/origen.h"
 #include "commands/estado.h"
 
 #include <cstdint>
@@ -45,6 +46,6 @@ struct EntradaConsola {
 //! The line classified; reads the state only to tell "noErrorEntrada" from "noReconocido", and
 //! the origin for the range check of coordinates.
 [[nodiscard]] EntradaConsola ClasificarEntrada(std::string_view linea, EstadoComando estado,
-                                               std::int16_t oX, std::int16_t oY);
+                                               Origen origen);
 
 } // namespace trazalia

@@ -120,7 +120,7 @@ void Motor::Enter(std::string_view linea) {
     if (terminado) return;
     const auto oido = Oir(EvTeclear{std::string(linea)});
     if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
-    const EntradaConsola e = ClasificarEntrada(linea, Estado, origen_.X(), origen_.Y());
+    const EntradaConsola e = ClasificarEntrada(linea, Estado, origen_);
     if (EsError(e.TipoEntrada)) {
         Rechazar(MensajeError(e.TipoEntrada));
         return;

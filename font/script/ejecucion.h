@@ -39,7 +39,7 @@ public:
 
 private:
     //! The canvas pixel of the world origin, which maps every walk's pixels to the canvas.
-    [[nodiscard]] OrigenTraza Origen() const;
+    [[nodiscard]] trazalia::Origen Origen() const;
     //! Prints the trace of a shape by its algorithm; the reason when it cannot.
     [[nodiscard]] std::string Trazar(const EvTrazar& e, std::ostream& salida) const;
     //! Prints the comparison of the program's algorithm with another; the reason when it cannot.

@@ -22,13 +22,13 @@ void AnadirPar(std::string& salida, std::int64_t x, std::int64_t y) {
 
 //! World pixels as canvas pixels, one JSON list.
 template <class Pixeles>
-void AnadirPixeles(std::string& salida, const Pixeles& pixeles, OrigenTraza origen) {
+void AnadirPixeles(std::string& salida, const Pixeles& pixeles, Origen origen) {
     salida.push_back('[');
     bool primero = true;
     for (const auto& p : pixeles) {
         if (!primero) salida.append(", ");
         primero = false;
-        AnadirPar(salida, origen.x + p.x, origen.y - p.y);
+        AnadirPar(salida, origen.PixelX(p.x), origen.PixelY(p.y));
     }
     salida.push_back(']');
 }
@@ -79,7 +79,7 @@ std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza) {
 }
 
 std::string RecorridoJson(int posicion, std::string_view tipo, const Recorrido& recorrido,
-                          OrigenTraza origen) {
+                          Origen origen) {
     const bool intensidades = recorrido.ficha && recorrido.ficha->conIntensidades;
     std::string s;
     s.reserve(64 + 40 * recorrido.pasos.size() +
@@ -120,7 +120,7 @@ std::string RecorridoJson(int posicion, std::string_view tipo, const Recorrido& 
 }
 
 std::string ComparacionJson(int posicion, std::string_view algoritmo,
-                            const Comparacion& comparacion, OrigenTraza origen) {
+                            const Comparacion& comparacion, Origen origen) {
     std::string s;
     s.reserve(128 + 16 * (comparacion.soloPropios.size() + comparacion.soloOtros.size()));
     s.append("{");

@@ -24,17 +24,17 @@ namespace trazalia::guion {
 //! Another algorithm's walk of shape `posicion` of kind `tipo` in the same form: its steps in
 //! order, each with the values its algorithm names, in the table's order (null where the step
 //! has none), the pixels it sets as canvas pixels (world pixel (x, y) is canvas pixel
-//! (origen.x + x, origen.y − y)) and, for an algorithm that lights pixels in shares of full
+//! (origen.X() + x, origen.Y() − y)) and, for an algorithm that lights pixels in shares of full
 //! colour, "intensidad": each pixel's share, in the order of the pixels. The values are the
 //! walk's own, in world coordinates: a running position mapped to the canvas would lose the
 //! last bits that decide its rounding.
 [[nodiscard]] std::string RecorridoJson(int posicion, std::string_view tipo,
-                                        const Recorrido& recorrido, OrigenTraza origen);
+                                        const Recorrido& recorrido, Origen origen);
 
 //! The comparison of the program's own algorithm with the one named `algoritmo` on shape
 //! `posicion`: how many distinct pixels each lights and the ones only it lights, as canvas
 //! pixels in reading order (top row first, each row from the left).
 [[nodiscard]] std::string ComparacionJson(int posicion, std::string_view algoritmo,
-                                          const Comparacion& comparacion, OrigenTraza origen);
+                                          const Comparacion& comparacion, Origen origen);
 
 } // namespace trazalia::guion

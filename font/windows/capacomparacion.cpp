@@ -22,8 +22,8 @@ constexpr int Margen = 3;
 
 } // namespace
 
-void CapaComparacion::Mostrar(std::shared_ptr<const DatosComparacion> datos, OrigenTraza origen,
-                              std::size_t paso) {
+void CapaComparacion::Mostrar(std::shared_ptr<const DatosComparacion> datos,
+                              trazalia::Origen origen, std::size_t paso) {
     origen_ = origen;
     paso_ = paso;
     if (datos == datos_) return;
@@ -67,10 +67,9 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
     if (pintor.hasClipping())
         zona &= pintor.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     if (zona.isEmpty()) return;
-    // World pixel (x, y) is canvas pixel (origen.x + x, origen.y − y).
     const auto lienzo = [&](std::int64_t x, std::int64_t y) {
-        return QPoint(static_cast<int>(std::clamp<std::int64_t>(origen_.x + x, -1, 1 << 30)),
-                      static_cast<int>(std::clamp<std::int64_t>(origen_.y - y, -1, 1 << 30)));
+        return QPoint(static_cast<int>(std::clamp<std::int64_t>(origen_.PixelX(x), -1, 1 << 30)),
+                      static_cast<int>(std::clamp<std::int64_t>(origen_.PixelY(y), -1, 1 << 30)));
     };
     const bool ampliado = aumento >= 4;
     // Magnified, the other's pixel is a smaller square inside the program's, so both show.
@@ -80,8 +79,8 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.setPen(Qt::NoPen);
     const auto& otro = datos_->otro;
-    // Canvas rows top to bottom are world rows from origen.y − top down to origen.y − bottom.
-    const std::int64_t yMayor = origen_.y - zona.top(), yMenor = origen_.y - zona.bottom();
+    // Canvas rows top to bottom are world rows from origin row − top down to origin row − bottom.
+    const std::int64_t yMayor = origen_.Y() - zona.top(), yMenor = origen_.Y() - zona.bottom();
     CadaPixel(yMenor, yMayor, [&](const PixelAlgoritmo& p) {
         const QPoint c = lienzo(p.x, p.y);
         if (!zona.contains(c)) return;
@@ -135,7 +134,7 @@ QRegion CapaComparacion::Region(const Lente& lente, std::size_t paso) const {
     const int m = lente.Aumento();
     const QRect vista(0, 0, lente.AnchoVista(), lente.AltoVista());
     for (const PixelAlgoritmo& p : datos_->otro.PixelesDe(paso)) {
-        const std::int64_t x = origen_.x + p.x, y = origen_.y - p.y;
+        const std::int64_t x = origen_.PixelX(p.x), y = origen_.PixelY(p.y);
         if (x < 0 || y < 0 || x >= lente.AnchoLienzo() || y >= lente.AltoLienzo()) continue;
         const QRect cuadro(static_cast<int>(lente.VistaX(static_cast<int>(x))) - Margen,
                            static_cast<int>(lente.VistaY(static_cast<int>(y))) - Margen,

@@ -32,9 +32,9 @@ class CapaComparacion : public CapaLienzo {
 public:
     //! The comparison shown (none: the layer paints nothing), with the world origin at canvas
     //! pixel `origen`, and the other walk's current step.
-    void Mostrar(std::shared_ptr<const DatosComparacion> datos, OrigenTraza origen,
+    void Mostrar(std::shared_ptr<const DatosComparacion> datos, trazalia::Origen origen,
                  std::size_t paso);
-    void Origen(OrigenTraza origen) { origen_ = origen; }
+    void Origen(trazalia::Origen origen) { origen_ = origen; }
     void Paso(std::size_t paso) { paso_ = paso; }
 
     void Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) override;
@@ -53,7 +53,7 @@ private:
     std::int64_t y0_ = 0;
     std::vector<std::uint32_t> desde_;
     std::vector<std::uint32_t> porFilas_;
-    OrigenTraza origen_;
+    trazalia::Origen origen_;
     std::size_t paso_ = 0;
 };
 

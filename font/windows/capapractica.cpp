@@ -58,7 +58,7 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     const Lienzo& lienzo = motor.lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
     const Origen& origen = motor.Origen();
-    traza_ = Trazar(figura, origen.X(), origen.Y(), lienzo.Ancho(), lienzo.Alto());
+    traza_ = Trazar(figura, Origen(origen.X(), origen.Y(), lienzo.Ancho(), lienzo.Alto()));
     tapados_.clear();
     // The shape's rows as the drawing without it paints them.
     figuras sin;

@@ -310,8 +310,7 @@ void DockTraza::Trazar(std::size_t paso) {
     origen_ = OrigenActual();
     if (posicion_ > 0) {
         figura_ = *motor_.ListaFiguras.Item(posicion_);
-        traza_ = std::make_shared<const Traza>(
-            trazalia::Trazar(figura_, origen_.X(), origen_.Y(), origen_.Ancho(), origen_.Alto()));
+        traza_ = std::make_shared<const Traza>(trazalia::Trazar(figura_, origen_));
     } else {
         figura_ = {};
         traza_.reset();

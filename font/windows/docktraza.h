@@ -67,7 +67,7 @@ public:
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
     //! Where the world origin lay on the canvas the trace was made for: the table, the
     //! explanation and the CSV give world coordinates, which no change of the canvas moves.
-    [[nodiscard]] OrigenTraza Origen() const { return {origen_.X(), origen_.Y()}; }
+    [[nodiscard]] trazalia::Origen Origen() const { return origen_; }
     //! Magnifies the canvas onto the shape, or onto its current step when the shape is too
     //! large to follow whole.
     void Centrar();

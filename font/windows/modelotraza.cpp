@@ -2,7 +2,7 @@
 
 namespace trazalia {
 
-void ModeloTraza::Mostrar(std::shared_ptr<const Traza> traza, OrigenTraza origen) {
+void ModeloTraza::Mostrar(std::shared_ptr<const Traza> traza, Origen origen) {
     beginResetModel();
     traza_ = std::move(traza);
     origen_ = origen;

@@ -19,7 +19,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     //! Shows another trace (none: an empty table), made with the world origin at `origen`.
-    void Mostrar(std::shared_ptr<const Traza> traza, OrigenTraza origen);
+    void Mostrar(std::shared_ptr<const Traza> traza, Origen origen);
     [[nodiscard]] const std::shared_ptr<const Traza>& traza() const { return traza_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& padre = {}) const override;
@@ -30,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<const Traza> traza_;
-    OrigenTraza origen_;
+    Origen origen_;
     std::vector<std::string> columnas_;
 };
 

@@ -209,7 +209,7 @@ void ParteComparacion::LlenarOpciones(TipoFigura tipo) {
     tipo_ = tipo;
 }
 
-void ParteComparacion::Mostrar(const Figura* figura, OrigenTraza origen) {
+void ParteComparacion::Mostrar(const Figura* figura, Origen origen) {
     origen_ = origen;
     capa_.Origen(origen);
     const TipoFigura tipo = figura ? figura->Tipo() : TipoFigura::Otro;
@@ -285,7 +285,7 @@ void ParteComparacion::Parar() {
 
 void ParteComparacion::ElegirPixel(std::int64_t x, std::int64_t y) {
     if (!datos_) return;
-    const std::int64_t wx = x - origen_.x, wy = origen_.y - y;
+    const std::int64_t wx = x - origen_.X(), wy = origen_.Y() - y;
     const Recorrido& r = datos_->otro;
     const auto en = [&](std::size_t paso) {
         for (const PixelAlgoritmo& p : r.PixelesDe(paso))

@@ -35,7 +35,7 @@ public:
 
     //! The shape traced (none: nothing to compare) with the world origin at canvas pixel
     //! `origen`. The comparison is built again only when the shape or the algorithm changed.
-    void Mostrar(const Figura* figura, OrigenTraza origen);
+    void Mostrar(const Figura* figura, Origen origen);
     //! The layer that draws the comparison over the canvas; the dock lays it among its own.
     [[nodiscard]] CapaLienzo* Capa() { return &capa_; }
     //! Chooses the algorithm by its key ("dda", ...); an empty or unknown key is "Ninguno".
@@ -67,7 +67,7 @@ private:
     PuertoVentana& puerto_;
     CapaComparacion capa_;
     std::optional<Figura> figura_;
-    OrigenTraza origen_;
+    Origen origen_;
     TipoFigura tipo_ = TipoFigura::Otro;
     std::shared_ptr<const DatosComparacion> datos_;
 

@@ -102,7 +102,7 @@ TEST(Algoritmos, ElPropioEsSuTrazaEnElMundo) {
     for (const Figura& f : formas) {
         SCOPED_TRACE(prueba::Describir(f));
         const Recorrido r = RecorridoPropio(f);
-        const Traza t = Trazar(f, 300, 200, 600, 400);
+        const Traza t = Trazar(f, Origen(300, 200, 600, 400));
         ASSERT_EQ(r.pasos.size(), t.pasos.size());
         ASSERT_EQ(r.pixeles.size(), t.pixeles.size());
         const bool circulo = f.Tipo() == TipoFigura::Circulo;

@@ -56,7 +56,7 @@ TEST(FiguraMasCercana, ComoMidiendoCadaPixel) {
         double mejor = std::numeric_limits<double>::infinity();
         std::int32_t esperada = 0;
         for (std::int32_t i = 1; i <= d.Count(); ++i)
-            for (const PixelTraza& p : Trazar(*d.Item(i), 100, 100, 0, 0).pixeles) {
+            for (const PixelTraza& p : Trazar(*d.Item(i), Origen(100, 100, 0, 0)).pixeles) {
                 const double d2 = (p.x - px) * (p.x - px) + (p.y - py) * (p.y - py);
                 if (d2 < mejor || (d2 == mejor && i > esperada)) {
                     mejor = d2;

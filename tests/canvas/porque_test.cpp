@@ -101,21 +101,21 @@ void ComprobarCirculo(const Traza& t, const std::string& caso) {
 }
 
 TEST(Porque, NadaQueDecidir) {
-    const Traza punto = Trazar(FiguraDePrueba("p", 3, 4), 10, 10, 20, 20);
+    const Traza punto = Trazar(FiguraDePrueba("p", 3, 4), Origen(10, 10, 20, 20));
     for (std::size_t paso = 0; paso < punto.pasos.size(); ++paso)
         EXPECT_FALSE(DecidirPaso(punto, paso).has_value());
-    const Traza linea = Trazar(FiguraDePrueba("l", 0, 0, 8, 3), 10, 10, 20, 20);
+    const Traza linea = Trazar(FiguraDePrueba("l", 0, 0, 8, 3), Origen(10, 10, 20, 20));
     EXPECT_FALSE(DecidirPaso(linea, 0).has_value()) << "the first pixel";
     EXPECT_FALSE(DecidirPaso(linea, linea.pasos.size()).has_value()) << "past the last step";
-    const Traza circulo = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), 10, 10, 20, 20);
+    const Traza circulo = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), Origen(10, 10, 20, 20));
     EXPECT_FALSE(DecidirPaso(circulo, 0).has_value()) << "the axis pixels";
-    const Traza unPixel = Trazar(FiguraDePrueba("l", 3, 3, 3, 3), 10, 10, 20, 20);
+    const Traza unPixel = Trazar(FiguraDePrueba("l", 3, 3, 3, 3), Origen(10, 10, 20, 20));
     EXPECT_EQ(unPixel.pasos.size(), 1u);
 }
 
 TEST(Porque, ElEmpateDeLaLinea) {
     // e runs −2, 4, −6, 0, −10, −4, 2, −8: at step 4 the line passes through the midpoint.
-    const Traza t = Trazar(FiguraDePrueba("l", 0, 0, 8, 3), 100, 100, 200, 200);
+    const Traza t = Trazar(FiguraDePrueba("l", 0, 0, 8, 3), Origen(100, 100, 200, 200));
     const auto d = DecidirPaso(t, 4);
     ASSERT_TRUE(d.has_value());
     EXPECT_TRUE(d->Empate());
@@ -137,7 +137,7 @@ TEST(Porque, LineasEnLosOchoOctantesYRecortadas) {
                           {-5, 2, 40, 2}, {7, -30, 7, 30}, {-90, 0, 90, 7}};
     for (const Caso& c : casos) {
         // A small canvas: the longer lines leave it.
-        const Traza t = Trazar(FiguraDePrueba("l", c.x1, c.y1, c.x2, c.y2), 20, 20, 40, 40);
+        const Traza t = Trazar(FiguraDePrueba("l", c.x1, c.y1, c.x2, c.y2), Origen(20, 20, 40, 40));
         ComprobarLinea(t, "(" + std::to_string(c.x1) + "," + std::to_string(c.y1) + ")-(" +
                               std::to_string(c.x2) + "," + std::to_string(c.y2) + ")");
     }
@@ -150,12 +150,12 @@ TEST(Porque, FigurasAleatorias) {
         if (caso % 2 == 0) {
             const int x1 = coordenada(azar), y1 = coordenada(azar), x2 = coordenada(azar),
                       y2 = coordenada(azar);
-            ComprobarLinea(Trazar(FiguraDePrueba("l", x1, y1, x2, y2), 200, 150, 400, 300),
+            ComprobarLinea(Trazar(FiguraDePrueba("l", x1, y1, x2, y2), Origen(200, 150, 400, 300)),
                            "line " + std::to_string(x1) + "," + std::to_string(y1) + " " +
                                std::to_string(x2) + "," + std::to_string(y2));
         } else {
             const int x = coordenada(azar), y = coordenada(azar), r = radio(azar);
-            ComprobarCirculo(Trazar(FiguraDePrueba("c", x, y, 0, 0, r), 200, 150, 400, 300),
+            ComprobarCirculo(Trazar(FiguraDePrueba("c", x, y, 0, 0, r), Origen(200, 150, 400, 300)),
                              "circle " + std::to_string(x) + "," + std::to_string(y) + " r " +
                                  std::to_string(r));
         }

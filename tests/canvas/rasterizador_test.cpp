@@ -37,7 +37,7 @@ Pixeles Puestos(const Lienzo& lienzo) {
 Pixeles OffsetsCirculo(int R) {
     Lienzo lienzo;
     lienzo.Redimensionar(200, 200);
-    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, R), lienzo, 100, 100);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, R), lienzo, Origen(100, 100));
     Pixeles offsets;
     for (const auto& [x, y] : Puestos(lienzo))
         offsets.insert({x - 100, y - 100});
@@ -47,7 +47,7 @@ Pixeles OffsetsCirculo(int R) {
 TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, 400, 300);
+    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, Origen(400, 300));
     EXPECT_EQ(Puestos(lienzo),
               (Pixeles{{400, 300}, {401, 300}, {399, 300}, {400, 299}, {400, 301}}));
     EXPECT_EQ(lienzo.Pixel(400, 300), 0xFFFFFFFFu);
@@ -56,7 +56,7 @@ TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
 TEST(Punto, WorldYUpIsCanvasRowUp) {
     Lienzo lienzo;
     lienzo.Redimensionar(800, 600);
-    DibujarFigura(FiguraDePrueba("p", 10, 20), lienzo, 400, 300);
+    DibujarFigura(FiguraDePrueba("p", 10, 20), lienzo, Origen(400, 300));
     EXPECT_EQ(lienzo.Pixel(410, 280), 0xFFFFFFFFu);
     EXPECT_EQ(Puestos(lienzo).size(), 5u);
 }
@@ -64,7 +64,7 @@ TEST(Punto, WorldYUpIsCanvasRowUp) {
 TEST(Punto, EnLaEsquinaSoloLoVisible) {
     Lienzo lienzo;
     lienzo.Redimensionar(10, 10);
-    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, 0, 0);
+    DibujarFigura(FiguraDePrueba("p", 0, 0), lienzo, Origen(0, 0));
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{0, 0}, {1, 0}, {0, 1}}));
 }
 
@@ -164,28 +164,28 @@ TEST(Circulo, RadioMaximoAlrededorDelLienzoNoPoneNada) {
     // The circle passes far outside a small canvas at its centre.
     Lienzo lienzo;
     lienzo.Redimensionar(64, 48);
-    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 32767), lienzo, 32, 24);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 32767), lienzo, Origen(32, 24));
     EXPECT_TRUE(Puestos(lienzo).empty());
 }
 
 TEST(Circulo, SeleccionadoSaleAzul) {
     Lienzo lienzo;
     lienzo.Redimensionar(50, 50);
-    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 5, ColorSeleccion), lienzo, 25, 25);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 5, ColorSeleccion), lienzo, Origen(25, 25));
     EXPECT_EQ(lienzo.Pixel(30, 25), 0xFF0000FFu);
 }
 
 TEST(Linia, ExtremosIgualesEsUnPixel) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    DibujarFigura(FiguraDePrueba("l", 3, 4, 3, 4), lienzo, 10, 10);
+    DibujarFigura(FiguraDePrueba("l", 3, 4, 3, 4), lienzo, Origen(10, 10));
     EXPECT_EQ(Puestos(lienzo), (Pixeles{{13, 6}}));
 }
 
 TEST(Linia, AmbosExtremosPuestos) {
     Lienzo lienzo;
     lienzo.Redimensionar(20, 20);
-    DibujarFigura(FiguraDePrueba("l", -5, 2, 6, -3), lienzo, 10, 10);
+    DibujarFigura(FiguraDePrueba("l", -5, 2, 6, -3), lienzo, Origen(10, 10));
     const Pixeles puestos = Puestos(lienzo);
     EXPECT_TRUE(puestos.count({5, 8}));
     EXPECT_TRUE(puestos.count({16, 13}));
@@ -197,7 +197,7 @@ class OtrosTipos : public ::testing::TestWithParam<const char*> {};
 TEST_P(OtrosTipos, NoDibujanNada) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    DibujarFigura(FiguraDePrueba(GetParam(), 1, 1, 5, 5, 5), lienzo, 20, 20);
+    DibujarFigura(FiguraDePrueba(GetParam(), 1, 1, 5, 5, 5), lienzo, Origen(20, 20));
     EXPECT_TRUE(Puestos(lienzo).empty()) << '"' << GetParam() << '"';
 }
 
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Tipos, OtrosTipos,
 TEST(Draw, SoloAnadePixeles) {
     Lienzo lienzo;
     lienzo.Redimensionar(40, 40);
-    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 8), lienzo, 20, 20);
+    DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, 8), lienzo, Origen(20, 20));
     Figura movida = FiguraDePrueba("c", 1, 0, 0, 0, 8);
-    DibujarFigura(movida, lienzo, 20, 20);
+    DibujarFigura(movida, lienzo, Origen(20, 20));
     // The old image stays where the new one does not cover it.
     EXPECT_EQ(lienzo.Pixel(12, 20), 0xFFFFFFFFu);
     EXPECT_EQ(lienzo.Pixel(29, 20), 0xFFFFFFFFu);
@@ -220,13 +220,14 @@ TEST(Draw, SoloAnadePixeles) {
 struct Entrada {
     int ancho, alto, fila0, fila1;
     Figura figura;
-    int oX, oY;
+    Origen origen;
 };
 
 std::string Describir(const Entrada& e) {
     return "canvas " + std::to_string(e.ancho) + "x" + std::to_string(e.alto) + " rows [" +
            std::to_string(e.fila0) + ", " + std::to_string(e.fila1) + ") origin (" +
-           std::to_string(e.oX) + ", " + std::to_string(e.oY) + ") " + prueba::Describir(e.figura);
+           std::to_string(e.origen.X()) + ", " + std::to_string(e.origen.Y()) + ") " +
+           prueba::Describir(e.figura);
 }
 
 //! The shape drawn onto a band, against the reference over the whole canvas with the rows
@@ -235,9 +236,9 @@ std::string Comparar(const Entrada& e) {
     Lienzo lienzo;
     lienzo.Redimensionar(e.ancho, e.alto);
     Banda banda = lienzo.Filas(e.fila0, e.fila1);
-    DibujarFigura(e.figura, banda, e.oX, e.oY);
+    DibujarFigura(e.figura, banda, e.origen);
     prueba::LienzoPlano plano(e.ancho, e.alto);
-    prueba::FiguraPlana(plano, e.figura, e.oX, e.oY);
+    prueba::FiguraPlana(plano, e.figura, e.origen);
     for (int y = 0; y < e.alto; ++y)
         if (y < e.fila0 || y >= e.fila1)
             std::fill_n(plano.pixeles.begin() + static_cast<std::ptrdiff_t>(y) * e.ancho, e.ancho,
@@ -250,13 +251,14 @@ protected:
     int Uniforme(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
 
     Entrada Lienzo(Figura f) {
-        Entrada e{Uniforme(0, 90), Uniforme(0, 70), 0, 0, std::move(f), 0, 0};
+        Entrada e{Uniforme(0, 90), Uniforme(0, 70), 0, 0, std::move(f), {}};
         e.fila0 = Uniforme(0, e.alto);
         e.fila1 = Uniforme(e.fila0, e.alto);
         if (Uniforme(0, 2) == 0) e.fila0 = 0, e.fila1 = e.alto;
-        e.oX = Uniforme(-200, 200);
-        e.oY = Uniforme(-200, 200);
-        if (Uniforme(0, 4) == 0) e.oX = Uniforme(-70000, 70000);
+        int x = Uniforme(-200, 200);
+        const int y = Uniforme(-200, 200);
+        if (Uniforme(0, 4) == 0) x = Uniforme(-70000, 70000);
+        e.origen = Origen(x, y);
         return e;
     }
 
@@ -267,7 +269,7 @@ TEST_F(Diferencial, CirculosPequenosYMedianos) {
     for (int i = 0; i < 20000; ++i) {
         Entrada e =
             Lienzo(FiguraDePrueba("c", 0, 0, 0, 0, Uniforme(-20, 400), Uniforme(0, 0xFFFFFF)));
-        e.figura.FiguraPosXi = static_cast<std::int16_t>(Uniforme(-500, 500) - e.oX / 2);
+        e.figura.FiguraPosXi = static_cast<std::int16_t>(Uniforme(-500, 500) - e.origen.X() / 2);
         e.figura.FiguraPosYi = static_cast<std::int16_t>(Uniforme(-500, 500));
         const std::string diferencia = Comparar(e);
         ASSERT_EQ(diferencia, "") << Describir(e);
@@ -279,7 +281,8 @@ TEST_F(Diferencial, CirculosGrandesQueCruzanElLienzo) {
     // pixel of the canvas: only a short arc is visible.
     for (int i = 0; i < 1500; ++i) {
         Entrada e = Lienzo(FiguraDePrueba("c", Uniforme(-32768, 32767), Uniforme(-32768, 32767)));
-        const double cx = e.oX + e.figura.FiguraPosXi, cy = e.oY - e.figura.FiguraPosYi;
+        const double cx = e.origen.X() + e.figura.FiguraPosXi,
+                     cy = e.origen.Y() - e.figura.FiguraPosYi;
         const double px = Uniforme(-3, e.ancho + 3), py = Uniforme(-3, e.alto + 3);
         const long r = std::lround(std::hypot(px - cx, py - cy)) + Uniforme(-2, 2);
         e.figura.FiguraRadio = static_cast<std::int16_t>(std::clamp(r, 0L, 32767L));
@@ -305,8 +308,10 @@ TEST_F(Diferencial, ArcosJuntoALaDiagonal) {
         const double py = Uniforme(0, std::max(e.alto - 1, 0));
         const long cx = std::lround(px - R * std::cos(angulo));
         const long cy = std::lround(py - R * std::sin(angulo));
-        e.figura.FiguraPosXi = static_cast<std::int16_t>(std::clamp(cx - e.oX, -32768L, 32767L));
-        e.figura.FiguraPosYi = static_cast<std::int16_t>(std::clamp(e.oY - cy, -32768L, 32767L));
+        e.figura.FiguraPosXi =
+            static_cast<std::int16_t>(std::clamp(cx - e.origen.X(), -32768L, 32767L));
+        e.figura.FiguraPosYi =
+            static_cast<std::int16_t>(std::clamp(e.origen.Y() - cy, -32768L, 32767L));
         const std::string diferencia = Comparar(e);
         ASSERT_EQ(diferencia, "") << Describir(e);
     }
@@ -329,8 +334,7 @@ TEST(DiferencialFijo, UltimoPasoDeLosRadiosRezagados) {
                               std::clamp(ay, 0, 6),
                               6,
                               FiguraDePrueba("c", ax - sx * a, -(ay - sy * b), 0, 0, R),
-                              0,
-                              0};
+                              Origen(0, 0)};
                     const std::string diferencia = Comparar(e);
                     ASSERT_EQ(diferencia, "") << Describir(e) << " copy " << copia;
                 }
@@ -344,9 +348,9 @@ TEST_F(Diferencial, RadiosCuyoFinalCaeCercaDeUnEntero) {
     for (const int R : {7071, 14142, 21213, 28284}) {
         for (int i = 0; i < 60; ++i) {
             Entrada e = Lienzo(FiguraDePrueba("c", 0, Uniforme(-300, 300), 0, 0, R));
-            e.oX = Uniforme(-70000, 70000);
-            e.figura.FiguraPosXi = static_cast<std::int16_t>(
-                std::clamp(Uniforme(0, e.ancho) - e.oX - R * Uniforme(-1, 1), -32768, 32767));
+            e.origen = Origen(Uniforme(-70000, 70000), e.origen.Y());
+            e.figura.FiguraPosXi = static_cast<std::int16_t>(std::clamp(
+                Uniforme(0, e.ancho) - e.origen.X() - R * Uniforme(-1, 1), -32768, 32767));
             const std::string diferencia = Comparar(e);
             ASSERT_EQ(diferencia, "") << Describir(e);
         }

@@ -6,6 +6,7 @@
 //! hide behind a copy of the same loop. Slow on purpose.
 
 #include "canvas/lienzo.h"
+#include "canvas/origen.h"
 #include "shapes/figura.h"
 
 #include <algorithm>
@@ -189,15 +190,15 @@ inline void CirculoPlano(LienzoPlano& l, std::int64_t cx, std::int64_t cy, std::
             if (circulo.Pone(x - cx, y - cy)) l.Poner(x, y, color);
 }
 
-inline void FiguraPlana(LienzoPlano& l, const Figura& f, int oX, int oY) {
-    const std::int64_t x = static_cast<std::int64_t>(oX) + f.FiguraPosXi;
-    const std::int64_t y = static_cast<std::int64_t>(oY) - f.FiguraPosYi;
+inline void FiguraPlana(LienzoPlano& l, const Figura& f, Origen origen) {
+    const std::int64_t x = static_cast<std::int64_t>(origen.X()) + f.FiguraPosXi;
+    const std::int64_t y = static_cast<std::int64_t>(origen.Y()) - f.FiguraPosYi;
     if (f.FiguraTipo == "p") {
         for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}})
             l.Poner(x + dx, y + dy, f.FiguraColor);
     } else if (f.FiguraTipo == "l") {
-        LineaPlana(l, x, y, static_cast<std::int64_t>(oX) + f.FiguraPosXf,
-                   static_cast<std::int64_t>(oY) - f.FiguraPosYf, f.FiguraColor);
+        LineaPlana(l, x, y, static_cast<std::int64_t>(origen.X()) + f.FiguraPosXf,
+                   static_cast<std::int64_t>(origen.Y()) - f.FiguraPosYf, f.FiguraColor);
     } else if (f.FiguraTipo == "c") {
         CirculoPlano(l, x, y, f.FiguraRadio, f.FiguraColor);
     }

@@ -36,7 +36,7 @@ struct PasoEsperado {
 
 TEST(TrazaCirculo, Radio10PasoAPaso) {
     // Centre (100, 100): world (0, 0) with the origin there.
-    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), 100, 100, 200, 200);
+    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), Origen(100, 100, 200, 200));
     EXPECT_EQ(t.tipo, TipoFigura::Circulo);
     EXPECT_EQ(Par(t.x1, t.y1), Par(100, 100));
     EXPECT_EQ(t.radio, 10);
@@ -74,10 +74,10 @@ TEST(TrazaCirculo, Radio10PasoAPaso) {
 TEST(TrazaCirculo, RadiosSinRecorrido) {
     // Radius 0: the four axis pixels are all the centre. A negative radius puts them at |R|,
     // the first left of the centre, and walks nothing.
-    const Traza cero = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 0), 5, 5, 10, 10);
+    const Traza cero = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 0), Origen(5, 5, 10, 10));
     ASSERT_EQ(cero.pasos.size(), 1u);
     EXPECT_EQ(Coordenadas(cero, 0), (std::vector<Par>{{5, 5}, {5, 5}, {5, 5}, {5, 5}}));
-    const Traza negativo = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), 5, 5, 10, 10);
+    const Traza negativo = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), Origen(5, 5, 10, 10));
     ASSERT_EQ(negativo.pasos.size(), 1u);
     EXPECT_EQ(negativo.pasos[0].v, -3);
     EXPECT_FALSE(negativo.pasos[0].decision);
@@ -86,7 +86,7 @@ TEST(TrazaCirculo, RadiosSinRecorrido) {
 
 TEST(TrazaPunto, CincoPasosDeUnPixelConLosDeFueraMarcados) {
     // In the corner of a 10 x 10 canvas the left and upper pixels fall off it.
-    const Traza t = Trazar(FiguraDePrueba("p", 0, 0), 0, 0, 10, 10);
+    const Traza t = Trazar(FiguraDePrueba("p", 0, 0), Origen(0, 0, 10, 10));
     ASSERT_EQ(t.pasos.size(), 5u);
     const std::vector<PixelTraza> esperado{
         {0, 0, true}, {1, 0, true}, {-1, 0, false}, {0, -1, false}, {0, 1, true}};
@@ -99,7 +99,7 @@ TEST(TrazaPunto, CincoPasosDeUnPixelConLosDeFueraMarcados) {
 
 TEST(TrazaLinea, TerminosDeErrorDeLosLibros) {
     // (20, 10) to (30, 18) in canvas pixels: dx = 10, dy = 8, the first term 2·dy − dx = 6.
-    const Traza t = Trazar(FiguraDePrueba("l", 20, -10, 30, -18), 0, 0, 100, 100);
+    const Traza t = Trazar(FiguraDePrueba("l", 20, -10, 30, -18), Origen(0, 0, 100, 100));
     ASSERT_EQ(t.pasos.size(), 11u);
     EXPECT_FALSE(t.pasos[0].decision);
     EXPECT_EQ(t.pasos[0].avance, Avance::Ninguno);
@@ -115,7 +115,7 @@ TEST(TrazaLinea, TerminosDeErrorDeLosLibros) {
 }
 
 TEST(TrazaLinea, LongitudCeroEsUnPixelSinTermino) {
-    const Traza t = Trazar(FiguraDePrueba("l", 3, 4, 3, 4), 10, 10, 20, 20);
+    const Traza t = Trazar(FiguraDePrueba("l", 3, 4, 3, 4), Origen(10, 10, 20, 20));
     ASSERT_EQ(t.pasos.size(), 1u);
     EXPECT_EQ(t.pixeles, (std::vector<PixelTraza>{{13, 6, true}}));
     EXPECT_FALSE(t.pasos[0].decision);
@@ -123,7 +123,7 @@ TEST(TrazaLinea, LongitudCeroEsUnPixelSinTermino) {
 
 TEST(Traza, UnTipoDesconocidoNoTienePasos) {
     for (const char* tipo : {"", "P", "x", "cc"}) {
-        const Traza t = Trazar(FiguraDePrueba(tipo, 1, 1, 2, 2, 5), 0, 0, 10, 10);
+        const Traza t = Trazar(FiguraDePrueba(tipo, 1, 1, 2, 2, 5), Origen(0, 0, 10, 10));
         EXPECT_TRUE(t.pasos.empty()) << tipo;
         EXPECT_TRUE(t.pixeles.empty()) << tipo;
     }
@@ -136,10 +136,10 @@ TEST(Traza, UnTipoDesconocidoNoTienePasos) {
 //! takes, and its error term is 2·menor·k − mayor·(2·j + 1), j being the distance across of the
 //! pixel before: 2·mayor times how far past the middle between that pixel's row and the next the
 //! ideal line passes at position k.
-std::string CompararConReferencia(const Traza& t, const Figura& f, int oX, int oY, int ancho,
-                                  int alto) {
+std::string CompararConReferencia(const Traza& t, const Figura& f, Origen origen) {
+    const int ancho = origen.Ancho(), alto = origen.Alto();
     prueba::LienzoPlano plano(ancho, alto);
-    prueba::FiguraPlana(plano, f, oX, oY);
+    prueba::FiguraPlana(plano, f, origen);
     std::vector<char> trazados(static_cast<std::size_t>(ancho) * alto, 0);
     for (const PixelTraza& p : t.pixeles)
         if (p.dentro) trazados[static_cast<std::size_t>(p.y) * ancho + p.x] = 1;
@@ -187,13 +187,12 @@ std::string CompararConReferencia(const Traza& t, const Figura& f, int oX, int o
 //! What the trace must agree with: the pixels drawing the shape sets on a blank canvas, the
 //! marks of its pixels, the pixels of each step, the circle's values against the walk that the
 //! rasteriser takes, and the references.
-std::string Comparar(const Figura& f, int oX, int oY, int ancho, int alto,
-                     std::size_t* visibles = nullptr) {
+std::string Comparar(const Figura& f, Origen origen, std::size_t* visibles = nullptr) {
+    const int ancho = origen.Ancho(), alto = origen.Alto();
     Lienzo lienzo;
     lienzo.Redimensionar(ancho, alto);
-    DibujarFigura(f, lienzo, oX, oY);
-    const Traza t =
-        Trazar(f, static_cast<std::int16_t>(oX), static_cast<std::int16_t>(oY), ancho, alto);
+    DibujarFigura(f, lienzo, origen);
+    const Traza t = Trazar(f, origen);
     std::vector<char> trazados(static_cast<std::size_t>(ancho) * alto, 0);
     std::size_t cuenta = 0;
     for (std::size_t i = 0; i < t.pasos.size(); ++i) {
@@ -230,7 +229,7 @@ std::string Comparar(const Figura& f, int oX, int oY, int ancho, int alto,
         const PixelTraza& ultimo = t.pixeles.back();
         if (ultimo.x != t.x2 || ultimo.y != t.y2) return "the line does not end at its end";
     }
-    return CompararConReferencia(t, f, oX, oY, ancho, alto);
+    return CompararConReferencia(t, f, origen);
 }
 
 TEST(TrazaDiferencial, FigurasAleatoriasComoLasDibujaElRasterizador) {
@@ -253,20 +252,21 @@ TEST(TrazaDiferencial, FigurasAleatoriasComoLasDibujaElRasterizador) {
     const char* tipos[] = {"p", "l", "c"};
     for (int caso = 0; caso < 3000; ++caso) {
         const int ancho = entre(1, 240), alto = entre(1, 180);
-        const int oX = entre(-60, ancho + 60), oY = entre(-60, alto + 60);
+        const int x = entre(-60, ancho + 60), y = entre(-60, alto + 60);
+        const Origen origen(x, y, ancho, alto);
         const Figura f = FiguraDePrueba(tipos[caso % 3], coordenada(), coordenada(), coordenada(),
                                         coordenada(), radio());
-        const std::string fallo = Comparar(f, oX, oY, ancho, alto);
-        ASSERT_EQ(fallo, "") << prueba::Describir(f) << " origin (" << oX << ", " << oY
-                             << ") canvas " << ancho << " x " << alto;
+        const std::string fallo = Comparar(f, origen);
+        ASSERT_EQ(fallo, "") << prueba::Describir(f) << " origin (" << x << ", " << y << ") canvas "
+                             << ancho << " x " << alto;
     }
 }
 
 struct CasoExtremo {
     const char* nombre;
     Figura figura;
-    int oX, oY;
-    bool visible; //!< whether any of it lies on the canvas
+    Origen origen; //!< on a canvas 1920 x 1080
+    bool visible;  //!< whether any of it lies on the canvas
 };
 
 void PrintTo(const CasoExtremo& c, std::ostream* os) {
@@ -278,31 +278,41 @@ class TrazaExtrema : public ::testing::TestWithParam<CasoExtremo> {};
 TEST_P(TrazaExtrema, ComoLaDibujaElRasterizador) {
     const CasoExtremo& c = GetParam();
     std::size_t visibles = 0;
-    EXPECT_EQ(Comparar(c.figura, c.oX, c.oY, 1920, 1080, &visibles), "");
+    EXPECT_EQ(Comparar(c.figura, Origen(c.origen.X(), c.origen.Y(), 1920, 1080), &visibles), "");
     EXPECT_EQ(visibles > 0, c.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, TrazaExtrema,
     ::testing::Values(
-        CasoExtremo{"CirculoMayorRodeaElLienzo", FiguraDePrueba("c", 0, 0, 0, 0, 32767), 960, 540,
+        CasoExtremo{
+            "CirculoMayorRodeaElLienzo", FiguraDePrueba("c", 0, 0, 0, 0, 32767), {960, 540}, false},
+        CasoExtremo{"CirculoMayorCruzaElLienzo",
+                    FiguraDePrueba("c", 32000, 500, 0, 0, 32767),
+                    {960, 540},
+                    true},
+        CasoExtremo{"CirculoMayorDesdeElExtremo",
+                    FiguraDePrueba("c", -32768, 0, 0, 0, 32767),
+                    {960, 540},
+                    true},
+        CasoExtremo{"CirculoMayorFueraDelLienzo",
+                    FiguraDePrueba("c", -32768, -32768, 0, 0, 32767),
+                    {8192, 8192},
                     false},
-        CasoExtremo{"CirculoMayorCruzaElLienzo", FiguraDePrueba("c", 32000, 500, 0, 0, 32767), 960,
-                    540, true},
-        CasoExtremo{"CirculoMayorDesdeElExtremo", FiguraDePrueba("c", -32768, 0, 0, 0, 32767), 960,
-                    540, true},
-        CasoExtremo{"CirculoMayorFueraDelLienzo", FiguraDePrueba("c", -32768, -32768, 0, 0, 32767),
-                    8192, 8192, false},
-        CasoExtremo{"RadioMasNegativo", FiguraDePrueba("c", 5, 5, 0, 0, -32768), 960, 540, false},
-        CasoExtremo{"DiagonalDeExtremoAExtremo", FiguraDePrueba("l", -32768, -32768, 32767, 32767),
-                    960, 540, true},
-        CasoExtremo{"DiagonalAlReves", FiguraDePrueba("l", 32767, 32767, -32768, -32768), 960, 540,
+        CasoExtremo{"RadioMasNegativo", FiguraDePrueba("c", 5, 5, 0, 0, -32768), {960, 540}, false},
+        CasoExtremo{"DiagonalDeExtremoAExtremo",
+                    FiguraDePrueba("l", -32768, -32768, 32767, 32767),
+                    {960, 540},
                     true},
-        CasoExtremo{"CasiHorizontalLarguisima", FiguraDePrueba("l", -32768, 1, 32767, -2), 960, 540,
+        CasoExtremo{
+            "DiagonalAlReves", FiguraDePrueba("l", 32767, 32767, -32768, -32768), {960, 540}, true},
+        CasoExtremo{"CasiHorizontalLarguisima",
+                    FiguraDePrueba("l", -32768, 1, 32767, -2),
+                    {960, 540},
                     true},
-        CasoExtremo{"EmpinadaPorElBorde", FiguraDePrueba("l", -960, -32768, -959, 32767), 960, 540,
-                    true},
-        CasoExtremo{"PuntoEnElBorde", FiguraDePrueba("p", 959, -540), 960, 540, true}),
+        CasoExtremo{
+            "EmpinadaPorElBorde", FiguraDePrueba("l", -960, -32768, -959, 32767), {960, 540}, true},
+        CasoExtremo{"PuntoEnElBorde", FiguraDePrueba("p", 959, -540), {960, 540}, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -17,8 +17,8 @@ bool Termina(const std::string& s, const std::string& fin) {
 }
 
 TEST(ExplicarPaso, Circulo) {
-    const OrigenTraza o{100, 100};
-    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), 100, 100, 200, 200);
+    const Origen o{100, 100};
+    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 10), Origen(100, 100, 200, 200));
     EXPECT_EQ(ExplicarPaso(t, 0, o),
               "Paso 0: antes del bucle se ponen los cuatro píxeles de los ejes, a R = 10 del "
               "centro (0, 0): (10, 0), (-10, 0), (0, -10) y (0, 10). Después el "
@@ -38,23 +38,25 @@ TEST(ExplicarPaso, Circulo) {
 }
 
 TEST(ExplicarPaso, CirculoSinBucleYRecortado) {
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 2, -1, 0, 0, 0), 5, 5, 10, 10), 0, {5, 5}),
-              "Paso 0: con radio 0 los cuatro píxeles de los ejes son el propio centro (2, -1), y "
-              "el bucle no da ningún paso.");
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), 1, 5, 10, 10), 0, {1, 5}),
-              "Paso 0: el radio es negativo (R = -3): los cuatro píxeles de los ejes quedan a 3 "
-              "del centro (0, 0), el primero a su izquierda: (-3, 0), (3, 0), (0, 3) y (0, -3). El "
-              "bucle no da ningún paso, porque cx + R / 1.4142 queda a la izquierda de cx. 1 de "
-              "ellos queda fuera del lienzo.");
+    EXPECT_EQ(
+        ExplicarPaso(Trazar(FiguraDePrueba("c", 2, -1, 0, 0, 0), Origen(5, 5, 10, 10)), 0, {5, 5}),
+        "Paso 0: con radio 0 los cuatro píxeles de los ejes son el propio centro (2, -1), y "
+        "el bucle no da ningún paso.");
+    EXPECT_EQ(
+        ExplicarPaso(Trazar(FiguraDePrueba("c", 0, 0, 0, 0, -3), Origen(1, 5, 10, 10)), 0, {1, 5}),
+        "Paso 0: el radio es negativo (R = -3): los cuatro píxeles de los ejes quedan a 3 "
+        "del centro (0, 0), el primero a su izquierda: (-3, 0), (3, 0), (0, 3) y (0, -3). El "
+        "bucle no da ningún paso, porque cx + R / 1.4142 queda a la izquierda de cx. 1 de "
+        "ellos queda fuera del lienzo.");
     // Centre at canvas pixel (1, 5), R 3: step 1 sets (-2, 6) and (-2, 4) off the canvas.
-    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 3), 1, 5, 10, 10);
+    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 3), Origen(1, 5, 10, 10));
     EXPECT_TRUE(
         Termina(ExplicarPaso(t, 1, {1, 5}), "simétricos. 2 de ellos quedan fuera del lienzo."));
 }
 
 TEST(ExplicarPaso, Linea) {
-    const OrigenTraza o{0, 0};
-    const Traza t = Trazar(FiguraDePrueba("l", 20, -10, 30, -18), 0, 0, 100, 100);
+    const Origen o{0, 0};
+    const Traza t = Trazar(FiguraDePrueba("l", 20, -10, 30, -18), Origen(0, 0, 100, 100));
     EXPECT_EQ(ExplicarPaso(t, 0, o),
               "Paso 0 de 10: el píxel inicial (20, -10). dx = 10 y dy = 8: el eje largo es x, así "
               "que cada paso avanza uno en x, y también uno en y cuando el término de error no es "
@@ -69,20 +71,21 @@ TEST(ExplicarPaso, Linea) {
               "Paso 10 de 10: e = 10. Como e ≥ 0, se avanza en x y en y: (30, -18). Es el píxel "
               "final.");
     // Steep and leaving the canvas upwards: y is the longer side.
-    const Traza empinada = Trazar(FiguraDePrueba("l", 0, 0, 1, 3), 0, 1, 10, 10);
+    const Traza empinada = Trazar(FiguraDePrueba("l", 0, 0, 1, 3), Origen(0, 1, 10, 10));
     EXPECT_EQ(ExplicarPaso(empinada, 1, {0, 1}),
               "Paso 1 de 3: e = -1. Como e < 0, se avanza solo en y: (0, 1). El término pasa a "
               "e + 2·dx = -1 + 2 = 1.");
     EXPECT_EQ(ExplicarPaso(empinada, 3, {0, 1}),
               "Paso 3 de 3: e = -3. Como e < 0, se avanza solo en y: (1, 3). Queda fuera del "
               "lienzo: no cambia nada. Es el píxel final.");
-    EXPECT_EQ(ExplicarPaso(Trazar(FiguraDePrueba("l", 2, 2, 2, 2), 0, 9, 10, 10), 0, {0, 9}),
-              "Paso 0 de 0: la línea empieza y acaba en el píxel (2, 2), su único paso.");
+    EXPECT_EQ(
+        ExplicarPaso(Trazar(FiguraDePrueba("l", 2, 2, 2, 2), Origen(0, 9, 10, 10)), 0, {0, 9}),
+        "Paso 0 de 0: la línea empieza y acaba en el píxel (2, 2), su único paso.");
 }
 
 TEST(ExplicarPaso, Punto) {
-    const OrigenTraza o{0, 3};
-    const Traza t = Trazar(FiguraDePrueba("p", 0, 0), 0, 3, 10, 10);
+    const Origen o{0, 3};
+    const Traza t = Trazar(FiguraDePrueba("p", 0, 0), Origen(0, 3, 10, 10));
     EXPECT_EQ(ExplicarPaso(t, 0, o), "Píxel 1 de 5: el píxel del propio punto, (0, 0). Un punto "
                                      "se pinta como una cruz de cinco píxeles.");
     EXPECT_EQ(ExplicarPaso(t, 2, o), "Píxel 3 de 5: el píxel de su izquierda, (-1, 0). Queda "
@@ -93,7 +96,7 @@ TEST(ExplicarPaso, Punto) {
 
 TEST(TablaCsv, CirculoConCabeceraYCeldasEntreComillas) {
     // Radius 2 at (1, 1) of a 10 x 10 canvas: the left and upper copies fall off it.
-    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 2), 1, 1, 10, 10);
+    const Traza t = Trazar(FiguraDePrueba("c", 0, 0, 0, 0, 2), Origen(1, 1, 10, 10));
     EXPECT_EQ(TablaCsv(t, {1, 1}),
               "Paso,u,v,d,Elección,Fuera,Píxeles\r\n"
               "0,0,2,,ejes,2,\"(2, 0) (-2, 0) (0, -2) (0, 2)\"\r\n"
@@ -104,19 +107,20 @@ TEST(TablaCsv, CirculoConCabeceraYCeldasEntreComillas) {
 }
 
 TEST(TablaCsv, LineaYPunto) {
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("l", 0, 0, 2, -1), 0, 0, 2, 2), {0, 0}),
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("l", 0, 0, 2, -1), Origen(0, 0, 2, 2)), {0, 0}),
               "Paso,x,y,e,Avance,Fuera\r\n"
               "0,0,0,,inicio,\r\n"
               "1,1,-1,0,en x e y,\r\n"
               "2,2,-1,-2,en x,1\r\n");
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("p", 3, -4), 5, 5, 10, 10), {5, 5}),
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("p", 3, -4), Origen(5, 5, 10, 10)), {5, 5}),
               "Paso,x,y,Píxel,Fuera\r\n"
               "1,3,-4,el punto,\r\n"
               "2,4,-4,derecha,\r\n"
               "3,2,-4,izquierda,\r\n"
               "4,3,-3,arriba,\r\n"
               "5,3,-5,abajo,1\r\n");
-    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("q", 0, 0), 5, 5, 10, 10), {5, 5}), "Paso\r\n");
+    EXPECT_EQ(TablaCsv(Trazar(FiguraDePrueba("q", 0, 0), Origen(5, 5, 10, 10)), {5, 5}),
+              "Paso\r\n");
 }
 
 TEST(TablaCsv, LosNumerosNoCambianConElLienzo) {
@@ -124,26 +128,21 @@ TEST(TablaCsv, LosNumerosNoCambianConElLienzo) {
     // in world coordinates is the same, as long as nothing falls off the canvas.
     const Figura formas[] = {FiguraDePrueba("l", -34, 30, 10, -5), FiguraDePrueba("p", 7, -9),
                              FiguraDePrueba("c", -20, 15, 0, 0, 12)};
-    struct Lienzo {
-        std::int16_t oX, oY;
-        int ancho, alto;
-    };
-    const Lienzo lienzos[] = {{400, 300, 800, 600}, {201, 150, 401, 300}, {60, 90, 121, 181}};
-    const Lienzo& primero = lienzos[0];
-    const OrigenTraza origenBase{primero.oX, primero.oY};
+    const Origen lienzos[] = {{400, 300, 800, 600}, {201, 150, 401, 300}, {60, 90, 121, 181}};
+    const Origen& origenBase = lienzos[0];
     for (const Figura& f : formas) {
-        const Traza base = Trazar(f, primero.oX, primero.oY, primero.ancho, primero.alto);
-        for (const Lienzo& l : lienzos) {
-            const Traza t = Trazar(f, l.oX, l.oY, l.ancho, l.alto);
-            const OrigenTraza o{l.oX, l.oY};
-            EXPECT_EQ(TablaCsv(t, o), TablaCsv(base, origenBase)) << f.FiguraTipo << " " << l.ancho;
+        const Traza base = Trazar(f, origenBase);
+        for (const Origen& o : lienzos) {
+            const Traza t = Trazar(f, o);
+            EXPECT_EQ(TablaCsv(t, o), TablaCsv(base, origenBase))
+                << f.FiguraTipo << " " << o.Ancho();
             for (std::size_t paso = 0; paso < t.pasos.size(); ++paso)
                 EXPECT_EQ(ExplicarPaso(t, paso, o), ExplicarPaso(base, paso, origenBase));
         }
     }
     // The line typed from (-34,30) starts there in the table.
     const std::vector<std::string> fila =
-        FilaTraza(Trazar(formas[0], 201, 150, 401, 300), 0, {201, 150});
+        FilaTraza(Trazar(formas[0], Origen(201, 150, 401, 300)), 0, {201, 150});
     EXPECT_EQ(fila[1], "-34");
     EXPECT_EQ(fila[2], "30");
 }

@@ -56,7 +56,7 @@ std::string DiferenciaTexto(const std::vector<std::string>& obtenido,
 }
 
 struct CasoOrigen {
-    int ancho, alto, oX, oY;
+    int ancho, alto, x, y; //!< the canvas size and the origin on it
 };
 
 class Origen : public ::testing::TestWithParam<CasoOrigen> {};
@@ -65,8 +65,8 @@ TEST_P(Origen, MitadRedondeadaAPar) {
     Lienzo l;
     l.Redimensionar(GetParam().ancho, GetParam().alto);
     const auto origen = Redibujar(l, figuras{});
-    EXPECT_EQ(origen.X(), GetParam().oX);
-    EXPECT_EQ(origen.Y(), GetParam().oY);
+    EXPECT_EQ(origen.X(), GetParam().x);
+    EXPECT_EQ(origen.Y(), GetParam().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanos, Origen,
@@ -298,7 +298,7 @@ TEST(Partes, RedibujarIgualAlDibujoPlano) {
     prueba::LineaPlana(plano, origen.X(), 0, origen.X(), 720, ColorEjes);
     prueba::LineaPlana(plano, 0, origen.Y(), 1280, origen.Y(), ColorEjes);
     for (const FiguraPtr& f : dibujo)
-        prueba::FiguraPlana(plano, *f, origen.X(), origen.Y());
+        prueba::FiguraPlana(plano, *f, origen);
     EXPECT_EQ(prueba::DiferenciaPixeles(l.Pixeles(), plano.pixeles, 1280), "");
 }
 

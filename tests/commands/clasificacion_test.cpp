@@ -31,7 +31,7 @@ class Clasificacion : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Clasificacion, GivesKindAndValues) {
     const Caso& c = GetParam();
-    const EntradaConsola e = ClasificarEntrada(c.linea, EstadoDe(c.estado), 400, 300);
+    const EntradaConsola e = ClasificarEntrada(c.linea, EstadoDe(c.estado), Origen(400, 300));
     EXPECT_EQ(static_cast<int>(e.TipoEntrada), static_cast<int>(c.tipo));
     if (c.tipo == T::Coo || c.tipo == T::Cop) {
         EXPECT_EQ(e.ValorX, c.x);
@@ -119,17 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Clasificacion, KeepsTypedTextsUpperCased) {
     const EntradaConsola e =
-        ClasificarEntrada(" 007 ,1e1 ", EstadoDe(NumeroEstado::ModPrimero), 400, 300);
+        ClasificarEntrada(" 007 ,1e1 ", EstadoDe(NumeroEstado::ModPrimero), Origen(400, 300));
     EXPECT_EQ(e.TextoX, "007 ");
     EXPECT_EQ(e.TextoY, "1E1");
     EXPECT_EQ(e.ValorY, 10);
 }
 
 TEST(Clasificacion, RangeFollowsTheOrigin) {
-    EXPECT_EQ(ClasificarEntrada("0,1", EstadoDe(NumeroEstado::PuntoEspera), 0, 0).TipoEntrada,
-              TipoDeEntrada::NoFueraRango);
-    EXPECT_EQ(ClasificarEntrada("0,0", EstadoDe(NumeroEstado::PuntoEspera), 0, 0).TipoEntrada,
-              TipoDeEntrada::Coo);
+    EXPECT_EQ(
+        ClasificarEntrada("0,1", EstadoDe(NumeroEstado::PuntoEspera), Origen(0, 0)).TipoEntrada,
+        TipoDeEntrada::NoFueraRango);
+    EXPECT_EQ(
+        ClasificarEntrada("0,0", EstadoDe(NumeroEstado::PuntoEspera), Origen(0, 0)).TipoEntrada,
+        TipoDeEntrada::Coo);
 }
 
 TEST(ValorNumerico, EmptyPartIsZeroOnlyWhenAllowed) {

@@ -28,7 +28,7 @@ TEST(TrazaJson, LaLineaDaSuPixelYElTerminoNuloAlEmpezar) {
     f.FiguraTipo = "l";
     f.FiguraPosXf = 1;
     f.FiguraPosYf = -3;
-    EXPECT_EQ(TrazaJson(1, "l", Trazar(f, 0, 0, 1, 1)),
+    EXPECT_EQ(TrazaJson(1, "l", Trazar(f, Origen(0, 0, 1, 1))),
               R"({"traza": 1, "tipo": "l", "pasos": [)"
               R"({"x": 0, "y": 0, "e": null, "pixeles": [[0, 0]]}, )"
               R"({"x": 0, "y": 1, "e": -1, "pixeles": [[0, 1]]}, )"

@@ -297,11 +297,11 @@ TEST_F(Traza, LaTablaDaCoordenadasDelMundoQueNoCambianConLaVentana) {
         << Explicacion().toStdString();
 
     // Another size of the window moves the origin on the canvas, and nothing in the table.
-    const int oX = motor().Origen().X(), oY = motor().Origen().Y();
+    const auto origenAntes = motor().Origen();
     ventana->resize(ventana->size() - QSize(180, 120));
     Procesar();
-    ASSERT_NE(motor().Origen().X(), oX);
-    ASSERT_NE(motor().Origen().Y(), oY);
+    ASSERT_NE(motor().Origen().X(), origenAntes.X());
+    ASSERT_NE(motor().Origen().Y(), origenAntes.Y());
     EXPECT_EQ(leer(), antes);
     // Nor does closing the dock and opening it again, which widens the canvas and narrows it.
     Accion("MNTraza")->trigger();

@@ -139,7 +139,7 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
     const std::string log = motor().consola.Texto();
     const QString estado = Panel(1);
     const int ancho = motor().lienzo.Ancho(), alto = motor().lienzo.Alto();
-    const auto oX = motor().Origen().X(), oY = motor().Origen().Y();
+    const auto origenAntes = motor().Origen();
     const std::vector<std::uint32_t> antes(motor().lienzo.Pixeles().begin(),
                                            motor().lienzo.Pixeles().end());
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAcercar", "MNAcercar", "MNCuadricula",
@@ -150,8 +150,8 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
         // The canvas keeps its size, its origin and its pixels; the command goes on.
         EXPECT_EQ(motor().lienzo.Ancho(), ancho);
         EXPECT_EQ(motor().lienzo.Alto(), alto);
-        EXPECT_EQ(motor().Origen().X(), oX);
-        EXPECT_EQ(motor().Origen().Y(), oY);
+        EXPECT_EQ(motor().Origen().X(), origenAntes.X());
+        EXPECT_EQ(motor().Origen().Y(), origenAntes.Y());
         EXPECT_EQ(Estado(), 31);
         EXPECT_EQ(motor().consola.Texto(), log);
         EXPECT_EQ(Panel(1), estado);

@@ -214,14 +214,14 @@ TEST_F(Porque, CompararConMuestraLasMedidasYLosPixelesEncima) {
                                              motor().lienzo.Pixeles().end());
     const QImage sola = Foto();
 
-    const int oX = motor().Origen().X(), oY = motor().Origen().Y();
+    const auto origenAntes = motor().Origen();
     const QSize tamanyo = Vista()->size();
     Opciones()->setCurrentIndex(Opciones()->findData("wu"));
     Procesar();
     // The dock keeps its size, and so does the window: the canvas and its origin stay.
     ASSERT_EQ(Vista()->size(), tamanyo);
-    ASSERT_EQ(motor().Origen().X(), oX);
-    ASSERT_EQ(motor().Origen().Y(), oY);
+    ASSERT_EQ(motor().Origen().X(), origenAntes.X());
+    ASSERT_EQ(motor().Origen().Y(), origenAntes.Y());
     const auto& datos = Dock()->Comparacion().Datos();
     ASSERT_NE(datos, nullptr);
     // The numbers are the engine's comparison of the two walks, as the driver gives it.
