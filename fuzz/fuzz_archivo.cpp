@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     ExigirInvariantes(m, "a load");
 
     const LecturaDibujo esperado = LeerDibujo(bytes);
-    if (m.status1 == texto::ArchivoErroneo) {
+    if (m.Vista().status1 == texto::ArchivoErroneo) {
         if (esperado) std::abort(); // a good file refused
         if (Copia(m.ListaFiguras) != antes || m.Estado != estadoAntes) std::abort();
         return 0;

@@ -66,7 +66,7 @@ void Motor::AnadirFigura(FiguraPtr f) {
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
-    DibujarFigura(*f, lienzo, origen_);
+    DibujarFigura(*f, vista_.lienzo, origen_);
     ++revisiones_.lienzo;
 }
 
@@ -85,7 +85,7 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
     lienzoAlDia_ = false;
-    DibujarFigura(*f, lienzo, origen_);
+    DibujarFigura(*f, vista_.lienzo, origen_);
     ++revisiones_.lienzo;
 }
 
@@ -182,7 +182,7 @@ void Motor::VaciarSeleccion() {
 }
 
 void Motor::Redibujar() {
-    origen_ = trazalia::Redibujar(lienzo, dibujo_);
+    origen_ = trazalia::Redibujar(vista_.lienzo, dibujo_);
     ++revisiones_.lienzo;
     lienzoAlDia_ = true;
     pendiente_ = Repintado::Ninguno;
@@ -197,9 +197,9 @@ void Motor::Repintar() {
     if (pendiente_ == Repintado::Ninguno) return;
     // Past half the canvas the full redraw, which splits the list over threads, is faster.
     if (pendiente_ == Repintado::Todo || !lienzoAlDia_ ||
-        cambios_.Visibles(lienzo.Alto()) * 2 > lienzo.Alto())
+        cambios_.Visibles(vista_.lienzo.Alto()) * 2 > vista_.lienzo.Alto())
         return Redibujar();
-    RedibujarFilas(lienzo, dibujo_, origen_, cambios_);
+    RedibujarFilas(vista_.lienzo, dibujo_, origen_, cambios_);
     ++revisiones_.lienzo;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};

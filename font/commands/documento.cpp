@@ -68,7 +68,7 @@ bool GuardarEn(Motor& m, const std::string& ruta) {
 } // namespace
 
 bool FlujoGuardar(Motor& m) {
-    std::string ruta = m.puerto.DialogoGuardar();
+    std::string ruta = m.Exterior().DialogoGuardar();
     if (ruta.empty()) {
         m.TextoEstado(texto::ArchivoErroneo, std::string(SinArchivo));
         return false;
@@ -79,16 +79,16 @@ bool FlujoGuardar(Motor& m) {
 }
 
 bool GuardarActual(Motor& m) {
-    if (m.archivo.empty()) return FlujoGuardar(m);
-    return GuardarEn(m, m.archivo);
+    if (m.Vista().archivo.empty()) return FlujoGuardar(m);
+    return GuardarEn(m, m.Vista().archivo);
 }
 
 void FlujoExportar(Motor& m) {
-    std::optional<std::string> ruta = m.puerto.DialogoExportar();
+    std::optional<std::string> ruta = m.Exterior().DialogoExportar();
     // A cancelled picture leaves everything as it was.
     if (!ruta || ruta->empty()) return;
     if (!TerminaEn(*ruta, ".png")) *ruta += ".png";
-    if (const int error = EscribirImagen(*ruta, m.lienzo)) {
+    if (const int error = EscribirImagen(*ruta, m.Vista().lienzo)) {
         m.TextoEstado(texto::ArchivoErroneo,
                       "No se puede exportar la imagen: " + MensajeSistema(error));
         return;
@@ -97,7 +97,7 @@ void FlujoExportar(Motor& m) {
 }
 
 void FlujoCargar(Motor& m) {
-    const std::optional<std::string> ruta = m.puerto.DialogoAbrir();
+    const std::optional<std::string> ruta = m.Exterior().DialogoAbrir();
     if (!ruta) {
         m.TextoEstado(texto::ArchivoErroneo, std::string(SinArchivo));
         return;
@@ -133,7 +133,7 @@ void LimpiarTodo(Motor& m) {
 }
 
 void Cexit(Motor& m) {
-    switch (m.puerto.PreguntarGuardar()) {
+    switch (m.Exterior().PreguntarGuardar()) {
     case Respuesta::Si:
         // The program ends only once the drawing is safe; a save that did not happen returns
         // to the drawing as Cancel does, with the status text of the failed save.

@@ -8,7 +8,7 @@
 
 namespace trazalia {
 
-Motor::Motor(Puerto& p) : atento_(p), puerto(atento_) {
+Motor::Motor(Puerto& p) : atento_(p) {
     for (const FilaComando& fila : TablaComandos())
         comandos_.push_back(fila.crear());
 }
@@ -49,7 +49,7 @@ void Motor::Paso(EstadoComando estado, Anuncio anuncio) {
 }
 
 void Motor::Menu(ItemMenu item) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvMenu{item});
     if (Practicando() && item != ItemMenu::MNayuda2 && item != ItemMenu::MNAcerca)
         EscribirPractica(practica_->Anular(), false);
@@ -91,10 +91,10 @@ void Motor::Menu(ItemMenu item) {
             LimpiarTodo(*this);
             break;
         case ItemMenu::MNayuda2:
-            puerto.MostrarAyuda();
+            atento_.MostrarAyuda();
             break;
         case ItemMenu::MNAcerca:
-            puerto.MostrarAcerca();
+            atento_.MostrarAcerca();
             break;
         default:
             break; // the commands, started above
@@ -105,7 +105,7 @@ void Motor::Menu(ItemMenu item) {
 }
 
 void Motor::Toolbar(int indice) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvToolbar{indice});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     Anular();
@@ -117,7 +117,7 @@ void Motor::Toolbar(int indice) {
 }
 
 void Motor::Enter(std::string_view linea) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvTeclear{std::string(linea)});
     if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
     const EntradaConsola e = ClasificarEntrada(linea, Estado, origen_);
@@ -131,7 +131,7 @@ void Motor::Enter(std::string_view linea) {
 }
 
 void Motor::Press(double x, double y) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvRaton{AccionRaton::Press, x, y});
     if (Practicando()) return PixelPractica(x, y);
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
@@ -139,7 +139,7 @@ void Motor::Press(double x, double y) {
 }
 
 void Motor::Release(double x, double y) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvRaton{AccionRaton::Release, x, y});
     if (Practicando()) return;
     if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
@@ -147,7 +147,7 @@ void Motor::Release(double x, double y) {
 }
 
 void Motor::Move(double x, double y) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
     Lectura(TextoPosicion(x, y, origen_));
     if (Practicando()) return;
@@ -156,7 +156,7 @@ void Motor::Move(double x, double y) {
 }
 
 void Motor::Esc() {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvEsc{});
     if (Practicando()) return TerminarPractica();
     Anular();
@@ -164,22 +164,22 @@ void Motor::Esc() {
 }
 
 void Motor::Redimensionar(int ancho, int alto) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvRedimensionar{ancho, alto});
     // Redibujar moves the canvas's counter: the size and the origin change only with it.
-    if (ancho >= 0 && alto >= 0) lienzo.Redimensionar(ancho, alto);
+    if (ancho >= 0 && alto >= 0) vista_.lienzo.Redimensionar(ancho, alto);
     Redibujar();
 }
 
 bool Motor::SolicitudCierre() {
     const auto oido = Oir(EvCerrar{});
-    if (!terminado) Cexit(*this);
+    if (!vista_.terminado) Cexit(*this);
     // Only an answer of Cancel keeps the program going.
-    return terminado;
+    return vista_.terminado;
 }
 
 void Motor::AbrirArchivo(const std::string& ruta) {
-    if (terminado) return;
+    if (vista_.terminado) return;
     const auto oido = Oir(EvAbrir{ruta});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     // The same step as the menu's load, undone by name.
@@ -190,15 +190,15 @@ void Motor::AbrirArchivo(const std::string& ruta) {
 }
 
 void Motor::TextoEstado(std::string_view texto, std::string motivo) {
-    if (status1 == texto && motivo1 == motivo) return;
-    status1.assign(texto);
-    motivo1 = std::move(motivo);
+    if (vista_.status1 == texto && vista_.motivo1 == motivo) return;
+    vista_.status1.assign(texto);
+    vista_.motivo1 = std::move(motivo);
     ++revisiones_.estado;
 }
 
 void Motor::Lectura(std::string texto) {
-    if (status2 == texto) return;
-    status2 = std::move(texto);
+    if (vista_.status2 == texto) return;
+    vista_.status2 = std::move(texto);
     ++revisiones_.estado;
 }
 
@@ -221,8 +221,8 @@ void Motor::Anular() {
 }
 
 void Motor::Terminar() {
-    terminado = true;
-    puerto.Terminar();
+    vista_.terminado = true;
+    atento_.Terminar();
 }
 
 void Motor::Rechazar(std::string_view error) {

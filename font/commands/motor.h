@@ -15,6 +15,7 @@
 #include "commands/items.h"
 #include "commands/puerto.h"
 #include "commands/revisiones.h"
+#include "commands/vistamotor.h"
 #include "shapes/figuras.h"
 
 #include <cstdint>
@@ -81,8 +82,8 @@ public:
     [[nodiscard]] const Practica* UltimaPractica() const { return practica_.get(); }
 
     // ---- Operations that every command uses.
-    void EscribirConsola(std::string_view linea) { consola.Escribir(linea); }
-    void EcoConsola(std::string_view pieza) { consola.Eco(pieza); }
+    void EscribirConsola(std::string_view linea) { vista_.consola.Escribir(linea); }
+    void EcoConsola(std::string_view pieza) { vista_.consola.Eco(pieza); }
     //! Status panel 1; the reason beside it goes, as it belonged to the text before.
     void TextoEstado(std::string_view texto) { TextoEstado(texto, std::string()); }
     //! Status panel 1 with the reason for it in words (why a file was bad).
@@ -97,15 +98,20 @@ public:
     }
     //! Cancels the command in progress.
     void Anular();
-    void EnfocarConsola() { puerto.EnfocarConsola(); }
+    void EnfocarConsola() { atento_.EnfocarConsola(); }
     //! Ends the program through the front end; later events do nothing.
     void Terminar();
+    //! The front end's dialogs and questions; each answer is told to the listener.
+    [[nodiscard]] Puerto& Exterior() { return atento_; }
     //! A value refused with this error line; the prompt of the step in progress follows it again,
     //! so that the echo of the next value stands after the question it answers.
     void Rechazar(std::string_view error);
     //! A typed value of a kind the state does not take.
     void ValorIncorrecto();
 
+    //! The log, the status texts, the canvas, the drawing's file, the end: what the front ends
+    //! show, read-only; Revision tells what changed since they last looked.
+    [[nodiscard]] const VistaMotor& Vista() const { return vista_; }
     //! Where the world sits on the canvas, as the last full redraw put it.
     [[nodiscard]] const trazalia::Origen& Origen() const { return origen_; }
     //! World position of a canvas pixel position, unrounded.
@@ -179,13 +185,20 @@ public:
     void Redibujar();
     //! Something other than the engine painted on the canvas: the next repaint is a whole one.
     void OlvidarLienzo() { lienzoAlDia_ = false; }
+    //! A pixel that is not the drawing's, painted over the canvas (a mark that shows which rows
+    //! a repaint reaches). The engine takes no note of where it is: a repaint of its row or a
+    //! whole one covers it, and OlvidarLienzo after it makes the next repaint a whole one.
+    void PintarEncima(int x, int y, std::int32_t color) {
+        vista_.lienzo.PonerPixel(x, y, color);
+        ++revisiones_.lienzo;
+    }
     //! True while the canvas shows exactly what Redibujar would paint.
     [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
 
     //! What has changed, by concern, since the engine began: compare with an earlier value.
     [[nodiscard]] Revisiones Revision() const {
         Revisiones r = revisiones_;
-        r.log = consola.Version();
+        r.log = vista_.consola.Version();
         r.archivo = historial_.RevisionArchivo();
         return r;
     }
@@ -201,6 +214,8 @@ private:
     Historial historial_;
     //! Set by each full redraw from the canvas size.
     trazalia::Origen origen_;
+    //! The log, the status texts, the canvas...: written only by the operations here.
+    VistaMotor vista_{historial_.Archivo()};
 
 public:
     // ---- The state, owned here for the whole life of the program. The two lists are read
@@ -208,19 +223,6 @@ public:
     const figuras& ListaFiguras = dibujo_;
     const figuras& Seleccion = seleccion_;
     const EstadoComando& Estado = estado_;
-
-    Consola consola;
-    std::string status1; //!< status panel 1
-    //! Why status1 says what it says, for the user who asks (a file's line, a system message).
-    std::string motivo1;
-    //! The drawing's own file: the last one it was saved to or loaded from; empty for a new
-    //! one. It follows undo and redo of a load or a new drawing.
-    const std::string& archivo = historial_.Archivo();
-    std::string status2; //!< status panel 2, the pointer readout
-    Lienzo lienzo;
-    bool terminado = false;
-
-    Puerto& puerto;
 
 private:
     struct Activo {

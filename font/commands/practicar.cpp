@@ -27,7 +27,7 @@ void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPromp
 }
 
 bool Motor::Practicar(std::int32_t n, bool valores) {
-    if (terminado) return false;
+    if (vista_.terminado) return false;
     const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     if (n < 1 || n > ListaFiguras.Count()) {
@@ -40,7 +40,8 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
                         " está a medio hacer: no tiene pasos que practicar.");
         return false;
     }
-    const trazalia::Origen origen(origen_.X(), origen_.Y(), lienzo.Ancho(), lienzo.Alto());
+    const trazalia::Origen origen(origen_.X(), origen_.Y(), vista_.lienzo.Ancho(),
+                                  vista_.lienzo.Alto());
     auto empezada = Practica::Empezar(*figura, n, origen, valores);
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
@@ -52,13 +53,13 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
 }
 
 void Motor::TerminarPractica() {
-    if (terminado || !Practicando()) return;
+    if (vista_.terminado || !Practicando()) return;
     const auto oido = Oir(EvPractica{EvPractica::Accion::Terminar});
     EscribirPractica(practica_->Anular());
 }
 
 void Motor::MostrarPaso() {
-    if (terminado || !Practicando()) return;
+    if (vista_.terminado || !Practicando()) return;
     const auto oido = Oir(EvPractica{EvPractica::Accion::Mostrar});
     EscribirPractica(practica_->Mostrar());
 }

@@ -35,10 +35,11 @@ bool Grabadora::Firma::SalvoLectura(const Firma& otra) const {
 }
 
 Grabadora::Firma Grabadora::Tomar(const Motor& m) {
-    return {m.status2,           m.status1,
-            m.consola.Version(), m.HistorialDibujo().Revision(),
+    const VistaMotor& v = m.Vista();
+    return {v.status2,           v.status1,
+            v.consola.Version(), m.HistorialDibujo().Revision(),
             Numero(m.Estado),    m.ListaFiguras.Count(),
-            m.Seleccion.Count(), m.terminado};
+            m.Seleccion.Count(), v.terminado};
 }
 
 Grabadora::Grabadora(const Motor& m, Comienzo comienzo) : comienzo_(comienzo), firma_(Tomar(m)) {
@@ -46,8 +47,8 @@ Grabadora::Grabadora(const Motor& m, Comienzo comienzo) : comienzo_(comienzo), f
 }
 
 void Grabadora::Empezar(const Motor& m) {
-    ancho_ = m.lienzo.Ancho();
-    alto_ = m.lienzo.Alto();
+    ancho_ = m.Vista().lienzo.Ancho();
+    alto_ = m.Vista().lienzo.Alto();
     eventos_.clear();
     movimiento_.reset();
     eventos_.emplace_back(EvRedimensionar{ancho_, alto_});
@@ -87,7 +88,8 @@ void Grabadora::Recibido(const EventoMotor& evento, const Motor& m) {
                    // side keeps the old size, a side past the largest is the largest). The
                    // same size again right after it repaints what the first one painted.
                    [&](const EvRedimensionar&) {
-                       const Evento tamano = EvRedimensionar{m.lienzo.Ancho(), m.lienzo.Alto()};
+                       const Evento tamano =
+                           EvRedimensionar{m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto()};
                        if (eventos_.back() != tamano) eventos_.push_back(tamano);
                    },
                    // An entry the toolbar does not have only cancels, as Esc does.

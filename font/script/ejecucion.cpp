@@ -67,7 +67,7 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
         const Traza traza =
             trazalia::Trazar(*figura, trazalia::Origen(motor.Origen().X(), motor.Origen().Y(),
-                                                       motor.lienzo.Ancho(), motor.lienzo.Alto()));
+                                                       motor.Vista().lienzo.Ancho(), motor.Vista().lienzo.Alto()));
         salida << TrazaJson(e.posicion, figura->FiguraTipo, traza) << '\n';
         return {};
     }

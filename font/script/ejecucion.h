@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::string Aplicar(const Evento& evento, std::ostream& salida);
     //! True once the program has ended: through the exit question, or a close box that was
     //! allowed to close the window.
-    [[nodiscard]] bool Terminada() const { return motor.terminado || cerrada_; }
+    [[nodiscard]] bool Terminada() const { return motor.Vista().terminado || cerrada_; }
     void Volcar(std::ostream& salida) const;
 
     PuertoGuion puerto;

@@ -94,7 +94,7 @@ void AnadirPractica(std::string& salida, const Motor& m) {
 
 std::string Instantanea(const Motor& m, bool terminado) {
     std::string s;
-    s.reserve(256 + m.consola.Texto().size() +
+    s.reserve(256 + m.Vista().consola.Texto().size() +
               100 * static_cast<std::size_t>(m.ListaFiguras.Count()));
     s.append("{");
     AnadirMiembro(s, "estado", Numero(m.Estado));
@@ -105,15 +105,15 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append(", ");
     AnadirMiembro(s, "oY", m.Origen().Y());
     s.append(", ");
-    AnadirMiembro(s, "width", m.lienzo.Ancho());
+    AnadirMiembro(s, "width", m.Vista().lienzo.Ancho());
     s.append(", ");
-    AnadirMiembro(s, "height", m.lienzo.Alto());
+    AnadirMiembro(s, "height", m.Vista().lienzo.Alto());
     s.append(", ");
-    AnadirMiembro(s, "log", m.consola.Texto());
+    AnadirMiembro(s, "log", m.Vista().consola.Texto());
     s.append(", ");
-    AnadirMiembro(s, "status1", m.status1);
+    AnadirMiembro(s, "status1", m.Vista().status1);
     s.append(", ");
-    AnadirMiembro(s, "status2", m.status2);
+    AnadirMiembro(s, "status2", m.Vista().status2);
     s.append(", ");
     AnadirFiguras(s, m.ListaFiguras);
     s.append(", ");

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     if (salida != SalidaBien) return salida;
 
     if (op.png) {
-        if (const auto error = GuardarPng(*op.png, sesion.motor.lienzo)) {
+        if (const auto error = GuardarPng(*op.png, sesion.motor.Vista().lienzo)) {
             std::cerr << "trazalia-script: " << *error << '\n';
             return SalidaArchivo;
         }

@@ -41,8 +41,9 @@ void CapaPractica::Actualizar(const Motor& motor) {
     }
     const Figura& figura = *motor.ListaFiguras.Item(n);
     const Origen& origen = motor.Origen();
-    Clave clave{practica, figura,
-                Origen(origen.X(), origen.Y(), motor.lienzo.Ancho(), motor.lienzo.Alto())};
+    Clave clave{
+        practica, figura,
+        Origen(origen.X(), origen.Y(), motor.Vista().lienzo.Ancho(), motor.Vista().lienzo.Alto())};
     if (clave_ != clave) {
         clave_ = std::move(clave);
         Tapar(motor, n);
@@ -55,7 +56,7 @@ void CapaPractica::Actualizar(const Motor& motor) {
 }
 
 void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
-    const Lienzo& lienzo = motor.lienzo;
+    const Lienzo& lienzo = motor.Vista().lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
     const Origen& origen = motor.Origen();
     traza_ = Trazar(figura, Origen(origen.X(), origen.Y(), lienzo.Ancho(), lienzo.Alto()));

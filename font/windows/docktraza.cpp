@@ -263,7 +263,7 @@ void DockTraza::IrA(std::size_t paso) {
 
 trazalia::Origen DockTraza::OrigenActual() const {
     const trazalia::Origen& origen = motor_.Origen();
-    return {origen.X(), origen.Y(), motor_.lienzo.Ancho(), motor_.lienzo.Alto()};
+    return {origen.X(), origen.Y(), motor_.Vista().lienzo.Ancho(), motor_.Vista().lienzo.Alto()};
 }
 
 void DockTraza::Actualizar() {

@@ -175,15 +175,15 @@ void PanelLienzo::paintEvent(QPaintEvent*) {
     // A panel laid out while hidden hears of its size only when shown.
     AjustarMedidas();
     QPainter pintor(this);
-    PintarLente(pintor, motor_.lienzo, lente_, capas_, palette().window().color());
+    PintarLente(pintor, motor_.Vista().lienzo, lente_, capas_, palette().window().color());
 }
 
 void PanelLienzo::resizeEvent(QResizeEvent* event) {
     // The world point at the centre of the view stays there; the engine moves its origin with
     // the size, so the point is taken before the engine hears of it.
     const bool seguido = lente_.AnchoVista() > 0 && lente_.AltoVista() > 0 &&
-                         lente_.AnchoLienzo() == motor_.lienzo.Ancho() &&
-                         lente_.AltoLienzo() == motor_.lienzo.Alto();
+                         lente_.AnchoLienzo() == motor_.Vista().lienzo.Ancho() &&
+                         lente_.AltoLienzo() == motor_.Vista().lienzo.Alto();
     const double mundoX = lente_.CentroX() - motor_.Origen().X();
     const double mundoY = lente_.CentroY() - motor_.Origen().Y();
     emit redimensionado(event->size());

@@ -264,7 +264,8 @@ void Main::createDocks() {
     connect(sesion_, &DockSesion::detenida, this, [this] {
         // Laid out without the dock first, so that the canvas changes size once.
         if (QLayout* disposicion = layout()) disposicion->activate();
-        if (motor_.lienzo.Ancho() != lienzo_->width() || motor_.lienzo.Alto() != lienzo_->height())
+        if (motor_.Vista().lienzo.Ancho() != lienzo_->width() ||
+            motor_.Vista().lienzo.Alto() != lienzo_->height())
             motor_.Redimensionar(lienzo_->width(), lienzo_->height());
         Refrescar();
     });
@@ -294,14 +295,14 @@ void Main::DisponerAntesDeMostrar() {
 void Main::Refrescar() {
     if (const std::uint64_t log = motor_.Revision().log; log != versionLog_) {
         versionLog_ = log;
-        txtConOut_->setPlainText(TextoLog(motor_.consola.Texto()));
+        txtConOut_->setPlainText(TextoLog(motor_.Vista().consola.Texto()));
         txtConOut_->moveCursor(QTextCursor::End);
         txtConOut_->ensureCursorVisible();
         txtConOut_->verticalScrollBar()->setValue(txtConOut_->verticalScrollBar()->maximum());
     }
-    panel1_->setText(Texto(motor_.status1));
-    panel1_->setToolTip(Texto(motor_.motivo1));
-    panel2_->setText(Texto(motor_.status2));
+    panel1_->setText(Texto(motor_.Vista().status1));
+    panel1_->setToolTip(Texto(motor_.Vista().motivo1));
+    panel2_->setText(Texto(motor_.Vista().status2));
     txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
     acciones_->MostrarHistorial(motor_);
     MostrarArchivo();
@@ -313,8 +314,8 @@ void Main::MostrarArchivo() {
     // The modified mark's place is in the title only while the mark shows, so that the title
     // reads as the window system shows it.
     const bool modificado = motor_.Modificado();
-    if (motor_.archivo != archivoMostrado_) {
-        archivoMostrado_ = motor_.archivo;
+    if (motor_.Vista().archivo != archivoMostrado_) {
+        archivoMostrado_ = motor_.Vista().archivo;
         recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
     }
     const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivoMostrado_));

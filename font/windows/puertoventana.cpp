@@ -40,9 +40,9 @@ void PuertoVentana::Servir(QWidget& ventana, QWidget& consola, const Motor& moto
 
 std::string PuertoVentana::DialogoGuardar() {
     const bool alSalir = std::exchange(siAlSalir_, false);
-    const QString propio = alSalir && motor_
-                               ? QFile::decodeName(QByteArray::fromStdString(motor_->archivo))
-                               : QString();
+    const QString propio =
+        alSalir && motor_ ? QFile::decodeName(QByteArray::fromStdString(motor_->Vista().archivo))
+                          : QString();
     return Ofrecer(ventana_, Dialogo::Guardar, propio).value_or(std::string());
 }
 

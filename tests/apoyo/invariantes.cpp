@@ -60,25 +60,26 @@ std::string ComprobarInvariantes(const Motor& m) {
     for (const FiguraPtr& f : m.Seleccion)
         if (f->FiguraColor != ColorSeleccion) return "a selected shape is not blue";
     // One appended piece is at most a prompt with its echo, well under 200 characters.
-    if (m.consola.Caracteres() > Consola::Limite + 200) return "log beyond its bound";
-    if (m.consola.Caracteres() != ContarCaracteres(m.consola.Texto()))
+    if (m.Vista().consola.Caracteres() > Consola::Limite + 200) return "log beyond its bound";
+    if (m.Vista().consola.Caracteres() != ContarCaracteres(m.Vista().consola.Texto()))
         return "log character count out of step";
-    if (!EsTextoDeEstado(m.status1)) return "status panel 1 shows an unknown text: " + m.status1;
-    if (!m.motivo1.empty() && m.status1 != texto::ArchivoErroneo)
-        return "a reason beside a status text that reports no error: " + m.status1;
-    if (!EsLectura(m.status2)) return "status panel 2 is no readout: " + m.status2;
-    if (m.Origen().X() != RedondearPar(m.lienzo.Ancho() / 2.0) ||
-        m.Origen().Y() != RedondearPar(m.lienzo.Alto() / 2.0))
+    if (!EsTextoDeEstado(m.Vista().status1))
+        return "status panel 1 shows an unknown text: " + m.Vista().status1;
+    if (!m.Vista().motivo1.empty() && m.Vista().status1 != texto::ArchivoErroneo)
+        return "a reason beside a status text that reports no error: " + m.Vista().status1;
+    if (!EsLectura(m.Vista().status2)) return "status panel 2 is no readout: " + m.Vista().status2;
+    if (m.Origen().X() != RedondearPar(m.Vista().lienzo.Ancho() / 2.0) ||
+        m.Origen().Y() != RedondearPar(m.Vista().lienzo.Alto() / 2.0))
         return "origin is not the canvas centre";
-    if (m.lienzo.Pixeles().size() !=
-        static_cast<std::size_t>(m.lienzo.Ancho()) * static_cast<std::size_t>(m.lienzo.Alto()))
+    if (m.Vista().lienzo.Pixeles().size() != static_cast<std::size_t>(m.Vista().lienzo.Ancho()) *
+                                                 static_cast<std::size_t>(m.Vista().lienzo.Alto()))
         return "canvas buffer does not match its size";
     // However little was repainted, a canvas said to be up to date shows the whole drawing.
     if (!m.LienzoAlDia()) return {};
     Lienzo entero;
-    entero.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
+    entero.Redimensionar(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
     Redibujar(entero, m.ListaFiguras);
-    const auto visto = m.lienzo.Pixeles(), esperado = entero.Pixeles();
+    const auto visto = m.Vista().lienzo.Pixeles(), esperado = entero.Pixeles();
     if (!std::equal(visto.begin(), visto.end(), esperado.begin(), esperado.end()))
         return "the canvas differs from a redraw of the drawing";
     return {};

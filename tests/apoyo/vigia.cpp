@@ -29,7 +29,7 @@ HuellaDibujo Huella(const Motor& m) {
         h.dibujo.push_back(*f);
     for (const FiguraPtr& f : m.Seleccion)
         h.seleccion.push_back(f.get());
-    h.lienzo.assign(m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end());
+    h.lienzo.assign(m.Vista().lienzo.Pixeles().begin(), m.Vista().lienzo.Pixeles().end());
     const Historial& hi = m.HistorialDibujo();
     h.pasos = hi.Pasos();
     h.revision = hi.Revision();

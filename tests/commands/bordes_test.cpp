@@ -42,8 +42,8 @@ protected:
 
 TEST_F(Bordes, Draws) {
     // The diagonal line crosses the origin; far parts are clipped away.
-    EXPECT_EQ(m.lienzo.Pixel(400, 300), Lienzo::PixelDeColor(ColorBlanco));
-    EXPECT_EQ(m.lienzo.Pixel(401, 299), Lienzo::PixelDeColor(ColorBlanco));
+    EXPECT_EQ(m.Vista().lienzo.Pixel(400, 300), Lienzo::PixelDeColor(ColorBlanco));
+    EXPECT_EQ(m.Vista().lienzo.Pixel(401, 299), Lienzo::PixelDeColor(ColorBlanco));
 }
 
 TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {

@@ -22,9 +22,10 @@ TEST_F(MotorTest, PointByPressEchoesAndRepeats) {
     EXPECT_EQ(Forma(1).FiguraColor, ColorBlanco);
     EXPECT_EQ(Penultima(), "Selecciona punto o introduce coordenadas: -> (12,-5)");
     EXPECT_EQ(Ultima(), "Selecciona punto o introduce coordenadas:");
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_EQ(m.Estado, E::PuntoEspera);
-    EXPECT_EQ(m.lienzo.Pixel(412, 305), Lienzo::PixelDeColor(ColorBlanco)) << "drawn at once";
+    EXPECT_EQ(m.Vista().lienzo.Pixel(412, 305), Lienzo::PixelDeColor(ColorBlanco))
+        << "drawn at once";
     Invariantes();
 }
 
@@ -62,12 +63,12 @@ TEST_F(MotorTest, ChainedLineByPointRelativeAndLengthAngle) {
     m.Enter("0,0");
     EXPECT_EQ(Penultima(), "Selecciona punto inicial o introduce coordenadas: -> (0,0)");
     EXPECT_EQ(Ultima(), "Selecciona punto final, introduce coordenadas o longitud:");
-    EXPECT_EQ(m.status1, "Creando linia...") << "a first point keeps the status";
+    EXPECT_EQ(m.Vista().status1, "Creando linia...") << "a first point keeps the status";
     m.Enter("$10,$0");
     EXPECT_EQ(Linea(Forma(1)), std::make_tuple(0, 0, 10, 0));
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> (10,0)");
     EXPECT_TRUE(m.Encadenado());
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     m.Enter("50");
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> 50");
     EXPECT_EQ(Ultima(), "Introduce grados");
@@ -149,12 +150,12 @@ TEST_F(MotorTest, CircleByTypingAndByMouse) {
     m.Enter("0,0");
     EXPECT_EQ(Penultima(), "Selecciona centro o introduce coordenadas: -> (0,0)");
     EXPECT_EQ(Ultima(), "Selecciona radio o punto:");
-    EXPECT_EQ(m.status1, "Creando circunferencia...");
+    EXPECT_EQ(m.Vista().status1, "Creando circunferencia...");
     m.Enter("3,4");
     EXPECT_EQ(Penultima(), "Selecciona radio o punto: -> 5");
     EXPECT_EQ(Ultima(), "Selecciona centro o introduce coordenadas:");
     EXPECT_EQ(Forma(1).FiguraRadio, 5);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
 
     const std::vector<std::pair<std::string, int>> puntos = {{"1,1", 1}, {"2,3", 4}};
     for (const auto& [punto, radio] : puntos) {
@@ -176,9 +177,9 @@ TEST_F(MotorTest, PressWhileWaitingForAnAngleDoesNothing) {
     m.Menu(ItemMenu::MNLinia);
     m.Enter("0,0");
     m.Enter("10");
-    const std::string antes = m.consola.Texto();
+    const std::string antes = m.Vista().consola.Texto();
     m.Press(100, 100);
-    EXPECT_EQ(m.consola.Texto(), antes);
+    EXPECT_EQ(m.Vista().consola.Texto(), antes);
     EXPECT_EQ(m.Estado, E::LiniaGrados);
 }
 
@@ -191,7 +192,7 @@ TEST_F(MotorTest, CancelTakesAwayOnlyTheHalfMadeCircle) {
     m.Esc();
     EXPECT_EQ(m.ListaFiguras.Count(), 1);
     EXPECT_EQ(Ultima(), "Operacion cancelada");
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
@@ -233,7 +234,8 @@ TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
             ASSERT_EQ(m.ListaFiguras.Count(), 1) << "only the finished point stays";
             EXPECT_EQ(Forma(1).FiguraTipo, "p");
             for (const auto& [x, y] : {std::pair{430, 260}, std::pair{415, 280}})
-                EXPECT_NE(m.lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco)) << x << "," << y;
+                EXPECT_NE(m.Vista().lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco))
+                    << x << "," << y;
             Invariantes();
         }
     }
@@ -265,11 +267,11 @@ TEST_F(MotorTest, AnUnfinishedLinePaintedByAResizeLeavesTheCanvasWithIt) {
     m.Menu(ItemMenu::MNLinia);
     m.Enter("30,40");
     m.Redimensionar(800, 600); // paints the line as it stands, to the origin
-    ASSERT_EQ(m.lienzo.Pixel(430, 260), Lienzo::PixelDeColor(ColorBlanco));
+    ASSERT_EQ(m.Vista().lienzo.Pixel(430, 260), Lienzo::PixelDeColor(ColorBlanco));
     m.Menu(ItemMenu::MNPunto);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     for (const auto& [x, y] : {std::pair{430, 260}, std::pair{415, 280}})
-        EXPECT_NE(m.lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco)) << x << "," << y;
+        EXPECT_NE(m.Vista().lienzo.Pixel(x, y), Lienzo::PixelDeColor(ColorBlanco)) << x << "," << y;
     Invariantes();
 }
 

@@ -37,16 +37,16 @@ TEST_F(MotorTest, EveryCommandStartsFromMenuAndToolbar) {
         m.Menu(c.item);
         EXPECT_EQ(m.Estado, c.primero);
         EXPECT_EQ(Ultima(), c.prompt);
-        EXPECT_EQ(m.status1, c.estado);
+        EXPECT_EQ(m.Vista().status1, c.estado);
         m.Esc();
         EXPECT_EQ(Ultima(), "Operacion cancelada");
-        EXPECT_EQ(m.status1, "");
+        EXPECT_EQ(m.Vista().status1, "");
 
         const int enfoques = puerto.enfoques;
         m.Toolbar(c.boton);
         EXPECT_EQ(m.Estado, c.primero);
         EXPECT_EQ(Ultima(), c.prompt);
-        EXPECT_EQ(m.status1, c.estado);
+        EXPECT_EQ(m.Vista().status1, c.estado);
         EXPECT_GT(puerto.enfoques, enfoques) << "the prompt gives the focus to the console";
         m.Esc();
         Invariantes();
@@ -70,9 +70,9 @@ TEST_F(MotorTest, SeparatorsAndCancelButtonOnlyCancel) {
         m.Toolbar(indice);
         EXPECT_EQ(m.Estado, E::Reposo);
         EXPECT_EQ(Ultima(), "Operacion cancelada");
-        const std::string antes = m.consola.Texto();
+        const std::string antes = m.Vista().consola.Texto();
         m.Toolbar(indice); // at idle: nothing at all
-        EXPECT_EQ(m.consola.Texto(), antes);
+        EXPECT_EQ(m.Vista().consola.Texto(), antes);
     }
 }
 
@@ -80,13 +80,13 @@ TEST_F(MotorTest, CancelAtIdleDoesNothing) {
     m.TextoEstado("Archivo recuperado");
     m.Esc();
     m.Menu(ItemMenu::MNAnular);
-    EXPECT_EQ(m.consola.Texto(), "");
-    EXPECT_EQ(m.status1, "Archivo recuperado");
+    EXPECT_EQ(m.Vista().consola.Texto(), "");
+    EXPECT_EQ(m.Vista().status1, "Archivo recuperado");
 }
 
 TEST_F(MotorTest, FirstLogLineStaysEmpty) {
     m.Menu(ItemMenu::MNPunto);
-    EXPECT_EQ(m.consola.Texto(), "\r\nSelecciona punto o introduce coordenadas:");
+    EXPECT_EQ(m.Vista().consola.Texto(), "\r\nSelecciona punto o introduce coordenadas:");
 }
 
 // Every well-formed kind that a state does not take is answered the same way.
@@ -169,15 +169,15 @@ TEST_F(MotorTest, MalformedInputGetsItsOneMessage) {
 TEST_F(MotorTest, PressAndReleaseAtIdleDoNothing) {
     m.Press(10, 10);
     m.Release(10, 10);
-    EXPECT_EQ(m.consola.Texto(), "");
+    EXPECT_EQ(m.Vista().consola.Texto(), "");
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
 TEST_F(MotorTest, MoveShowsTheReadout) {
     m.Move(0, 0);
-    EXPECT_EQ(m.status2, "( -400 , 300 )");
+    EXPECT_EQ(m.Vista().status2, "( -400 , 300 )");
     m.Move(388, 260);
-    EXPECT_EQ(m.status2, "( -12 , 40 )");
+    EXPECT_EQ(m.Vista().status2, "( -12 , 40 )");
 }
 
 TEST_F(MotorTest, TheReadoutShowsWhereAPressAtThatPixelLands) {
@@ -189,8 +189,8 @@ TEST_F(MotorTest, TheReadoutShowsWhereAPressAtThatPixelLands) {
                 m.Move(x, y);
                 m.Press(x, y);
                 const Figura& p = Forma(m.ListaFiguras.Count());
-                EXPECT_EQ(m.status2, "( " + std::to_string(p.FiguraPosXi) + " , " +
-                                         std::to_string(p.FiguraPosYi) + " )")
+                EXPECT_EQ(m.Vista().status2, "( " + std::to_string(p.FiguraPosXi) + " , " +
+                                                 std::to_string(p.FiguraPosYi) + " )")
                     << ancho << "x" << alto << " at " << x << "," << y;
             }
         m.Esc();
@@ -235,7 +235,7 @@ TEST_F(MotorTest, ManyTypedLinesKeepTheLogBounded) {
     m.Menu(ItemMenu::MNPunto);
     for (int i = 0; i < 100000; ++i) {
         m.Enter(i % 3 == 0 ? "1,1" : (i % 3 == 1 ? "hola" : "5"));
-        ASSERT_LE(m.consola.Caracteres(), Consola::Limite + 80);
+        ASSERT_LE(m.Vista().consola.Caracteres(), Consola::Limite + 80);
     }
     EXPECT_EQ(m.ListaFiguras.Count(), 33334);
     Invariantes();

@@ -161,7 +161,8 @@ TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
         EXPECT_EQ(motor.NombreDeshacer(), caso.nombre);
 
         motor.Menu(I::MNDeshacer);
-        EXPECT_EQ(LineasLog(motor.consola.Texto()).back(), std::string("Deshacer: ") + caso.nombre);
+        EXPECT_EQ(LineasLog(motor.Vista().consola.Texto()).back(),
+                  std::string("Deshacer: ") + caso.nombre);
         EXPECT_EQ(DibujoVisto(motor), antes);
         EXPECT_TRUE(TodoBlancoSinSeleccion(motor));
         EXPECT_EQ(motor.NombreRehacer(), caso.nombre);
@@ -174,12 +175,13 @@ TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
         }
 
         motor.Menu(I::MNRehacer);
-        EXPECT_EQ(LineasLog(motor.consola.Texto()).back(), std::string("Rehacer: ") + caso.nombre);
+        EXPECT_EQ(LineasLog(motor.Vista().consola.Texto()).back(),
+                  std::string("Rehacer: ") + caso.nombre);
         EXPECT_EQ(DibujoVisto(motor), despues);
         EXPECT_TRUE(TodoBlancoSinSeleccion(motor));
         EXPECT_EQ(ComprobarInvariantes(motor), "");
         EXPECT_EQ(motor.Estado, E::Reposo);
-        EXPECT_EQ(motor.status1, "");
+        EXPECT_EQ(motor.Vista().status1, "");
     }
     std::filesystem::remove(Archivo);
 }
@@ -195,15 +197,16 @@ TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     EXPECT_EQ(Ultima(), "Deshacer: Punto");
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(m.Estado, E::Reposo);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_TRUE(m.LienzoAlDia());
-    EXPECT_EQ(m.lienzo.Pixel(410, 290), m.lienzo.Pixel(500, 100)) << "the point is gone";
+    EXPECT_EQ(m.Vista().lienzo.Pixel(410, 290), m.Vista().lienzo.Pixel(500, 100))
+        << "the point is gone";
     Invariantes();
 
     // The toolbar buttons do the same.
     m.Toolbar(16);
     EXPECT_EQ(Ultima(), "Rehacer: Punto");
-    EXPECT_EQ(m.lienzo.Pixel(410, 290), Lienzo::PixelDeColor(ColorBlanco));
+    EXPECT_EQ(m.Vista().lienzo.Pixel(410, 290), Lienzo::PixelDeColor(ColorBlanco));
     m.Toolbar(15);
     EXPECT_EQ(Ultima(), "Deshacer: Punto");
 }

@@ -104,7 +104,7 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
         m.Esc();
         m.Menu(fila.item);
         EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
-        EXPECT_EQ(m.status1, fila.textoEstado);
+        EXPECT_EQ(m.Vista().status1, fila.textoEstado);
         const std::string prompt = Ultima();
         EXPECT_FALSE(prompt.empty());
 
@@ -114,7 +114,7 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
             ++botones;
             m.Toolbar(i);
             EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
-            EXPECT_EQ(m.status1, fila.textoEstado);
+            EXPECT_EQ(m.Vista().status1, fila.textoEstado);
             EXPECT_EQ(Penultima(), "Operacion cancelada");
             EXPECT_EQ(Ultima(), prompt);
         }

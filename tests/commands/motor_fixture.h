@@ -18,7 +18,7 @@ class MotorTest : public ::testing::Test {
 protected:
     MotorTest() : m(puerto) { m.Redimensionar(800, 600); }
 
-    std::vector<std::string> Lineas() const { return LineasLog(m.consola.Texto()); }
+    std::vector<std::string> Lineas() const { return LineasLog(m.Vista().consola.Texto()); }
     std::string Ultima() const { return Lineas().back(); }
     std::string Penultima() const {
         const auto l = Lineas();

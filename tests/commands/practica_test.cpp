@@ -62,7 +62,7 @@ protected:
     void Click(Px p) { m.Press(m.Origen().X() + p.x, m.Origen().Y() - p.y); }
     void Valor(int v) { m.Enter(std::to_string(v)); }
     const Practica& P() const { return *m.UltimaPractica(); }
-    std::string Log() const { return m.consola.Texto(); }
+    std::string Log() const { return m.Vista().consola.Texto(); }
 };
 
 // ---- A table of practices on the reference line, each a script of answers.
@@ -448,7 +448,7 @@ TEST_F(PracticaTest, EscEndsThePracticeAndTheCommandsPromptComesBack) {
     ASSERT_TRUE(m.Practicar(1, true));
     m.Release(400, 300);
     m.Move(401, 300);
-    EXPECT_NE(m.status2, "") << "the readout follows the pointer";
+    EXPECT_NE(m.Vista().status2, "") << "the readout follows the pointer";
     m.Esc();
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{"Práctica anulada en el paso 1 de 10: 0 a la primera, "
@@ -548,7 +548,7 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
         case 0:
             m.Menu(ItemMenu::MNTraslacion);
             m.Press(0, 0);
-            m.Release(m.lienzo.Ancho(), m.lienzo.Alto());
+            m.Release(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
             break;
         case 1:
             m.Menu(ItemMenu::MNLinia);

@@ -19,8 +19,8 @@ using F = FormaPrevia;
 //! The engine as it was, field by field that a question could disturb.
 struct Foto {
     explicit Foto(const Motor& m)
-        : estado(m.Estado), figuras(m.ListaFiguras.Count()), log(m.consola.Texto()),
-          status1(m.status1), revision(m.HistorialDibujo().Revision()) {}
+        : estado(m.Estado), figuras(m.ListaFiguras.Count()), log(m.Vista().consola.Texto()),
+          status1(m.Vista().status1), revision(m.HistorialDibujo().Revision()) {}
     bool operator==(const Foto&) const = default;
     EstadoComando estado;
     std::int32_t figuras;

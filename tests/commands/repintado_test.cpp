@@ -21,12 +21,12 @@ protected:
         m.Redibujar();
     }
     //! A pixel that no redraw would leave: it stays only where nothing was repainted.
-    void Marcar() { m.lienzo.PonerPixel(5, 595, Marca); }
-    bool Marcado() const { return m.lienzo.Pixel(5, 595) == Lienzo::PixelDeColor(Marca); }
+    void Marcar() { m.PintarEncima(5, 595, Marca); }
+    bool Marcado() const { return m.Vista().lienzo.Pixel(5, 595) == Lienzo::PixelDeColor(Marca); }
     //! Puts back the background the mark covered (nothing is drawn there).
     void Desmarcar() {
-        if (Marcado()) m.lienzo.PonerPixel(5, 595, Fondo);
-        ASSERT_EQ(m.lienzo.Pixel(5, 595), Lienzo::PixelFondo);
+        if (Marcado()) m.PintarEncima(5, 595, Fondo);
+        ASSERT_EQ(m.Vista().lienzo.Pixel(5, 595), Lienzo::PixelFondo);
     }
     //! Selects the circle with a window around it (canvas pixels; the origin is (400, 300)).
     void SeleccionarCirculo(ItemMenu comando) {
@@ -44,12 +44,12 @@ TEST_F(Repintado, LaSeleccionRepintaSoloLasFilasDeLoSeleccionado) {
     SeleccionarCirculo(ItemMenu::MNTraslacion);
     ASSERT_EQ(m.Seleccion.Count(), 1);
     EXPECT_TRUE(Marcado());
-    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 50), Lienzo::PixelDeColor(ColorSeleccion));
+    EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 50), Lienzo::PixelDeColor(ColorSeleccion));
     // The translation repaints the rows the circle left and the ones it reached.
     m.Enter("$0,$-40");
     EXPECT_TRUE(Marcado());
-    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 90), 0xFFFFFFFFu);
-    EXPECT_EQ(m.lienzo.Pixel(100 + 20, 50), Lienzo::PixelFondo);
+    EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 90), 0xFFFFFFFFu);
+    EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 50), Lienzo::PixelFondo);
     // Cancelling repaints everything.
     m.Menu(ItemMenu::MNTraslacion);
     m.Esc();

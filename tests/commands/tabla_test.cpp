@@ -107,9 +107,9 @@ TEST(TablaDeEstados, EveryStateAnswersEveryKind) {
             PuertoNulo puerto;
             Motor m(puerto);
             ASSERT_TRUE(LlevarA(m, fila.escenario));
-            const std::string antes = m.consola.Texto();
+            const std::string antes = m.Vista().consola.Texto();
             m.Enter(linea);
-            const std::string& despues = m.consola.Texto();
+            const std::string& despues = m.Vista().consola.Texto();
             const std::string incorrecto = "\r\nValor introducido incorrecto";
             if (fila.tomadas.find(tipo) != std::string::npos) {
                 EXPECT_NE(despues, antes);
@@ -133,18 +133,18 @@ TEST(TablaDeEstados, MalformedInputGetsItsMessageInEveryState) {
         PuertoNulo puerto;
         Motor m(puerto);
         ASSERT_TRUE(LlevarA(m, e));
-        const std::string antes = m.consola.Texto();
+        const std::string antes = m.Vista().consola.Texto();
         const int formas = m.ListaFiguras.Count();
         const std::string prompt = PromptOtraVez(e, antes);
         m.Enter("10,x");
-        EXPECT_EQ(m.consola.Texto(), antes + "\r\nError en el formato de entrada" + prompt);
+        EXPECT_EQ(m.Vista().consola.Texto(), antes + "\r\nError en el formato de entrada" + prompt);
         m.Enter("hola");
-        EXPECT_TRUE(m.consola.Texto().ends_with((e.estado == E::Reposo
-                                                     ? "\r\nComando no reconocido"
-                                                     : "\r\nError en el formato de entrada") +
-                                                prompt));
+        EXPECT_TRUE(m.Vista().consola.Texto().ends_with(
+            (e.estado == E::Reposo ? "\r\nComando no reconocido"
+                                   : "\r\nError en el formato de entrada") +
+            prompt));
         m.Enter("9999,0");
-        EXPECT_TRUE(m.consola.Texto().ends_with("\r\nValores fuera de rango" + prompt));
+        EXPECT_TRUE(m.Vista().consola.Texto().ends_with("\r\nValores fuera de rango" + prompt));
         EXPECT_EQ(m.Estado, e.estado);
         EXPECT_EQ(m.ListaFiguras.Count(), formas);
     }
@@ -159,9 +159,9 @@ TEST(TablaDeEstados, CancelReturnsEveryStateToIdle) {
         ASSERT_TRUE(LlevarA(m, e));
         m.Esc();
         EXPECT_EQ(m.Estado, E::Reposo);
-        EXPECT_TRUE(m.consola.Texto().ends_with("\r\nOperacion cancelada"));
+        EXPECT_TRUE(m.Vista().consola.Texto().ends_with("\r\nOperacion cancelada"));
         EXPECT_EQ(m.Seleccion.Count(), 0);
-        EXPECT_EQ(m.status1, "");
+        EXPECT_EQ(m.Vista().status1, "");
         for (const FiguraPtr& f : m.ListaFiguras)
             EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_EQ(ComprobarInvariantes(m), "");

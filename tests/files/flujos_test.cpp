@@ -44,9 +44,9 @@ Foto Tomar(const Motor& m) {
            {},
            m.Estado,
            m.Encadenado(),
-           m.status1,
-           m.consola.Texto(),
-           {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()}};
+           m.Vista().status1,
+           m.Vista().consola.Texto(),
+           {m.Vista().lienzo.Pixeles().begin(), m.Vista().lienzo.Pixeles().end()}};
     for (const FiguraPtr& p : m.ListaFiguras) {
         f.dibujo.push_back(p.get());
         f.valores.push_back(*p);
@@ -69,7 +69,7 @@ void EsperarIgual(const Foto& antes, const Foto& despues) {
 
 //! The last line of the log.
 std::string UltimaLinea(const Motor& m) {
-    const std::string& log = m.consola.Texto();
+    const std::string& log = m.Vista().consola.Texto();
     return log.substr(log.rfind('\n') + 1);
 }
 
@@ -90,12 +90,12 @@ protected:
     //! The canvas that a full redraw of these shapes gives.
     std::vector<std::uint32_t> Pintado(const figuras& dibujo) const {
         Lienzo l;
-        l.Redimensionar(m.lienzo.Ancho(), m.lienzo.Alto());
+        l.Redimensionar(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
         Redibujar(l, dibujo);
         return {l.Pixeles().begin(), l.Pixeles().end()};
     }
     std::vector<std::uint32_t> Pixeles() const {
-        return {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()};
+        return {m.Vista().lienzo.Pixeles().begin(), m.Vista().lienzo.Pixeles().end()};
     }
     //! A circle command waiting for its radius.
     void CirculoSinRadio() {
@@ -179,7 +179,7 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
     fs::create_directory(carpeta / "carpeta.tzl");
     puerto.guardar.push_back(carpeta / "carpeta.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
     EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.tzl"));
 }
 
@@ -187,14 +187,14 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
 
 TEST_F(Documento, LoadAtIdleShowsTheFileAndKeepsTheStatusText) {
     puerto.abrir.push_back(Archivo(delArchivo));
-    const std::string log = m.consola.Texto();
+    const std::string log = m.Vista().consola.Texto();
 
     m.Menu(ItemMenu::MNcargar);
 
     EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
-    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
     EXPECT_EQ(m.Estado, E::Reposo);
-    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.Vista().consola.Texto(), log);
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Documento, LoadWhileACircleWaitsForItsRadiusKeepsEveryShapeOfTheFile) {
 
     EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
     EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_EQ(m.Estado, E::Reposo);
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
 }
@@ -234,7 +234,7 @@ TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
 
     m.Menu(ItemMenu::MNguardar);
 
-    ASSERT_EQ(m.status1, texto::PartidaGuardada);
+    ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "seleccion.tzl"), EscribirDibujo(blancas));
     // The selection goes on, blue, as before the save.
     Foto despues = Tomar(m);
@@ -270,7 +270,7 @@ TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
 
         m.Menu(ItemMenu::MNguardar);
 
-        ASSERT_EQ(m.status1, texto::PartidaGuardada);
+        ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
         EXPECT_EQ(prueba::LeerArchivo(carpeta / "dibujo.tzl"), EscribirDibujo(guardadas));
         ASSERT_EQ(m.ListaFiguras.Count(), formas);
         m.Enter(c.despues); // the shape is still there to finish
@@ -306,7 +306,7 @@ TEST_F(Documento, LoadingAnEmptyDrawingLeavesTheAxes) {
     puerto.abrir.push_back(Archivo(figuras{}));
     m.Menu(ItemMenu::MNcargar);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
@@ -385,12 +385,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Documento, NewDrawingAtIdleLeavesOnlyTheAxes) {
     m.TextoEstado(texto::ArchivoRecuperado);
-    const std::string log = m.consola.Texto();
+    const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNnuevo);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
-    EXPECT_EQ(m.consola.Texto(), log);
-    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().consola.Texto(), log);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
 }
 
 TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
@@ -399,7 +399,7 @@ TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
     EXPECT_EQ(m.Estado, E::Reposo);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
@@ -414,18 +414,18 @@ TEST_F(Documento, NewDrawingDuringATranslationEmptiesTheSelection) {
 
 TEST_F(Documento, ClearAllAtIdleLeavesEverythingElse) {
     m.TextoEstado(texto::PartidaGuardada);
-    const std::string log = m.consola.Texto();
+    const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
-    EXPECT_EQ(m.consola.Texto(), log);
-    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().consola.Texto(), log);
+    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
 }
 
 TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
     TraslacionConSeleccion();
     const FiguraPtr seleccionada = m.Seleccion.Item(1);
-    const std::string log = m.consola.Texto();
+    const std::string log = m.Vista().consola.Texto();
 
     m.Menu(ItemMenu::MNnetejar);
 
@@ -433,8 +433,8 @@ TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
     EXPECT_EQ(m.Estado, E::TrasPrimero);
     ASSERT_EQ(m.Seleccion.Count(), 1);
     EXPECT_EQ(m.Seleccion.Item(1), seleccionada);
-    EXPECT_EQ(m.consola.Texto(), log);
-    EXPECT_EQ(m.status1, texto::EstadoTrasladar);
+    EXPECT_EQ(m.Vista().consola.Texto(), log);
+    EXPECT_EQ(m.Vista().status1, texto::EstadoTrasladar);
 
     m.Enter("$10,$10");
     EXPECT_EQ(seleccionada->FiguraPosXi, -20);
@@ -481,7 +481,7 @@ TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
 
     EXPECT_EQ(puerto.preguntas, 1);
     EXPECT_EQ(puerto.dialogosGuardar, caso.dialogos);
-    EXPECT_EQ(m.terminado, caso.termina);
+    EXPECT_EQ(m.Vista().terminado, caso.termina);
     EXPECT_EQ(puerto.terminaciones, caso.termina ? 1 : 0);
     if (caso.escrito) {
         EXPECT_EQ(prueba::Entradas(carpeta.Ruta()), std::vector<std::string>{*caso.escrito});
@@ -511,20 +511,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
     puerto.respuestas = {Respuesta::Cancelar, Respuesta::No};
     EXPECT_FALSE(m.SolicitudCierre());
-    EXPECT_FALSE(m.terminado);
+    EXPECT_FALSE(m.Vista().terminado);
     EXPECT_TRUE(m.SolicitudCierre());
-    EXPECT_TRUE(m.terminado);
+    EXPECT_TRUE(m.Vista().terminado);
 }
 
 TEST_F(Documento, CloseBoxWithYesAndACancelledSaveIsRefusedAndCanBeAskedAgain) {
     puerto.respuestas = {Respuesta::Si, Respuesta::Si};
     puerto.guardar = {"", carpeta / "fin"};
     EXPECT_FALSE(m.SolicitudCierre());
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    EXPECT_FALSE(m.terminado);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_FALSE(m.Vista().terminado);
     EXPECT_TRUE(m.SolicitudCierre());
-    EXPECT_EQ(m.status1, texto::PartidaGuardada);
-    EXPECT_TRUE(m.terminado);
+    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_TRUE(m.Vista().terminado);
     EXPECT_EQ(puerto.preguntas, 2);
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "fin.tzl"), EscribirDibujo(m.ListaFiguras));
 }

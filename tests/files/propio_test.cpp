@@ -67,30 +67,30 @@ TEST_F(Propio, GuardarAsksForANameOnceThenSavesWithoutADialog) {
     puerto.guardar.push_back(carpeta / "casa");
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1);
-    EXPECT_EQ(m.archivo, carpeta / "casa.tzl");
-    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().archivo, carpeta / "casa.tzl");
+    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
     EXPECT_FALSE(m.Modificado());
 
     Punto("3,4");
     EXPECT_TRUE(m.Modificado());
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1) << "no second dialog";
-    EXPECT_EQ(m.status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
     EXPECT_FALSE(m.Modificado());
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "casa.tzl"), EscribirDibujo(m.ListaFiguras));
 
     // Save as moves the drawing to another file, which Guardar then keeps writing.
     puerto.guardar.push_back(carpeta / "otra.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.archivo, carpeta / "otra.tzl");
+    EXPECT_EQ(m.Vista().archivo, carpeta / "otra.tzl");
 
     // A new drawing has no file of its own again.
     m.Menu(ItemMenu::MNnuevo);
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 3);
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo) << "the dialog was cancelled";
-    EXPECT_EQ(m.motivo1, "No se eligi\xC3\xB3 ning\xC3\xBAn archivo");
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(m.Vista().motivo1, "No se eligi\xC3\xB3 ning\xC3\xBAn archivo");
 }
 
 TEST_F(Propio, FileOpenedFromOutsideIsTheDrawingsOwnAndUndoesAsALoad) {
@@ -98,8 +98,8 @@ TEST_F(Propio, FileOpenedFromOutsideIsTheDrawingsOwnAndUndoesAsALoad) {
     Punto("1,2");
     m.AbrirArchivo(ruta);
     EXPECT_EQ(m.ListaFiguras.Count(), 1);
-    EXPECT_EQ(m.status1, texto::ArchivoRecuperado);
-    EXPECT_EQ(m.archivo, ruta);
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().archivo, ruta);
     EXPECT_FALSE(m.Modificado());
     EXPECT_EQ(m.NombreDeshacer(), texto::PasoCargar);
 
@@ -110,7 +110,7 @@ TEST_F(Propio, FileOpenedFromOutsideIsTheDrawingsOwnAndUndoesAsALoad) {
 
     // A file that does not load leaves the drawing and its file as they were.
     m.AbrirArchivo(carpeta / "no_existe.tzl");
-    EXPECT_EQ(m.archivo, ruta);
+    EXPECT_EQ(m.Vista().archivo, ruta);
     EXPECT_EQ(m.ListaFiguras.Count(), 2);
 }
 
@@ -134,7 +134,7 @@ TEST_F(Propio, UndoingALoadGivesTheDrawingBeforeItsOwnFileBack) {
     m.Menu(ItemMenu::MNcargar);
 
     m.Menu(ItemMenu::MNDeshacer);
-    EXPECT_EQ(m.archivo, carpeta / "otro.tzl");
+    EXPECT_EQ(m.Vista().archivo, carpeta / "otro.tzl");
     EXPECT_FALSE(m.Modificado()) << "the drawing shown is otro's as saved";
     Punto("3,3");
     m.Menu(ItemMenu::MNguardarActual);
@@ -147,17 +147,17 @@ TEST_F(Propio, UndoingALoadGivesTheDrawingBeforeItsOwnFileBack) {
     m.Menu(ItemMenu::MNcargar);
     m.Menu(ItemMenu::MNDeshacer);
     m.Menu(ItemMenu::MNRehacer);
-    EXPECT_EQ(m.archivo, casa);
+    EXPECT_EQ(m.Vista().archivo, casa);
     EXPECT_FALSE(m.Modificado());
 
     // A new drawing is a step of its own: undone, the file it replaced is the drawing's again.
     m.Menu(ItemMenu::MNnuevo);
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     m.Menu(ItemMenu::MNDeshacer);
-    EXPECT_EQ(m.archivo, casa);
+    EXPECT_EQ(m.Vista().archivo, casa);
     EXPECT_FALSE(m.Modificado());
     m.Menu(ItemMenu::MNRehacer);
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     EXPECT_FALSE(m.Modificado());
 }
 
@@ -166,11 +166,11 @@ TEST_F(Propio, AFileOpenedFromOutsideAndUndoneLeavesTheFileAlone) {
     const std::string bytesCasa = prueba::LeerArchivo(casa);
     m.AbrirArchivo(casa);
     m.Menu(ItemMenu::MNDeshacer);
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     Punto("3,3");
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1) << "a drawing without a file asks for a name";
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo) << "the dialog was cancelled";
     EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
 }
 
@@ -183,10 +183,10 @@ TEST_F(Propio, TheLoadedFilesMarkFollowsASaveMadeAfterTheLoad) {
     m.Menu(ItemMenu::MNDeshacer);
     EXPECT_TRUE(m.Modificado()) << "casa.tzl holds the second point now";
     m.Menu(ItemMenu::MNDeshacer);
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     EXPECT_TRUE(m.Modificado()) << "the first point was never saved";
     m.Menu(ItemMenu::MNRehacer);
-    EXPECT_EQ(m.archivo, casa);
+    EXPECT_EQ(m.Vista().archivo, casa);
     EXPECT_TRUE(m.Modificado()) << "the drawing as loaded is no longer the one in the file";
     m.Menu(ItemMenu::MNRehacer);
     EXPECT_FALSE(m.Modificado());
@@ -207,21 +207,22 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
         SCOPED_TRACE(caso.motivo);
         puerto.abrir.push_back(Archivo(caso.bytes, "malo.tzl"));
         m.Menu(ItemMenu::MNcargar);
-        EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-        EXPECT_EQ(m.motivo1, caso.motivo);
+        EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+        EXPECT_EQ(m.Vista().motivo1, caso.motivo);
     }
     m.AbrirArchivo(carpeta / "no_existe.tzl");
-    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: no existe el archivo o la carpeta");
+    EXPECT_EQ(m.Vista().motivo1, "No se puede leer el archivo: no existe el archivo o la carpeta");
 
     puerto.guardar.push_back(carpeta / "no/hay.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: no existe el archivo o la carpeta");
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().motivo1,
+              "No se puede guardar el archivo: no existe el archivo o la carpeta");
+    EXPECT_EQ(m.Vista().archivo, "");
 
     // The next status text has no reason of its own.
     m.Menu(ItemMenu::MNLinia);
-    EXPECT_EQ(m.motivo1, "");
+    EXPECT_EQ(m.Vista().motivo1, "");
 }
 
 // The reasons of the system errors a user meets, in Spanish inside the Spanish sentences: a
@@ -229,23 +230,25 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
 TEST_F(Propio, SystemErrorsAreToldInSpanish) {
     fs::create_directory(carpeta / "carpeta.tzl");
     m.AbrirArchivo(carpeta / "carpeta.tzl");
-    EXPECT_EQ(m.motivo1, "No se puede leer el archivo: es una carpeta, no un archivo");
+    EXPECT_EQ(m.Vista().motivo1, "No se puede leer el archivo: es una carpeta, no un archivo");
 
     Punto("1,1");
     puerto.guardar.push_back(carpeta / "carpeta.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: es una carpeta, no un archivo");
+    EXPECT_EQ(m.Vista().motivo1, "No se puede guardar el archivo: es una carpeta, no un archivo");
     puerto.guardar.push_back(carpeta / std::string(300, 'n'));
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: el nombre es demasiado largo");
+    EXPECT_EQ(m.Vista().motivo1, "No se puede guardar el archivo: el nombre es demasiado largo");
     puerto.guardar.push_back(carpeta / "casa.tzl/dentro.tzl");
     prueba::EscribirArchivo(carpeta / "casa.tzl", "");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.motivo1, "No se puede guardar el archivo: una parte de la ruta no es una carpeta");
+    EXPECT_EQ(m.Vista().motivo1,
+              "No se puede guardar el archivo: una parte de la ruta no es una carpeta");
 
     puerto.exportar.push_back(carpeta / "no/hay.png");
     m.Menu(ItemMenu::MNExportar);
-    EXPECT_EQ(m.motivo1, "No se puede exportar la imagen: no existe el archivo o la carpeta");
+    EXPECT_EQ(m.Vista().motivo1,
+              "No se puede exportar la imagen: no existe el archivo o la carpeta");
 }
 
 struct CasoSistema {
@@ -281,12 +284,13 @@ TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {
     m.Enter("30");
     puerto.exportar.push_back(carpeta / "imagen");
     m.Menu(ItemMenu::MNExportar);
-    EXPECT_EQ(m.status1, texto::ImagenExportada);
+    EXPECT_EQ(m.Vista().status1, texto::ImagenExportada);
     std::ostringstream esperado;
-    ASSERT_TRUE(EscribirPng(esperado, m.lienzo.Ancho(), m.lienzo.Alto(), m.lienzo.Pixeles()));
+    ASSERT_TRUE(EscribirPng(esperado, m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto(),
+                            m.Vista().lienzo.Pixeles()));
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "imagen.png"), esperado.str());
     // A picture is not the drawing's file.
-    EXPECT_EQ(m.archivo, "");
+    EXPECT_EQ(m.Vista().archivo, "");
     EXPECT_TRUE(m.Modificado());
     // A name that ends in ".png" in any case is taken as it is.
     puerto.exportar.push_back(carpeta / "otra.PNG");
@@ -298,17 +302,18 @@ TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {
 
 TEST_F(Propio, ExportCancelledChangesNothingAndAFailedOneSaysWhy) {
     m.Menu(ItemMenu::MNLinia);
-    const std::string log = m.consola.Texto();
+    const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNExportar);
     EXPECT_EQ(puerto.dialogosExportar, 1);
-    EXPECT_EQ(m.status1, texto::EstadoLinia);
-    EXPECT_EQ(m.consola.Texto(), log);
+    EXPECT_EQ(m.Vista().status1, texto::EstadoLinia);
+    EXPECT_EQ(m.Vista().consola.Texto(), log);
     EXPECT_EQ(m.Estado, NumeroEstado::LiniaInicio);
 
     puerto.exportar.push_back(carpeta / "no/hay.png");
     m.Menu(ItemMenu::MNExportar);
-    EXPECT_EQ(m.status1, texto::ArchivoErroneo);
-    EXPECT_TRUE(m.motivo1.starts_with("No se puede exportar la imagen: ")) << m.motivo1;
+    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_TRUE(m.Vista().motivo1.starts_with("No se puede exportar la imagen: "))
+        << m.Vista().motivo1;
     EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());
 }
 

@@ -164,9 +164,9 @@ struct Foto {
 };
 
 Foto Fotografiar(const Motor& m) {
-    return {Instantanea(m, m.terminado),
-            {m.lienzo.Pixeles().begin(), m.lienzo.Pixeles().end()},
-            m.archivo,
+    return {Instantanea(m, m.Vista().terminado),
+            {m.Vista().lienzo.Pixeles().begin(), m.Vista().lienzo.Pixeles().end()},
+            m.Vista().archivo,
             m.Modificado()};
 }
 
@@ -270,7 +270,7 @@ double Coordenada(std::mt19937& azar, int lado) {
 
 //! One random event into the engine, as a front end would hand it.
 void EventoAzar(std::mt19937& azar, Motor& m, PuertoAzar& puerto) {
-    const int ancho = m.lienzo.Ancho(), alto = m.lienzo.Alto();
+    const int ancho = m.Vista().lienzo.Ancho(), alto = m.Vista().lienzo.Alto();
     const auto x = [&] { return Coordenada(azar, ancho); };
     const auto y = [&] { return Coordenada(azar, alto); };
     switch (azar() % 22) {

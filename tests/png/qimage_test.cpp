@@ -39,7 +39,7 @@ TEST(PngConQt, ADrawingReadsBackPixelForPixel) {
                               "type 17", "esc", "menu MNLinia", "type -320,-239", "type 320,239",
                               "esc", "menu MNPunto", "type 5,5", "esc"})
         ASSERT_EQ(sesion.Aplicar(*AnalizarLinea(linea).evento, nada), "") << linea;
-    MismosPixeles(sesion.motor.lienzo, "dibujo");
+    MismosPixeles(sesion.motor.Vista().lienzo, "dibujo");
 }
 
 TEST(PngConQt, NoiseAndThinCanvasesReadBack) {

@@ -34,15 +34,15 @@ Corrida Correr(const std::string& guion) {
 
 TEST(Sesion, EmpiezaComoLaVentanaTrasSuPrimeraDisposicion) {
     Sesion s(640, 480);
-    EXPECT_EQ(s.motor.lienzo.Ancho(), 640);
-    EXPECT_EQ(s.motor.lienzo.Alto(), 480);
+    EXPECT_EQ(s.motor.Vista().lienzo.Ancho(), 640);
+    EXPECT_EQ(s.motor.Vista().lienzo.Alto(), 480);
     EXPECT_EQ(s.motor.Origen().X(), 320);
     EXPECT_EQ(s.motor.Origen().Y(), 240);
     EXPECT_EQ(s.motor.Estado, NumeroEstado::Reposo);
-    EXPECT_EQ(s.motor.consola.Texto(), "");
+    EXPECT_EQ(s.motor.Vista().consola.Texto(), "");
     // The red axes are drawn.
-    EXPECT_EQ(s.motor.lienzo.Pixel(320, 10), Lienzo::PixelDeColor(ColorEjes));
-    EXPECT_EQ(s.motor.lienzo.Pixel(10, 240), Lienzo::PixelDeColor(ColorEjes));
+    EXPECT_EQ(s.motor.Vista().lienzo.Pixel(320, 10), Lienzo::PixelDeColor(ColorEjes));
+    EXPECT_EQ(s.motor.Vista().lienzo.Pixel(10, 240), Lienzo::PixelDeColor(ColorEjes));
 }
 
 TEST(EjecutarGuion, CrLfYLfDanLoMismo) {
@@ -178,15 +178,15 @@ TEST(EjecutarGuion, LosItemsDeLaVentanaNoTocanElMotor) {
     Sesion s(800, 600);
     ASSERT_EQ(Correr(s, "menu MNLinia\ntype 10,20\n").salida, SalidaBien);
     const EstadoComando estado = s.motor.Estado;
-    const std::string log = s.motor.consola.Texto(), estado1 = s.motor.status1;
+    const std::string log = s.motor.Vista().consola.Texto(), estado1 = s.motor.Vista().status1;
     for (const MenuBarra& menu : Menus()) {
         for (const FilaMenu& fila : menu.filas) {
             if (!fila.item || std::holds_alternative<ItemMenu>(*fila.item)) continue;
             SCOPED_TRACE(std::string(fila.nombre));
             EXPECT_EQ(Correr(s, "menu " + std::string(fila.nombre) + "\n").salida, SalidaBien);
             EXPECT_EQ(s.motor.Estado, estado);
-            EXPECT_EQ(s.motor.consola.Texto(), log);
-            EXPECT_EQ(s.motor.status1, estado1);
+            EXPECT_EQ(s.motor.Vista().consola.Texto(), log);
+            EXPECT_EQ(s.motor.Vista().status1, estado1);
             EXPECT_EQ(s.motor.ListaFiguras.Count(), 1);
         }
     }

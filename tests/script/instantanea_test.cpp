@@ -133,8 +133,8 @@ TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
     Anadir("p", 12, -5);
     m.EscribirConsola("Introduce grados");
     m.EcoConsola(" -> 45º");
-    m.status1 = "Creando linia...";
-    m.status2 = "( 1 , -2 )";
+    m.TextoEstado("Creando linia...");
+    m.Move(401, 302); // the readout of world point (1, -2)
     EXPECT_EQ(Instantanea(m, true),
               R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
               R"("height": 600, "log": "\r\nIntroduce grados -> 45º", )"

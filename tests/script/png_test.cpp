@@ -197,7 +197,7 @@ Sesion& DibujoGrande() {
 }
 
 TEST(EscribirPng, AFullHdDrawingIsTensOfKilobytes) {
-    const Lienzo& lienzo = DibujoGrande().motor.lienzo;
+    const Lienzo& lienzo = DibujoGrande().motor.Vista().lienzo;
     const std::string png = Png(lienzo.Ancho(), lienzo.Alto(), lienzo.Pixeles());
     EXPECT_LT(png.size(), 64u * 1024) << "raw, the picture is " << 3 * 1920 * 1080 << " bytes";
     PngLeido leido;

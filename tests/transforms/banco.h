@@ -82,7 +82,7 @@ protected:
     void Comprobar() { EXPECT_EQ(ComprobarInvariantes(m), ""); }
 
     // ---- The log.
-    std::vector<std::string> Lineas() const { return LineasLog(m.consola.Texto()); }
+    std::vector<std::string> Lineas() const { return LineasLog(m.Vista().consola.Texto()); }
     std::string Ultima() const { return Lineas().back(); }
     //! The last n lines.
     std::vector<std::string> Ultimas(std::size_t n) const {
@@ -110,13 +110,15 @@ protected:
     // repaints all of it rather than the rows a change touched.
     static constexpr std::int32_t ColorMarca = 0x123456;
     void Marcar() {
-        m.lienzo.PonerPixel(1, 1, ColorMarca);
+        m.PintarEncima(1, 1, ColorMarca);
         m.OlvidarLienzo();
     }
-    bool Redibujado() const { return m.lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca); }
+    bool Redibujado() const {
+        return m.Vista().lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca);
+    }
     //! The colour shown at world point (x, y).
     std::uint32_t PixelEn(int x, int y) const {
-        return m.lienzo.Pixel(m.Origen().X() + x, m.Origen().Y() - y);
+        return m.Vista().lienzo.Pixel(m.Origen().X() + x, m.Origen().Y() - y);
     }
 
     std::int16_t Estado() const { return Numero(m.Estado); }

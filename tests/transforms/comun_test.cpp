@@ -35,7 +35,7 @@ TEST_P(Cancelar, NadaMovidoSeleccionBlancaYVacia) {
     Banco::Cancelar();
     EXPECT_EQ(Ultima(), texto::Cancelada);
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_TRUE(Redibujado());
     EXPECT_EQ(m.ListaFiguras.Count(), 3);
@@ -301,7 +301,7 @@ TEST_P(Huerfanas, SeTransformanSinDibujarse) {
     EXPECT_EQ(l->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    for (std::uint32_t pixel : m.lienzo.Pixeles())
+    for (std::uint32_t pixel : m.Vista().lienzo.Pixeles())
         ASSERT_NE(pixel, Lienzo::PixelDeColor(ColorBlanco));
 }
 

@@ -20,14 +20,14 @@ protected:
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());
         EXPECT_EQ(f.FiguraColor, ColorBlanco);
-        EXPECT_EQ(m.status1, "");
+        EXPECT_EQ(m.Vista().status1, "");
     }
 };
 
 TEST_F(Modificar, LiniaTecleada) {
     auto l = Linia(0, 0, 0, 0);
     Elegirla(0, 0);
-    EXPECT_EQ(m.status1, texto::EstadoModificar);
+    EXPECT_EQ(m.Vista().status1, texto::EstadoModificar);
     EXPECT_EQ(Ultima(), "Introduzca nuevo punto inicial");
     Teclear("5,5");
     EXPECT_EQ(Lineas().end()[-2], "Introduzca nuevo punto inicial -> Pi(5,5)");

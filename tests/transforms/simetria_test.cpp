@@ -24,14 +24,14 @@ TEST_P(Ejes, LiniaReflejada) {
     auto l = Linia(10, 20, 30, 5);
     auto r = Circulo(-10, 10, 4);
     Seleccionar(ItemMenu::MNSimetria);
-    EXPECT_EQ(m.status1, texto::EstadoSimetria);
+    EXPECT_EQ(m.Vista().status1, texto::EstadoSimetria);
     Marcar();
     Teclear(c.linea);
     EXPECT_EQ(CamposDe(*l), c.despues);
     EXPECT_EQ(Ultima(), Prompt + c.eco);
     EXPECT_EQ(r->FiguraRadio, 4);
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.status1, "");
+    EXPECT_EQ(m.Vista().status1, "");
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_EQ(l->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Redibujado());

@@ -16,7 +16,7 @@ protected:
     void Terminada() {
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());
-        EXPECT_EQ(m.status1, "");
+        EXPECT_EQ(m.Vista().status1, "");
         for (const FiguraPtr& f : m.ListaFiguras)
             EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_TRUE(Redibujado());
@@ -28,7 +28,7 @@ TEST_F(Traslacion, PuntoTecleadoLlevaAllaLaPrimeraFigura) {
     auto l = Linia(0, 0, 5, 5);
     auto c = Circulo(-20, -20, 7);
     Seleccionar(ItemMenu::MNTraslacion);
-    EXPECT_EQ(m.status1, texto::EstadoTrasladar);
+    EXPECT_EQ(m.Vista().status1, texto::EstadoTrasladar);
     Marcar();
     Teclear("20,30");
     EXPECT_EQ(Ultima(), PromptDespl + " -> Traslado(10,20)");

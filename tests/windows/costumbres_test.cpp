@@ -309,7 +309,7 @@ TEST_F(Costumbres, ExportedPictureHoldsTheCanvasPixels) {
     QImage leida(Ruta("dibujo.png"));
     ASSERT_FALSE(leida.isNull());
     leida = leida.convertToFormat(QImage::Format_RGB32);
-    const trazalia::Lienzo& lienzo = motor().lienzo;
+    const trazalia::Lienzo& lienzo = motor().Vista().lienzo;
     ASSERT_EQ(leida.width(), lienzo.Ancho());
     ASSERT_EQ(leida.height(), lienzo.Alto());
     const auto pixeles = lienzo.Pixeles();

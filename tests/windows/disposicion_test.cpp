@@ -34,8 +34,8 @@ TEST_P(Disposicion, CanvasFollowsTheWindowLogAndInputStandUnderIt) {
               ventana->statusBar()->geometry().top());
 
     // The engine draws on a canvas of the widget's size, with the origin at its centre.
-    EXPECT_EQ(motor().lienzo.Ancho(), lienzo.width());
-    EXPECT_EQ(motor().lienzo.Alto(), lienzo.height());
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), lienzo.width());
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), lienzo.height());
     EXPECT_EQ(motor().Origen().X(), RedondearPar(lienzo.width() / 2.0));
     EXPECT_EQ(motor().Origen().Y(), RedondearPar(lienzo.height() / 2.0));
     const QImage pantalla = Lienzo()->grab().toImage();
@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Tamanyos, Disposicion,
 
 TEST_F(VentanaMain, EngineKnowsTheCanvasBeforeTheWindowIsShown) {
     ASSERT_FALSE(ventana->isVisible());
-    EXPECT_GT(motor().lienzo.Ancho(), 0);
-    EXPECT_GT(motor().lienzo.Alto(), 0);
-    EXPECT_EQ(motor().Origen().X(), RedondearPar(motor().lienzo.Ancho() / 2.0));
-    EXPECT_EQ(motor().Origen().Y(), RedondearPar(motor().lienzo.Alto() / 2.0));
+    EXPECT_GT(motor().Vista().lienzo.Ancho(), 0);
+    EXPECT_GT(motor().Vista().lienzo.Alto(), 0);
+    EXPECT_EQ(motor().Origen().X(), RedondearPar(motor().Vista().lienzo.Ancho() / 2.0));
+    EXPECT_EQ(motor().Origen().Y(), RedondearPar(motor().Vista().lienzo.Alto() / 2.0));
     EXPECT_TRUE(ventana->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(ventana->windowTitle(), "Trazalia");
     EXPECT_FALSE(ventana->windowIcon().isNull());
@@ -69,14 +69,14 @@ TEST_F(VentanaMain, AnEmptyCanvasAndBackAgain) {
     ventana->resize(300, 120);
     Procesar();
     EXPECT_EQ(Lienzo()->height(), 0);
-    EXPECT_EQ(motor().lienzo.Alto(), 0);
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), 0);
     (void)ventana->grab();
     ventana->showMinimized();
     Procesar();
     ventana->showNormal();
     ventana->resize(800, 600);
     Procesar();
-    EXPECT_EQ(motor().lienzo.Alto(), Lienzo()->height());
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), Lienzo()->height());
     EXPECT_EQ(motor().Origen().Y(), RedondearPar(Lienzo()->height() / 2.0));
     EXPECT_EQ(
         Lienzo()->grab().toImage().pixel(motor().Origen().X() + 10, motor().Origen().Y() - 20),

@@ -160,7 +160,7 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     Accion("MNLinia")->trigger();
     Teclear("0,50");
     const int estado = Estado();
-    const std::string log = motor().consola.Texto();
+    const std::string log = motor().Vista().consola.Texto();
     const auto dibujo = [&] {
         std::vector<Figura> figuras;
         for (const FiguraPtr& f : motor().ListaFiguras)
@@ -181,7 +181,7 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     EXPECT_FALSE(Dock()->Eligiendo());
     EXPECT_EQ(Dock()->Posicion(), 1);
     EXPECT_EQ(Estado(), estado);
-    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(motor().Vista().consola.Texto(), log);
     EXPECT_EQ(dibujo(), antes);
 
     // Esc leaves picking and nothing else: the line still waits.
@@ -190,12 +190,12 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
     EXPECT_FALSE(Dock()->Eligiendo());
     EXPECT_FALSE(Hijo<QPushButton>("TrazaElegir")->isChecked());
     EXPECT_EQ(Estado(), estado);
-    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(motor().Vista().consola.Texto(), log);
     EXPECT_EQ(dibujo(), antes);
     // With picking over, a click is the command's again: it ends the line.
     QTest::mouseClick(Lienzo(), Qt::LeftButton, {}, QPoint(10, 10));
     Procesar();
-    EXPECT_NE(motor().consola.Texto(), log);
+    EXPECT_NE(motor().Vista().consola.Texto(), log);
     EXPECT_NE(dibujo(), antes);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Traza, ElegirSoloTomaLosClicsYElEscDeCualquierLugar) {
     Accion("MNLinia")->trigger();
     Teclear("0,50");
     const int estado = Estado();
-    const std::string log = motor().consola.Texto();
+    const std::string log = motor().Vista().consola.Texto();
 
     // A middle-button drag of the magnified view is the view's: it scrolls and picks nothing.
     Vista()->Ampliar(4);
@@ -229,7 +229,7 @@ TEST_F(Traza, ElegirSoloTomaLosClicsYElEscDeCualquierLugar) {
     EXPECT_FALSE(Dock()->Eligiendo());
     EXPECT_FALSE(Hijo<QPushButton>("TrazaElegir")->isChecked());
     EXPECT_EQ(Estado(), estado);
-    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(motor().Vista().consola.Texto(), log);
     // A second one is the command's again.
     QTest::keyClick(Consola(), Qt::Key_Escape);
     EXPECT_EQ(Estado(), 0);

@@ -136,27 +136,27 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
     Accion("MNCircumferencia")->trigger();
     Teclear("10,20");
     ASSERT_EQ(Estado(), 31);
-    const std::string log = motor().consola.Texto();
+    const std::string log = motor().Vista().consola.Texto();
     const QString estado = Panel(1);
-    const int ancho = motor().lienzo.Ancho(), alto = motor().lienzo.Alto();
+    const int ancho = motor().Vista().lienzo.Ancho(), alto = motor().Vista().lienzo.Alto();
     const auto origenAntes = motor().Origen();
-    const std::vector<std::uint32_t> antes(motor().lienzo.Pixeles().begin(),
-                                           motor().lienzo.Pixeles().end());
+    const std::vector<std::uint32_t> antes(motor().Vista().lienzo.Pixeles().begin(),
+                                           motor().Vista().lienzo.Pixeles().end());
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAcercar", "MNAcercar", "MNCuadricula",
                              "MNCuadricula", "MNAlejar", "MNTamanoReal", "MNAcercar"}) {
         Accion(item)->trigger();
         Procesar();
         SCOPED_TRACE(item);
         // The canvas keeps its size, its origin and its pixels; the command goes on.
-        EXPECT_EQ(motor().lienzo.Ancho(), ancho);
-        EXPECT_EQ(motor().lienzo.Alto(), alto);
+        EXPECT_EQ(motor().Vista().lienzo.Ancho(), ancho);
+        EXPECT_EQ(motor().Vista().lienzo.Alto(), alto);
         EXPECT_EQ(motor().Origen().X(), origenAntes.X());
         EXPECT_EQ(motor().Origen().Y(), origenAntes.Y());
         EXPECT_EQ(Estado(), 31);
-        EXPECT_EQ(motor().consola.Texto(), log);
+        EXPECT_EQ(motor().Vista().consola.Texto(), log);
         EXPECT_EQ(Panel(1), estado);
     }
-    EXPECT_TRUE(std::equal(antes.begin(), antes.end(), motor().lienzo.Pixeles().begin()));
+    EXPECT_TRUE(std::equal(antes.begin(), antes.end(), motor().Vista().lienzo.Pixeles().begin()));
     EXPECT_EQ(Lienzo()->width(), ancho);
 }
 
@@ -367,8 +367,8 @@ TEST_F(Lupa, BarsShowOnlyWhenMagnifiedAndTheCanvasStaysThePanelsSize) {
     EXPECT_EQ(h->geometry().bottom(), Lienzo()->height() - 1);
     EXPECT_EQ(v->geometry().right(), Lienzo()->width() - 1);
     EXPECT_EQ(h->maximum(), L().MaxDesplX());
-    EXPECT_EQ(motor().lienzo.Ancho(), Lienzo()->width());
-    EXPECT_EQ(motor().lienzo.Alto(), Lienzo()->height());
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), Lienzo()->width());
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), Lienzo()->height());
     Vista()->TamanoReal();
     Procesar();
     EXPECT_FALSE(h->isVisible());
@@ -391,7 +391,7 @@ TEST_F(Lupa, ResizingKeepsTheWorldPointAtTheCentre) {
         ventana->resize(tamanyo);
         Procesar();
         SCOPED_TRACE(tamanyo.width());
-        ASSERT_EQ(motor().lienzo.Ancho(), Lienzo()->width());
+        ASSERT_EQ(motor().Vista().lienzo.Ancho(), Lienzo()->width());
         EXPECT_EQ(mundoEnCentro(), QPointF(37, -21));
         EXPECT_EQ(L().Aumento(), 16);
         const QPoint centro(L().AnchoVista() / 2, L().AltoVista() / 2);
@@ -414,7 +414,7 @@ TEST_F(Lupa, EverySquareShowsItsPixelAndTheGridComesFrom8x) {
             Enfocar(m, Pixel(-12, 12), {40, 24});
         const QImage pantalla = Pantalla();
         const Lente& lente = L();
-        const trazalia::Lienzo& lienzo = motor().lienzo;
+        const trazalia::Lienzo& lienzo = motor().Vista().lienzo;
         const bool rejilla = m >= 8;
         int bordes = 0, rayas = 0, distintos = 0;
         for (int y = 0; y < lente.AltoVista(); ++y) {

@@ -80,7 +80,7 @@ TEST_F(Porque, UnClicEnUnaFilaResaltaSusPixelesYUnClicEnUnPixelEligeSuFila) {
     EXPECT_NE(Centro(Foto(), sexto), QColor(Qt::white));
 
     // "Elegir paso": a click on the square of (2, 1) chooses step 2, and picking goes on.
-    const std::string log = motor().consola.Texto();
+    const std::string log = motor().Vista().consola.Texto();
     Pulsar("TrazaElegirPaso");
     ASSERT_TRUE(Dock()->EligiendoPaso());
     QTest::mouseClick(Lienzo(), Qt::LeftButton, {}, Cuadro(EnLienzo(2, 1)) + QPoint(3, 3));
@@ -92,7 +92,7 @@ TEST_F(Porque, UnClicEnUnaFilaResaltaSusPixelesYUnClicEnUnPixelEligeSuFila) {
     QTest::mouseClick(Lienzo(), Qt::LeftButton, {}, Cuadro(EnLienzo(2, 3)) + QPoint(3, 3));
     Procesar();
     EXPECT_EQ(Dock()->PasoActual(), 2u);
-    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(motor().Vista().consola.Texto(), log);
     EXPECT_EQ(motor().ListaFiguras.Count(), 1);
 
     // Picking a shape takes the canvas's clicks over, and Esc ends either picking.
@@ -135,8 +135,8 @@ TEST_F(Porque, LaVistaDelPorqueMarcaElEmpateConSuRegla) {
 
     // The picture: the chosen square filled green, the other only outlined, the midpoint in
     // the middle between them, the words on a red ground beside them; nothing in the canvas.
-    const std::vector<std::uint32_t> pixeles(motor().lienzo.Pixeles().begin(),
-                                             motor().lienzo.Pixeles().end());
+    const std::vector<std::uint32_t> pixeles(motor().Vista().lienzo.Pixeles().begin(),
+                                             motor().Vista().lienzo.Pixeles().end());
     const QImage foto = Foto();
     const QColor elegido = Centro(foto, arriba), otro = Centro(foto, abajo);
     EXPECT_GT(elegido.green(), elegido.red()) << elegido.name().toStdString();
@@ -153,8 +153,8 @@ TEST_F(Porque, LaVistaDelPorqueMarcaElEmpateConSuRegla) {
             rojos += c.red() > 100 && c.red() < 220 && c.green() < 40 ? 1 : 0;
         }
     EXPECT_GT(rojos, 2000) << "the tie's words on their red ground";
-    EXPECT_TRUE((std::vector<std::uint32_t>(motor().lienzo.Pixeles().begin(),
-                                            motor().lienzo.Pixeles().end()) == pixeles));
+    EXPECT_TRUE((std::vector<std::uint32_t>(motor().Vista().lienzo.Pixeles().begin(),
+                                            motor().Vista().lienzo.Pixeles().end()) == pixeles));
 
     // A step that is not a tie carries its sign; the first pixel decides nothing.
     EXPECT_EQ(Dock()->Porque().Rotulo(3), QStringList({"e = -6 < 0"}));
@@ -189,8 +189,8 @@ TEST_F(Porque, LaVistaDelPorqueDeUnaCircunferencia) {
     const auto lejos = Dock()->Porque().Decision();
     ASSERT_TRUE(lejos.has_value());
     const auto& elegido = lejos->candidatos[lejos->elegido];
-    EXPECT_TRUE(elegido.x >= 0 && elegido.y >= 0 && elegido.x < motor().lienzo.Ancho() &&
-                elegido.y < motor().lienzo.Alto())
+    EXPECT_TRUE(elegido.x >= 0 && elegido.y >= 0 && elegido.x < motor().Vista().lienzo.Ancho() &&
+                elegido.y < motor().Vista().lienzo.Alto())
         << elegido.x << "," << elegido.y;
     // The axis pixels decide nothing.
     Dock()->IrA(0);
@@ -210,8 +210,8 @@ TEST_F(Porque, CompararConMuestraLasMedidasYLosPixelesEncima) {
     EXPECT_EQ(Opciones()->itemText(0), "Ninguno");
     EXPECT_FALSE(Hijo<QWidget>("CompararDetalle")->isVisible());
     Pulsar("TrazaCentrar");
-    const std::vector<std::uint32_t> pixeles(motor().lienzo.Pixeles().begin(),
-                                             motor().lienzo.Pixeles().end());
+    const std::vector<std::uint32_t> pixeles(motor().Vista().lienzo.Pixeles().begin(),
+                                             motor().Vista().lienzo.Pixeles().end());
     const QImage sola = Foto();
 
     const auto origenAntes = motor().Origen();
@@ -255,8 +255,8 @@ TEST_F(Porque, CompararConMuestraLasMedidasYLosPixelesEncima) {
     // Its outline is red: only Wu lights it.
     const QColor borde(encima.pixel(Cuadro(soloWu) + QPoint(1, Vista()->lente().Aumento() / 2)));
     EXPECT_GT(borde.red(), 200) << borde.name().toStdString();
-    EXPECT_TRUE((std::vector<std::uint32_t>(motor().lienzo.Pixeles().begin(),
-                                            motor().lienzo.Pixeles().end()) == pixeles));
+    EXPECT_TRUE((std::vector<std::uint32_t>(motor().Vista().lienzo.Pixeles().begin(),
+                                            motor().Vista().lienzo.Pixeles().end()) == pixeles));
 
     // "Ninguno" takes it all away.
     Opciones()->setCurrentIndex(0);

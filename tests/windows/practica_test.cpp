@@ -69,7 +69,7 @@ protected:
     //! The colour of world pixel p in the engine's canvas.
     QColor Dibujo(Px p) {
         const QPoint c = EnLienzo(p);
-        return QColor(motor().lienzo.Pixel(c.x(), c.y()));
+        return QColor(motor().Vista().lienzo.Pixel(c.x(), c.y()));
     }
     QString TextoPractica() { return Hijo<QLabel>("PracticaEstado")->text(); }
     const Practica& P() {
@@ -88,8 +88,8 @@ TEST_F(PracticaVentana, UnClicA16xEsLaRespuestaYLaFiguraSeDescubrePasoAPaso) {
     Circulo("0,0", "10");
     // The trace's own curve would cross the squares' middles once the practice has ended.
     Hijo<QCheckBox>("TrazaCurva")->setChecked(false);
-    const std::vector<std::uint32_t> lienzo(motor().lienzo.Pixeles().begin(),
-                                            motor().lienzo.Pixeles().end());
+    const std::vector<std::uint32_t> lienzo(motor().Vista().lienzo.Pixeles().begin(),
+                                            motor().Vista().lienzo.Pixeles().end());
     A16({0, 0});
     const QColor fondo = Dibujo({3, 3});
     const QColor blanco = Dibujo({1, 10});
@@ -144,7 +144,7 @@ TEST_F(PracticaVentana, UnClicA16xEsLaRespuestaYLaFiguraSeDescubrePasoAPaso) {
     // The command in progress never heard of the clicks; the drawing is as it was.
     EXPECT_EQ(VentanaMain::Estado(), estado);
     EXPECT_EQ(motor().ListaFiguras.Count(), 1);
-    EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().lienzo.Pixeles().begin()));
+    EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().Vista().lienzo.Pixeles().begin()));
 
     // Esc, here pressed on a button of the dock, ends it, and the whole circle is back (under
     // the trace's highlight of its first step).
@@ -226,15 +226,15 @@ TEST_F(PracticaVentana, ElValorSeEscribeEnLaConsolaYElResumenVaAlLogYAlCsv) {
 TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
     Abrir();
     Circulo("0,0", "10");
-    const std::vector<std::uint32_t> lienzo(motor().lienzo.Pixeles().begin(),
-                                            motor().lienzo.Pixeles().end());
+    const std::vector<std::uint32_t> lienzo(motor().Vista().lienzo.Pixeles().begin(),
+                                            motor().Vista().lienzo.Pixeles().end());
     A16({0, 0});
     Pulsar("PracticaEmpezar");
     Pulsar("PracticaMostrar");
     EXPECT_EQ(P().Paso(), 2u);
     EXPECT_EQ(P().Fallos(), 1u);
     EXPECT_EQ(Centro(Foto(), {3, 10}), Dibujo({3, 3}));
-    EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().lienzo.Pixeles().begin()))
+    EXPECT_TRUE(std::equal(lienzo.begin(), lienzo.end(), motor().Vista().lienzo.Pixeles().begin()))
         << "the practice drew nothing";
     // A canvas of another size moves the origin; the cover follows the shape.
     ventana->resize(ventana->size() + QSize(40, 30));
@@ -252,9 +252,9 @@ TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
     // The canvas, a little wider now, is the drawing redrawn, and the view shows every pixel of
     // it around the circle as it is.
     trazalia::Lienzo redibujado;
-    redibujado.Redimensionar(motor().lienzo.Ancho(), motor().lienzo.Alto());
+    redibujado.Redimensionar(motor().Vista().lienzo.Ancho(), motor().Vista().lienzo.Alto());
     Redibujar(redibujado, motor().ListaFiguras);
-    EXPECT_TRUE(std::ranges::equal(redibujado.Pixeles(), motor().lienzo.Pixeles()));
+    EXPECT_TRUE(std::ranges::equal(redibujado.Pixeles(), motor().Vista().lienzo.Pixeles()));
     const QImage foto = Foto();
     for (int y = -12; y <= 12; ++y)
         for (int x = -12; x <= 12; ++x)

@@ -37,13 +37,13 @@ TEST_F(Previa, LineToThePointerUntilTheStepEnds) {
     Mostrar();
     Accion("MNLinia")->trigger();
     QTest::mouseClick(W(), Qt::LeftButton, {}, EnVentana(Pixel(-100, 20)));
-    const auto pixeles = motor().lienzo.Pixeles();
+    const auto pixeles = motor().Vista().lienzo.Pixeles();
     const std::vector<std::uint32_t> antes(pixeles.begin(), pixeles.end());
     Mover(Pixel(100, 20));
     const int y = Pixel(0, 20).y();
     EXPECT_GT(GrisEnFila(y, Pixel(-90, 0).x(), Pixel(90, 0).x()), 40);
     // Only the view shows it: the canvas and the drawing are as they were.
-    const auto despues = motor().lienzo.Pixeles();
+    const auto despues = motor().Vista().lienzo.Pixeles();
     EXPECT_TRUE(std::equal(despues.begin(), despues.end(), antes.begin(), antes.end()));
     EXPECT_EQ(motor().ListaFiguras.Count(), 1);
     QTest::keyClick(Consola(), Qt::Key_Escape);

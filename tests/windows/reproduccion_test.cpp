@@ -58,7 +58,7 @@ protected:
         EXPECT_TRUE(conductor.waitForFinished(30000));
         EXPECT_EQ(conductor.exitCode(), 0) << conductor.readAllStandardError().toStdString();
         const QImage imagen = QImage(png).convertToFormat(QImage::Format_RGB32);
-        const trazalia::Lienzo& lienzo = motor().lienzo;
+        const trazalia::Lienzo& lienzo = motor().Vista().lienzo;
         if (imagen.width() != lienzo.Ancho() || imagen.height() != lienzo.Alto()) return -1;
         int distintos = 0;
         for (int y = 0; y < lienzo.Alto(); ++y)
@@ -84,7 +84,7 @@ TEST_F(Reproduccion, LaDemostracionPasoAPasoYSolaAcabaEnElLienzoDelConductor) {
     Siguiente()->click();
     EXPECT_TRUE(Estado().startsWith(QStringLiteral("Línea 9 de 86: resize 400 300")))
         << Estado().toStdString();
-    EXPECT_EQ(motor().lienzo.Ancho(), 400);
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), 400);
     // The key plays the next line too, from wherever the keyboard is; the button shows itself
     // pressed for a moment first.
     Consola()->setFocus();
@@ -102,8 +102,8 @@ TEST_F(Reproduccion, LaDemostracionPasoAPasoYSolaAcabaEnElLienzoDelConductor) {
     Accion("MNAcercar")->trigger();
     Accion("MNTraza")->trigger();
     Procesar();
-    EXPECT_EQ(motor().lienzo.Ancho(), 400);
-    EXPECT_EQ(motor().lienzo.Alto(), 300);
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), 400);
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), 300);
 
     // The rest on its own, fast.
     Hijo<QSpinBox>("VelocidadSesion")->setValue(50);
@@ -118,7 +118,7 @@ TEST_F(Reproduccion, LaDemostracionPasoAPasoYSolaAcabaEnElLienzoDelConductor) {
     Hijo<QPushButton>("DetenerSesion")->click();
     Procesar();
     EXPECT_FALSE(Dock()->isVisible());
-    EXPECT_EQ(motor().lienzo.Ancho(), Lienzo()->width());
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), Lienzo()->width());
 }
 
 TEST_F(Reproduccion, DetenidaEnMedioSeSigueDibujando) {
@@ -216,8 +216,8 @@ TEST_F(Reproduccion, LoQueLaVentanaNoJuegaSeDiceYLaSesionSigue) {
                                       "compare 1 dda\nanswer yes\nclose\nmenu MNcerrar\n"
                                       "practice 9\ntype 2,2\n"));
     // A session that gives no canvas size plays on the panel as the dock leaves it.
-    EXPECT_EQ(motor().lienzo.Ancho(), Lienzo()->width());
-    EXPECT_EQ(motor().lienzo.Alto(), Lienzo()->height());
+    EXPECT_EQ(motor().Vista().lienzo.Ancho(), Lienzo()->width());
+    EXPECT_EQ(motor().Vista().lienzo.Alto(), Lienzo()->height());
     Siguiente()->click();
     Siguiente()->click();
     for (const char* linea : {"dump", "trace 1", "compare 1 dda"}) {

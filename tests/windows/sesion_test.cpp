@@ -114,7 +114,7 @@ TEST_F(Sesion, ElGuionGrabadoDaLaMismaVentanaEnElConductor) {
     QImage imagen(png);
     ASSERT_FALSE(imagen.isNull());
     imagen = imagen.convertToFormat(QImage::Format_RGB32);
-    const trazalia::Lienzo& lienzo = motor().lienzo;
+    const trazalia::Lienzo& lienzo = motor().Vista().lienzo;
     ASSERT_EQ(imagen.width(), lienzo.Ancho());
     ASSERT_EQ(imagen.height(), lienzo.Alto());
     int distintos = 0;

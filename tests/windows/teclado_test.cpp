@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Lugares, EscDesde,
 TEST_F(VentanaMain, EscAtIdlePrintsNothing) {
     Mostrar();
     QTest::keyClick(Consola(), Qt::Key_Escape);
-    EXPECT_EQ(motor().consola.Texto(), "");
+    EXPECT_EQ(motor().Vista().consola.Texto(), "");
 }
 
 TEST_F(VentanaMain, EnterHandsTheLineToTheEngineAndEmptiesTheInput) {
@@ -114,7 +114,7 @@ TEST_F(VentanaMain, LogShowsTheEngineTextAndItsLastLine) {
     Accion("MNPunto")->trigger();
     for (int i = 0; i < 40; ++i)
         Teclear(QStringLiteral("%1,%1").arg(i));
-    QString esperado = QString::fromStdString(motor().consola.Texto());
+    QString esperado = QString::fromStdString(motor().Vista().consola.Texto());
     esperado.replace("\r\n", "\n");
     EXPECT_EQ(Log()->toPlainText(), esperado);
     const QScrollBar* barra = Log()->verticalScrollBar();
@@ -129,8 +129,8 @@ TEST_F(VentanaMain, LogFollowsTheEngineThroughItsCut) {
     // Enough lines to pass the log's bound more than once.
     for (int i = 0; i < 1200; ++i)
         Teclear("1,1");
-    ASSERT_LE(motor().consola.Caracteres(), 32100u);
-    QString esperado = QString::fromStdString(motor().consola.Texto());
+    ASSERT_LE(motor().Vista().consola.Caracteres(), 32100u);
+    QString esperado = QString::fromStdString(motor().Vista().consola.Texto());
     esperado.replace("\r\n", "\n");
     esperado.remove('\r');
     EXPECT_EQ(Log()->toPlainText(), esperado);

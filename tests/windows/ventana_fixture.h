@@ -141,7 +141,7 @@ protected:
 
     //! How often `texto` stands in the engine's log.
     int Veces(std::string_view texto) {
-        const std::string& log = motor().consola.Texto();
+        const std::string& log = motor().Vista().consola.Texto();
         int veces = 0;
         for (auto p = log.find(texto); p != std::string::npos; p = log.find(texto, p + 1))
             ++veces;

@@ -186,7 +186,7 @@ TEST_F(VentanaMain, CloseBoxWithNoClosesEveryWindowAndAsksOnce) {
     EXPECT_FALSE(ventana->findChild<frmAbout*>()->isVisible());
     Ayuda* ayuda = ventana->findChild<Ayuda*>();
     EXPECT_TRUE(ayuda == nullptr || !ayuda->isVisible());
-    EXPECT_TRUE(motor().terminado);
+    EXPECT_TRUE(motor().Vista().terminado);
 }
 
 TEST_F(VentanaMain, CerrarItemAsksAndEndsWithoutAskingAgain) {
@@ -233,7 +233,7 @@ TEST_F(VentanaMain, YesOnADrawingWithAFileOpensTheSaveDialogOnThatFile) {
     respuestas->guardar = casa;
     Accion("MNguardar")->trigger();
     Accion("MNguardar")->trigger();
-    ASSERT_EQ(motor().archivo, casa);
+    ASSERT_EQ(motor().Vista().archivo, casa);
     Teclear("3,4");
     // The question and its answers as ever; the save dialog opens on casa.tzl, and a cancelled
     // one leaves the drawing open.
@@ -244,7 +244,7 @@ TEST_F(VentanaMain, YesOnADrawingWithAFileOpensTheSaveDialogOnThatFile) {
     EXPECT_TRUE(ventana->close());
     EXPECT_EQ(respuestas->preguntas, 3);
     EXPECT_EQ(respuestas->propuestas, (std::vector<std::string>{"", "", "", casa, "", casa}));
-    EXPECT_TRUE(motor().terminado);
+    EXPECT_TRUE(motor().Vista().terminado);
 }
 
 TEST_F(VentanaMain, YesWithACancelledSaveKeepsTheWindowOpenAndSaysSo) {
@@ -259,7 +259,7 @@ TEST_F(VentanaMain, YesWithACancelledSaveKeepsTheWindowOpenAndSaysSo) {
         else
             EXPECT_FALSE(ventana->close());
         EXPECT_TRUE(ventana->isVisible());
-        EXPECT_FALSE(motor().terminado);
+        EXPECT_FALSE(motor().Vista().terminado);
         EXPECT_EQ(Panel(1), "Archivo erroneo!");
     }
     EXPECT_EQ(respuestas->dialogos, 2);
@@ -272,9 +272,9 @@ TEST_F(VentanaMain, AfterTheEndNoEventReachesTheEngine) {
     Mostrar();
     respuestas->pregunta = Respuesta::No;
     Accion("MNcerrar")->trigger();
-    const std::string log = motor().consola.Texto();
+    const std::string log = motor().Vista().consola.Texto();
     Accion("MNPunto")->trigger();
-    EXPECT_EQ(motor().consola.Texto(), log);
+    EXPECT_EQ(motor().Vista().consola.Texto(), log);
     EXPECT_EQ(Estado(), 0);
 }
 
