@@ -238,10 +238,10 @@ void DibujarCirculo(Banda& banda, i64 cx, i64 cy, int R, std::uint32_t pixel) {
 
 } // namespace
 
-void DibujarFigura(const Figura& figura, Banda& banda, Origen origen) {
+void DibujarFigura(const Figura& figura, Banda& banda, Origen origen, std::int32_t color) {
     const i64 xi = origen.PixelX(figura.FiguraPosXi);
     const i64 yi = origen.PixelY(figura.FiguraPosYi);
-    const std::uint32_t pixel = Lienzo::PixelDeColor(figura.FiguraColor);
+    const std::uint32_t pixel = Lienzo::PixelDeColor(color);
     switch (figura.Tipo()) {
     case TipoFigura::Punto:
         banda.PonerPixel(xi, yi, pixel);
@@ -270,9 +270,9 @@ std::vector<PasoCirculo> RecorridoCirculo(int cx, int R) {
     return pasos;
 }
 
-void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen) {
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen, std::int32_t color) {
     Banda banda = lienzo.Entera();
-    DibujarFigura(figura, banda, origen);
+    DibujarFigura(figura, banda, origen, color);
 }
 
 } // namespace trazalia

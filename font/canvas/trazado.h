@@ -13,11 +13,18 @@ namespace trazalia {
 
 class Lienzo;
 
-//! Adds the shape's pixels to the canvas, the world origin being at `origen` (only its canvas
-//! pixel counts here: the pixels are clipped to the canvas itself).
-void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen);
+//! Adds the shape's pixels to the canvas in `color`, the world origin being at `origen` (only
+//! its canvas pixel counts here: the pixels are clipped to the canvas itself).
+void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen, std::int32_t color);
 //! The same clipped to one band: the band's pixels come out exactly as on the whole canvas.
-void DibujarFigura(const Figura& figura, Banda& banda, Origen origen);
+void DibujarFigura(const Figura& figura, Banda& banda, Origen origen, std::int32_t color);
+//! The shape in its own colour.
+inline void DibujarFigura(const Figura& figura, Lienzo& lienzo, Origen origen) {
+    DibujarFigura(figura, lienzo, origen, figura.FiguraColor);
+}
+inline void DibujarFigura(const Figura& figura, Banda& banda, Origen origen) {
+    DibujarFigura(figura, banda, origen, figura.FiguraColor);
+}
 
 //! One step of the circle's octant walk: the decision value computed before the step and the
 //! offsets (u, v) of the pixel set by it.

@@ -39,19 +39,24 @@ void DibujarEjes(Banda& banda, int ancho, int alto, Origen origen) {
 
 //! Shapes [desde, hasta) of the drawing, in list order.
 void DibujarFiguras(Banda& banda, const figuras& dibujo, std::size_t desde, std::size_t hasta,
-                    Origen origen) {
+                    Origen origen, const Seleccionadas& seleccionadas) {
     const auto inicio = dibujo.begin() + static_cast<std::ptrdiff_t>(desde);
     const auto fin = dibujo.begin() + static_cast<std::ptrdiff_t>(hasta);
+    if (seleccionadas.Vacia()) {
+        for (auto f = inicio; f != fin; ++f)
+            DibujarFigura(**f, banda, origen);
+        return;
+    }
     for (auto f = inicio; f != fin; ++f)
-        DibujarFigura(**f, banda, origen);
+        DibujarFigura(**f, banda, origen, ColorMostrado(**f, seleccionadas));
 }
 
 //! The band's rows from the start: background, axes, then shapes [0, hasta) in list order.
 void PintarBanda(Banda& banda, const figuras& dibujo, std::size_t hasta, int ancho, int alto,
-                 Origen origen) {
+                 Origen origen, const Seleccionadas& seleccionadas) {
     banda.Limpiar(Lienzo::PixelFondo);
     DibujarEjes(banda, ancho, alto, origen);
-    DibujarFiguras(banda, dibujo, 0, hasta, origen);
+    DibujarFiguras(banda, dibujo, 0, hasta, origen, seleccionadas);
 }
 
 Origen CalcularOrigen(const Lienzo& lienzo) {
@@ -154,7 +159,8 @@ int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
     return std::clamp(nucleos, 1, PartesMaximas);
 }
 
-Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes) {
+Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes,
+                         const Seleccionadas& seleccionadas) {
     const Origen origen = CalcularOrigen(lienzo);
     const auto cantidad = static_cast<std::size_t>(dibujo.Count());
     const std::size_t pixeles = lienzo.Pixeles().size();
@@ -177,17 +183,18 @@ Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes) {
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
     if (capas.size() < 2) {
         Banda banda = lienzo.Entera();
-        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen);
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen, seleccionadas);
         return origen;
     }
     EnHilos(partes, [&](int p) {
         Banda banda(capas[static_cast<std::size_t>(p)], ancho, 0, alto);
         if (p == 0) {
-            PintarBanda(banda, dibujo, cantidad / partes, ancho, alto, origen);
+            PintarBanda(banda, dibujo, cantidad / partes, ancho, alto, origen, seleccionadas);
             return;
         }
         banda.Limpiar(SinPintar);
-        DibujarFiguras(banda, dibujo, cantidad * p / partes, cantidad * (p + 1) / partes, origen);
+        DibujarFiguras(banda, dibujo, cantidad * p / partes, cantidad * (p + 1) / partes, origen,
+                       seleccionadas);
     });
     EnHilos(partes, [&](int p) {
         const std::size_t desde = pixeles * p / partes, hasta = pixeles * (p + 1) / partes;
@@ -203,8 +210,8 @@ Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes) {
     return origen;
 }
 
-Origen Redibujar(Lienzo& lienzo, const figuras& dibujo) {
-    return RedibujarEnPartes(lienzo, dibujo, PartesRedibujo(lienzo, dibujo));
+Origen Redibujar(Lienzo& lienzo, const figuras& dibujo, const Seleccionadas& seleccionadas) {
+    return RedibujarEnPartes(lienzo, dibujo, PartesRedibujo(lienzo, dibujo), seleccionadas);
 }
 
 void FilasCambiadas::Anadir(const Figura& figura, const Origen& origen) {
@@ -236,7 +243,8 @@ void FilasCambiadas::Anadir(const Figura& figura, const Origen& origen) {
 }
 
 void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
-                            const FilasCambiadas& filas, int partes) {
+                            const FilasCambiadas& filas, int partes,
+                            const Seleccionadas& seleccionadas) {
     if (filas.Vacias()) return;
     const int alto = lienzo.Alto(), ancho = lienzo.Ancho();
     const auto desde = static_cast<int>(std::clamp<std::int64_t>(filas.Desde(), 0, alto));
@@ -248,15 +256,15 @@ void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen&
     EnHilos(partes, [&](int p) {
         Banda banda = lienzo.Filas(desde + (hasta - desde) * p / partes,
                                    desde + (hasta - desde) * (p + 1) / partes);
-        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen);
+        PintarBanda(banda, dibujo, cantidad, ancho, alto, origen, seleccionadas);
     });
 }
 
 void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
-                    const FilasCambiadas& filas) {
+                    const FilasCambiadas& filas, const Seleccionadas& seleccionadas) {
     const bool muchas = filas.Visibles(lienzo.Alto()) * lienzo.Ancho() >= PixelesParaHilos;
     RedibujarFilasEnPartes(lienzo, dibujo, origen, filas,
-                           muchas ? PartesRedibujo(lienzo, dibujo) : 1);
+                           muchas ? PartesRedibujo(lienzo, dibujo) : 1, seleccionadas);
 }
 
 std::string TextoPosicion(double x, double y, const Origen& origen) {

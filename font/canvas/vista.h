@@ -3,6 +3,7 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/origen.h"
+#include "canvas/seleccionadas.h"
 #include "shapes/figuras.h"
 
 #include <algorithm>
@@ -11,14 +12,16 @@
 
 namespace trazalia {
 
-//! Clears, draws the two axes and then every shape of the drawing in list order, at the origin
-//! of this canvas size, which it returns.
-Origen Redibujar(Lienzo& lienzo, const figuras& dibujo);
+//! Clears, draws the two axes and then every shape of the drawing in list order, each in the
+//! colour it is shown in (ColorMostrado), at the origin of this canvas size, which it returns.
+Origen Redibujar(Lienzo& lienzo, const figuras& dibujo,
+                 const Seleccionadas& seleccionadas = Seleccionadas());
 
 //! Redibujar with the drawing split into `partes` runs of consecutive shapes drawn on as many
 //! threads, each on a buffer of its own, then laid over each other in list order. The picture
 //! is the same for any count.
-Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes);
+Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes,
+                         const Seleccionadas& seleccionadas = Seleccionadas());
 
 //! The parts Redibujar uses: one for drawings that set few pixels on this canvas, one per core
 //! (at most four) for big ones.
@@ -50,11 +53,13 @@ private:
 //! already shows the drawing at `origen`, the origin of this canvas size. A change that touched
 //! few rows of a big drawing costs only those rows.
 void RedibujarFilas(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
-                    const FilasCambiadas& filas);
+                    const FilasCambiadas& filas,
+                    const Seleccionadas& seleccionadas = Seleccionadas());
 //! RedibujarFilas with the rows split among `partes` threads; the pixels are the same for any
 //! count.
 void RedibujarFilasEnPartes(Lienzo& lienzo, const figuras& dibujo, const Origen& origen,
-                            const FilasCambiadas& filas, int partes);
+                            const FilasCambiadas& filas, int partes,
+                            const Seleccionadas& seleccionadas = Seleccionadas());
 
 //! Clears and draws the axes at the given origin; no shape.
 void LimpiarLienzo(Lienzo& lienzo, const Origen& origen);

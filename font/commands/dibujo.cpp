@@ -66,7 +66,7 @@ void Motor::AnadirFigura(FiguraPtr f) {
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
     // Drawn last over a canvas that shows the drawing, the canvas still shows the drawing.
-    DibujarFigura(*f, vista_.lienzo, origen_);
+    DibujarFigura(*f, vista_.lienzo, origen_, ColorMostrado(*f));
     ++revisiones_.lienzo;
 }
 
@@ -85,7 +85,7 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
     // A redraw since the shape was begun may have shown it half made, and drawing over that
     // does not take it away.
     lienzoAlDia_ = false;
-    DibujarFigura(*f, vista_.lienzo, origen_);
+    DibujarFigura(*f, vista_.lienzo, origen_, ColorMostrado(*f));
     ++revisiones_.lienzo;
 }
 
@@ -105,13 +105,7 @@ void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
 }
 
 void Motor::EditarFigura(const FiguraPtr& f, const Figura& valor) {
-    CambioDibujo cambio{CambioDibujo::Clase::Editar, {}, {f}, {*f}, {valor}, {}, {}};
-    // The history keeps the shape as it reads unselected: undo and redo leave none selected.
-    if (std::ranges::find(seleccion_, f) != seleccion_.end()) {
-        cambio.antes.front().FiguraColor = ColorBlanco;
-        cambio.despues.front().FiguraColor = ColorBlanco;
-    }
-    Registrar(std::move(cambio));
+    Registrar({CambioDibujo::Clase::Editar, {}, {f}, {*f}, {valor}, {}, {}});
     *f = valor;
     ++revisiones_.dibujo;
     lienzoAlDia_ = false; // shown when the command ends
@@ -164,9 +158,9 @@ void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
 }
 
 void Motor::Seleccionar(const FiguraPtr& f) {
-    f->FiguraColor = ColorSeleccion;
     cambios_.Anadir(*f, origen_);
     seleccion_.Add(f);
+    seleccionadas_.Anadir(*f);
     ++revisiones_.seleccion;
     Pedir(Repintado::Filas);
 }
@@ -174,15 +168,18 @@ void Motor::Seleccionar(const FiguraPtr& f) {
 void Motor::VaciarSeleccion() {
     if (seleccion_.Count() > 0) ++revisiones_.seleccion;
     for (const FiguraPtr& f : seleccion_) {
+        // A shape leaves the selection white, whatever colour a file gave it: that is what
+        // the user has always seen after Esc. Not a step of its own in the history.
         f->FiguraColor = ColorBlanco;
         cambios_.Anadir(*f, origen_);
         Pedir(Repintado::Filas);
     }
     seleccion_.Vaciar();
+    seleccionadas_.Vaciar();
 }
 
 void Motor::Redibujar() {
-    origen_ = trazalia::Redibujar(vista_.lienzo, dibujo_);
+    origen_ = trazalia::Redibujar(vista_.lienzo, dibujo_, seleccionadas_);
     ++revisiones_.lienzo;
     lienzoAlDia_ = true;
     pendiente_ = Repintado::Ninguno;
@@ -199,7 +196,7 @@ void Motor::Repintar() {
     if (pendiente_ == Repintado::Todo || !lienzoAlDia_ ||
         cambios_.Visibles(vista_.lienzo.Alto()) * 2 > vista_.lienzo.Alto())
         return Redibujar();
-    RedibujarFilas(vista_.lienzo, dibujo_, origen_, cambios_);
+    RedibujarFilas(vista_.lienzo, dibujo_, origen_, cambios_, seleccionadas_);
     ++revisiones_.lienzo;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};

@@ -30,6 +30,14 @@ FiguraPtr Modificada(const Motor& m) {
     return m.Seleccion.Count() > 0 ? m.Seleccion.Item(1) : nullptr;
 }
 
+//! The shape's new value starts from its old one, in white: a modified shape has always come
+//! out white, whatever colour it had.
+Figura NuevoValor(const FiguraPtr& f) {
+    Figura valor = *f;
+    valor.FiguraColor = ColorBlanco;
+    return valor;
+}
+
 TipoFigura TipoModificada(const Motor& m) {
     const FiguraPtr f = Modificada(m);
     return f ? f->Tipo() : TipoFigura::Otro;
@@ -135,7 +143,7 @@ private:
         if (e.TipoEntrada != TipoDeEntrada::Coo) return false;
         const FiguraPtr f = Modificada(m);
         if (!f) return true;
-        Figura valor = *f;
+        Figura valor = NuevoValor(f);
         valor.FiguraPosXi = e.ValorX;
         valor.FiguraPosYi = e.ValorY;
         switch (f->Tipo()) {
@@ -163,7 +171,7 @@ private:
         case TipoDeEntrada::Coo:
             // Coordinates mean something only to a line; for other shapes they pass unanswered.
             if (tipo == TipoFigura::Linia) {
-                Figura valor = *f;
+                Figura valor = NuevoValor(f);
                 valor.FiguraPosXf = e.ValorX;
                 valor.FiguraPosYf = e.ValorY;
                 m.EditarFigura(f, valor);
@@ -172,7 +180,7 @@ private:
             return true;
         case TipoDeEntrada::Num:
             if (tipo == TipoFigura::Circulo) {
-                Figura valor = *f;
+                Figura valor = NuevoValor(f);
                 valor.FiguraRadio = *e.Num;
                 m.EditarFigura(f, valor);
                 Terminar(m, " -> Radio(" + TextoEntero(*e.Num) + ")");

@@ -118,6 +118,13 @@ public:
     [[nodiscard]] double MundoX(double px) const { return origen_.MundoX(px); }
     [[nodiscard]] double MundoY(double py) const { return origen_.MundoY(py); }
 
+    //! The selected shapes as the canvas shows them; Seleccion keeps their order.
+    [[nodiscard]] const trazalia::Seleccionadas& Seleccionadas() const { return seleccionadas_; }
+    //! The colour a shape of the drawing is shown in: its own, or the selection's while selected.
+    [[nodiscard]] std::int32_t ColorMostrado(const Figura& f) const {
+        return trazalia::ColorMostrado(f, seleccionadas_);
+    }
+
     //! True while `f` is the last shape of the drawing: a shape begun by a command is still
     //! there unless clear all, new drawing or load took it away.
     [[nodiscard]] bool EsUltima(const FiguraPtr& f) const;
@@ -155,9 +162,9 @@ public:
     //! empty list, so that the two never fill memory together; no `llenar` leaves it empty.
     void ReemplazarDibujo(const std::function<void(figuras&)>& llenar = {});
 
-    //! The shape turns blue and joins the selection.
+    //! The shape joins the selection and is shown blue; its own colour stays as it is.
     void Seleccionar(const FiguraPtr& f);
-    //! Every selected shape white again, the selection empty.
+    //! The selection empty; each shape that was in it is white again.
     void VaciarSeleccion();
 
     // ---- Undo and redo.
@@ -210,6 +217,8 @@ private:
     EstadoComando estado_;
     figuras dibujo_;
     figuras seleccion_;
+    //! The same shapes, for the canvas to ask whether a shape is selected.
+    trazalia::Seleccionadas seleccionadas_;
     //! The drawing's changes in steps, with the file that each drawing belongs to.
     Historial historial_;
     //! Set by each full redraw from the canvas size.

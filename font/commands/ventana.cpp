@@ -98,8 +98,9 @@ bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
         }
     }
     m.VaciarSeleccion();
-    for (auto& [figura, copia] : copias)
-        copia.FiguraColor = figura->FiguraColor; // white again, as the selection left it
+    // A transformed shape has always come out white, whatever colour it had.
+    for (auto& copia : copias)
+        copia.second.FiguraColor = ColorBlanco;
     m.CambiarFiguras(std::move(copias));
     return true;
 }

@@ -10,7 +10,9 @@ namespace trazalia::guion {
 
 namespace {
 
-void AnadirFiguras(std::string& salida, const figuras& lista) {
+//! The shapes as the canvas shows them: a selected one in the selection's colour.
+void AnadirFiguras(std::string& salida, const Motor& m) {
+    const figuras& lista = m.ListaFiguras;
     salida.append("\"shapes\": [");
     bool primera = true;
     for (const FiguraPtr& f : lista) {
@@ -29,7 +31,7 @@ void AnadirFiguras(std::string& salida, const figuras& lista) {
         salida.append(", ");
         AnadirMiembro(salida, "radio", f->FiguraRadio);
         salida.append(", ");
-        AnadirMiembro(salida, "color", f->FiguraColor);
+        AnadirMiembro(salida, "color", m.ColorMostrado(*f));
         salida.append("}");
     }
     salida.append("]");
@@ -115,7 +117,7 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append(", ");
     AnadirMiembro(s, "status2", m.Vista().status2);
     s.append(", ");
-    AnadirFiguras(s, m.ListaFiguras);
+    AnadirFiguras(s, m);
     s.append(", ");
     AnadirSeleccion(s, m.ListaFiguras, m.Seleccion);
     s.append(", ");

@@ -70,7 +70,7 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     filas.Anadir(figura, origen);
     Lienzo debajo;
     debajo.Redimensionar(lienzo.Ancho(), lienzo.Alto());
-    RedibujarFilas(debajo, sin, origen, filas);
+    RedibujarFilas(debajo, sin, origen, filas, motor.Seleccionadas());
     // Each canvas pixel once, at the first step that sets it; a pixel that a later shape paints
     // over, or where the shape's colour is what lies under it anyway, needs no cover.
     std::vector<std::size_t> primero(lienzo.Pixeles().size(),

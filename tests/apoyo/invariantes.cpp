@@ -58,7 +58,7 @@ std::string ComprobarInvariantes(const Motor& m) {
         return "a step at rest";
     }
     for (const FiguraPtr& f : m.Seleccion)
-        if (f->FiguraColor != ColorSeleccion) return "a selected shape is not blue";
+        if (m.ColorMostrado(*f) != ColorSeleccion) return "a selected shape is not shown blue";
     // One appended piece is at most a prompt with its echo, well under 200 characters.
     if (m.Vista().consola.Caracteres() > Consola::Limite + 200) return "log beyond its bound";
     if (m.Vista().consola.Caracteres() != ContarCaracteres(m.Vista().consola.Texto()))
@@ -78,7 +78,7 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (!m.LienzoAlDia()) return {};
     Lienzo entero;
     entero.Redimensionar(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
-    Redibujar(entero, m.ListaFiguras);
+    Redibujar(entero, m.ListaFiguras, m.Seleccionadas());
     const auto visto = m.Vista().lienzo.Pixeles(), esperado = entero.Pixeles();
     if (!std::equal(visto.begin(), visto.end(), esperado.begin(), esperado.end()))
         return "the canvas differs from a redraw of the drawing";

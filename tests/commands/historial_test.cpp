@@ -191,7 +191,7 @@ TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     m.Enter("10,10");
     m.Menu(I::MNRotar);
     Ventana(m, 0, 0, 20, 20);
-    ASSERT_EQ(Forma(1).FiguraColor, ColorSeleccion);
+    ASSERT_EQ(m.ColorMostrado(Forma(1)), ColorSeleccion);
     m.Menu(I::MNDeshacer);
     EXPECT_EQ(Penultima(), "Operacion cancelada");
     EXPECT_EQ(Ultima(), "Deshacer: Punto");

@@ -240,7 +240,31 @@ TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     Foto despues = Tomar(m);
     despues.status1 = antes.status1;
     EsperarIgual(antes, despues);
-    EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(m.ColorMostrado(*m.ListaFiguras.Item(2)), ColorSeleccion);
+}
+
+TEST_F(Documento, ASelectedShapeIsSavedWhiteWhateverItsOwnColour) {
+    // The file gets what it has always got for a selected shape, white; the shape keeps its own
+    // colour and is still shown blue.
+    const std::int32_t rojo = 0x0000FF;
+    puerto.abrir.push_back(Archivo(
+        prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5, .color = rojo},
+                       {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30, .color = rojo},
+                       {.tipo = "c", .radio = 25}})));
+    m.Menu(ItemMenu::MNcargar);
+    TraslacionConSeleccion();
+    puerto.guardar.push_back(carpeta / "roja.tzl");
+
+    m.Menu(ItemMenu::MNguardar);
+
+    ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_EQ(prueba::LeerArchivo(carpeta / "roja.tzl"),
+              EscribirDibujo(prueba::Lista(
+                  {{.tipo = "p", .xi = 10, .yi = -5, .color = rojo},
+                   {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30, .color = ColorBlanco},
+                   {.tipo = "c", .radio = 25}})));
+    EXPECT_EQ(m.ListaFiguras.Item(2)->FiguraColor, rojo);
+    EXPECT_EQ(m.ColorMostrado(*m.ListaFiguras.Item(2)), ColorSeleccion);
 }
 
 TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {

@@ -116,7 +116,7 @@ TEST_P(Rango, NadaCambiaYElComandoSigueEsperando) {
     EXPECT_EQ(Seleccionadas(), seleccion);
     for (std::size_t i = 0; i < figuras.size(); ++i) {
         EXPECT_EQ(CamposDe(*figuras[i]), c.figuras[i].campos) << i;
-        EXPECT_EQ(figuras[i]->FiguraColor, ColorSeleccion) << i;
+        EXPECT_EQ(m.ColorMostrado(*figuras[i]), ColorSeleccion) << i;
     }
     EXPECT_FALSE(Redibujado());
 

@@ -117,7 +117,7 @@ TEST_P(Tecleos, SinEfecto) {
     Teclear(t.linea);
     EXPECT_EQ(Estado(), Numero(t.segundo ? E::ModSegundo : E::ModPrimero));
     EXPECT_EQ(CamposDe(*f), antes);
-    EXPECT_EQ(f->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(m.ColorMostrado(*f), ColorSeleccion);
     if (t.incorrecto) {
         // The step's prompt comes again after the error line; a point moved by the mouse waits
         // for its second point without one.

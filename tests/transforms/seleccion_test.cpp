@@ -177,7 +177,7 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
               (std::vector<std::string>{std::string(texto::PromptFigura),
                                         std::string(texto::Seleccionadas), c.prompt}));
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
-    EXPECT_EQ(p->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(m.ColorMostrado(*p), ColorSeleccion);
     EXPECT_TRUE(Redibujado());
     EXPECT_EQ(PixelEn(20, 20), Lienzo::PixelDeColor(ColorSeleccion));
     EXPECT_EQ(m.Vista().status1, estado);
@@ -235,6 +235,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class Ventanas : public Banco {};
+
+TEST_F(Ventanas, LaSeleccionSeMuestraAzulYCadaFiguraGuardaSuColor) {
+    // A file may give a shape any colour. Selected, it is shown blue on the canvas, by the rows
+    // repainted and by a full redraw alike, and its own colour stays; let go, it comes out
+    // white, as Esc has always left a selected shape.
+    const std::int32_t rojo = 0x0000FF;
+    auto a = Punto(5, 5);
+    auto b = Punto(100, 100);
+    a->FiguraColor = rojo;
+    m.Redibujar();
+    Seleccionar(ItemMenu::MNTraslacion, 0, 0, 10, 10);
+    ASSERT_EQ(Seleccionadas(), std::vector<Figura*>{a.get()});
+    EXPECT_EQ(a->FiguraColor, rojo);
+    EXPECT_EQ(m.ColorMostrado(*a), ColorSeleccion);
+    EXPECT_EQ(m.ColorMostrado(*b), ColorBlanco);
+    EXPECT_EQ(PixelEn(5, 5), Lienzo::PixelDeColor(ColorSeleccion));
+    m.Redibujar();
+    EXPECT_EQ(PixelEn(5, 5), Lienzo::PixelDeColor(ColorSeleccion));
+    EXPECT_EQ(PixelEn(100, 100), Lienzo::PixelDeColor(ColorBlanco));
+
+    Cancelar();
+    EXPECT_EQ(a->FiguraColor, ColorBlanco);
+    EXPECT_EQ(m.ColorMostrado(*a), ColorBlanco);
+    EXPECT_EQ(PixelEn(5, 5), Lienzo::PixelDeColor(ColorBlanco));
+}
 
 TEST_F(Ventanas, ModificarTomaSoloLaPrimera) {
     auto linia = Linia(-5, -5, 5, 5);
@@ -349,7 +374,7 @@ TEST_F(Eliminar, NoTocaLaSeleccionNiLosColores) {
     Ventana(0, 0, 10, 10);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{a.get()});
-    EXPECT_EQ(a->FiguraColor, ColorSeleccion);
+    EXPECT_EQ(m.ColorMostrado(*a), ColorSeleccion);
 }
 
 TEST_F(Eliminar, ValorTecleadoEsIncorrecto) {
