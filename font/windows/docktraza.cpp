@@ -283,12 +283,16 @@ void DockTraza::Actualizar() {
     if (motor_.Practicando() != practicando_) ModoPractica(motor_.Practicando());
     elegir_->setEnabled(cuantas > 0 && !practicando_);
     const bool otra = posicion != posicion_;
-    const bool cambiada = otra ||
-                          (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
-                          OrigenActual() != origen_;
+    // The drawing's counter moves with any shape, not only the one traced: that one is then
+    // traced again, to the same steps. A shape takes the selection's colour as it joins it,
+    // so the selection's counter counts too.
+    const Revisiones revision = motor_.Revision();
+    const bool cambiada = otra || !trazada_ || revision.dibujo != trazada_->dibujo ||
+                          revision.seleccion != trazada_->seleccion ||
+                          revision.origen != trazada_->origen;
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
-    practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);
+    practica_->Actualizar(FiguraTrazada(), posicion_);
 }
 
 void DockTraza::MostrarFigura(int posicion) {
@@ -304,21 +308,27 @@ void DockTraza::MostrarFigura(int posicion) {
     figuraSpin_->setValue(posicion);
 }
 
+const Figura* DockTraza::FiguraTrazada() const {
+    if (!traza_ || posicion_ < 1 || posicion_ > motor_.ListaFiguras.Count()) return nullptr;
+    return motor_.ListaFiguras.Item(posicion_).get();
+}
+
 void DockTraza::Trazar(std::size_t paso) {
-    const Figura antes = figura_;
-    const int posicionAntes = posicion_;
+    trazada_ = motor_.Revision();
     origen_ = OrigenActual();
-    if (posicion_ > 0) {
-        figura_ = *motor_.ListaFiguras.Item(posicion_);
+    const Figura* figura = posicion_ > 0 ? motor_.ListaFiguras.Item(posicion_).get() : nullptr;
+    if (figura) {
         traza_ = std::make_shared<const Traza>(
-            trazalia::Trazar(figura_, origen_.X(), origen_.Y(), origen_.Ancho(), origen_.Alto()));
+            trazalia::Trazar(*figura, origen_.X(), origen_.Y(), origen_.Ancho(), origen_.Alto()));
     } else {
-        figura_ = {};
         traza_.reset();
     }
     // What was said of a saved table is about that shape; the same shape, only laid out anew,
     // has the same table.
-    if (!traza_ || figura_ != antes || posicion_ != posicionAntes) aviso_->clear();
+    if (!figura || !figuraAviso_ || *figura != *figuraAviso_) {
+        aviso_->clear();
+        figuraAviso_.reset();
+    }
     const std::size_t pasos = traza_ ? traza_->pasos.size() : 0;
     modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
@@ -328,7 +338,7 @@ void DockTraza::Trazar(std::size_t paso) {
     eleccionPaso_->Mostrar(traza_);
     eleccionPaso_->Actual(reproductor_->Paso());
     if (pasos == 0) ElegirPaso(false);
-    comparacion_->Mostrar(traza_ ? &figura_ : nullptr, Origen());
+    comparacion_->Mostrar(figura, Origen());
     for (QWidget* w : std::initializer_list<QWidget*>{centrar_, guardar_, tabla_, elegirPaso_})
         w->setEnabled(pasos > 0);
     MostrarPaso(reproductor_->Paso());
@@ -343,9 +353,10 @@ void DockTraza::MostrarPaso(std::size_t antes) {
         return;
     }
     if (traza_->pasos.empty()) {
+        const Figura* figura = FiguraTrazada();
         explicacion_->setText(
             T("Esta figura no es de un tipo conocido (\"%1\"): no pinta ningún píxel.")
-                .arg(QString::fromStdString(figura_.FiguraTipo)));
+                .arg(QString::fromStdString(figura ? figura->FiguraTipo : std::string())));
         return;
     }
     {
@@ -396,7 +407,10 @@ void DockTraza::Centrar() {
 void DockTraza::GuardarTabla() {
     if (!traza_) return;
     const auto csv = [traza = traza_, origen = Origen()] { return TablaCsv(*traza, origen); };
-    if (const auto aviso = puerto_.GuardarTabla(this, csv)) aviso_->setText(*aviso);
+    const auto aviso = puerto_.GuardarTabla(this, csv);
+    if (!aviso) return;
+    aviso_->setText(*aviso);
+    if (const Figura* figura = FiguraTrazada()) figuraAviso_ = *figura;
 }
 
 } // namespace trazalia

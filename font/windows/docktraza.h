@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -112,12 +113,19 @@ private:
     //! The engine's origin with the size the canvas has now.
     [[nodiscard]] trazalia::Origen OrigenActual() const;
 
+    //! The shape traced, as the engine holds it now; null with no trace.
+    [[nodiscard]] const Figura* FiguraTrazada() const;
+
     // What the trace shown was made from, to know when it is out of date.
     int posicion_ = 0;
     bool seguirUltima_ = true;
-    Figura figura_;
+    //! The engine's counters when the trace was made; none before the first.
+    std::optional<Revisiones> trazada_;
     //! The origin, with the size of the canvas the trace was made for; none at first.
     trazalia::Origen origen_{0, 0, -1, -1};
+    //! The shape as it was when its table was saved: the notice under the table speaks of it
+    //! and goes once the shape traced is another or has changed. None with no notice.
+    std::optional<Figura> figuraAviso_;
 
     ModeloTraza* modelo_ = nullptr;
     ReproductorPasos* reproductor_ = nullptr;
