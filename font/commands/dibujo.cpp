@@ -179,8 +179,10 @@ void Motor::VaciarSeleccion() {
 }
 
 void Motor::Redibujar() {
+    const trazalia::Origen antes = origen_;
     origen_ = trazalia::Redibujar(vista_.lienzo, dibujo_, seleccionadas_);
     ++revisiones_.lienzo;
+    if (origen_ != antes) ++revisiones_.origen;
     lienzoAlDia_ = true;
     pendiente_ = Repintado::Ninguno;
     cambios_ = {};

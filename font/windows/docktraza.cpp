@@ -283,9 +283,16 @@ void DockTraza::Actualizar() {
     if (motor_.Practicando() != practicando_) ModoPractica(motor_.Practicando());
     elegir_->setEnabled(cuantas > 0 && !practicando_);
     const bool otra = posicion != posicion_;
-    const bool cambiada = otra ||
-                          (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
-                          OrigenActual() != origen_;
+    // Only a change of the drawing or of the origin and canvas size can make the trace out of
+    // date; then it is, if its own shape or the origin is not what it was traced from (a change
+    // of another shape leaves its table and its row alone).
+    const Revisiones revision = motor_.Revision();
+    const bool mirar =
+        otra || revision.dibujo != revisado_.dibujo || revision.origen != revisado_.origen;
+    revisado_ = revision;
+    const bool cambiada =
+        mirar && (otra || (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
+                  OrigenActual() != origen_);
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
     practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);

@@ -112,6 +112,9 @@ private:
     //! The engine's origin with the size the canvas has now.
     [[nodiscard]] trazalia::Origen OrigenActual() const;
 
+    //! The engine's counters when the trace was last looked at: it is compared with what it
+    //! was made from only when the drawing's or the origin's counter has moved since.
+    Revisiones revisado_;
     // What the trace shown was made from, to know when it is out of date.
     int posicion_ = 0;
     bool seguirUltima_ = true;

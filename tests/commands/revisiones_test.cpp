@@ -161,5 +161,73 @@ INSTANTIATE_TEST_SUITE_P(Eventos, Revision, ::testing::ValuesIn(Casos),
                              return nombre;
                          });
 
+// The origin's own counter: what is laid out in canvas pixels follows it, so it moves when a full
+// redraw finds the origin or the canvas size different, and not with every repaint.
+struct CasoOrigen {
+    const char* nombre;
+    std::function<void(Motor&)> evento;
+    bool mueve;
+};
+
+void PrintTo(const CasoOrigen& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+const CasoOrigen CasosOrigen[] = {
+    {"nuevo tamano", [](Motor& m) { m.Redimensionar(640, 480); }, true},
+    // Half of 801 rounds to 400, even: the origin stays where it was, the size does not.
+    {"un pixel mas ancho", [](Motor& m) { m.Redimensionar(801, 600); }, true},
+    {"el mismo tamano", [](Motor& m) { m.Redimensionar(800, 600); }, false},
+    {"lados negativos", [](Motor& m) { m.Redimensionar(-1, -1); }, false},
+    {"redibujo", [](Motor& m) { m.Redibujar(); }, false},
+    {"punto con el raton",
+     [](Motor& m) {
+         m.Menu(ItemMenu::MNPunto);
+         m.Press(410, 290);
+     },
+     false},
+    {"traslacion",
+     [](Motor& m) {
+         Seleccionado(m, ItemMenu::MNTraslacion);
+         m.Enter("$0,$-40");
+     },
+     false},
+    {"esc con una seleccion",
+     [](Motor& m) {
+         Seleccionado(m, ItemMenu::MNTraslacion);
+         m.Esc();
+     },
+     false},
+    {"deshacer", [](Motor& m) { Deshacer(m); }, false},
+    {"limpiar todo", [](Motor& m) { m.Menu(ItemMenu::MNnetejar); }, false},
+};
+
+class RevisionOrigen : public MotorTest, public ::testing::WithParamInterface<CasoOrigen> {
+protected:
+    void SetUp() override {
+        m.AnadirFigura(NuevaFigura("c", -300, 250, 0, 0, 20));
+        m.AnadirFigura(NuevaFigura("l", -100, 0, 100, 10));
+        m.Redibujar();
+    }
+};
+
+TEST_P(RevisionOrigen, SeMueveConElOrigenYElTamano) {
+    const CasoOrigen& caso = GetParam();
+    const Revisiones antes = m.Revision();
+    const Origen origen = m.Origen();
+    caso.evento(m);
+    EXPECT_EQ(m.Revision().origen != antes.origen, caso.mueve);
+    // The counter says what the origin itself says.
+    EXPECT_EQ(m.Origen() != origen, caso.mueve);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eventos, RevisionOrigen, ::testing::ValuesIn(CasosOrigen),
+                         [](const ::testing::TestParamInfo<CasoOrigen>& info) {
+                             std::string nombre;
+                             for (const char c : std::string(info.param.nombre))
+                                 nombre += c == ' ' ? '_' : c;
+                             return nombre;
+                         });
+
 } // namespace
 } // namespace trazalia
