@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
@@ -362,6 +363,40 @@ TEST_F(Traza, UnaTablaSinExtensionSeGuardaComoCsv) {
                   QStringLiteral("Tabla guardada en %1.").arg(c.guardado));
     }
     EXPECT_FALSE(QFile::exists(carpeta.filePath("tabla")));
+}
+
+TEST_F(Traza, SoloSuFiguraRehaceLaTabla) {
+    // The dock stays on the circle while other shapes come and go: its table is not built
+    // again, so the step and the row chosen stay. Once the circle itself moves, it is.
+    Abrir();
+    Circulo("0,0", "10");
+    Punto("40,40");
+    Procesar();
+    Hijo<QSpinBox>("TrazaFigura")->setValue(1);
+    for (int i = 0; i < 4; ++i)
+        Pulsar("TrazaSiguiente");
+    ASSERT_EQ(Dock()->PasoActual(), 4u);
+    QSignalSpy rehecha(Tabla()->model(), &QAbstractItemModel::modelReset);
+
+    Punto("-30,20");
+    Procesar();
+    Accion("MNDeshacer")->trigger();
+    Procesar();
+    EXPECT_EQ(rehecha.count(), 0);
+    EXPECT_EQ(Dock()->PasoActual(), 4u);
+    EXPECT_EQ(Tabla()->currentIndex().row(), 4);
+
+    // A translation of the circle alone, by a window around it.
+    const Origen o = motor().Origen();
+    Accion("MNTraslacion")->trigger();
+    motor().Press(o.X() - 15, o.Y() - 15);
+    motor().Release(o.X() + 15, o.Y() + 15);
+    Teclear("5,0");
+    Procesar();
+    ASSERT_EQ(motor().ListaFiguras.Item(1)->FiguraPosXi, 5);
+    EXPECT_EQ(rehecha.count(), 1);
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(Dock()->traza()->x1, o.X() + 5);
 }
 
 TEST_F(Traza, ElAvisoDeLaTablaSeVaConSuFigura) {
