@@ -28,9 +28,9 @@ std::unique_ptr<Motor> MotorCon(Puerto& puerto, const figuras& dibujo) {
 //! Translates every shape of the drawing by a typed vector: one step of 100,000 changes.
 void TrasladarTodo(Motor& motor) {
     motor.Menu(ItemMenu::MNTraslacion);
-    motor.Press(-40000, 40000);
-    motor.Release(40000, -40000);
-    motor.Enter("$5,$5");
+    motor.Pulsar(-40000, 40000);
+    motor.Soltar(40000, -40000);
+    motor.Teclear("$5,$5");
 }
 
 //! Times undo (`deshacer`) or redo of the last step, the other one untimed between rounds.
@@ -63,7 +63,7 @@ void H5_DeshacerPuntoW1(benchmark::State& state) {
     PuertoNulo puerto;
     const auto motor = MotorCon(puerto, DibujoW1());
     motor->Menu(ItemMenu::MNPunto);
-    motor->Enter("0,0");
+    motor->Teclear("0,0");
     motor->Esc();
     // A small step repaints only the rows it touched, not the whole 100,000-shape canvas.
     Alternar(state, *motor, true);

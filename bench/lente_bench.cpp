@@ -4,7 +4,7 @@
 #include "comun.h"
 #include "dibujos.h"
 
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "windows/lente.h"
 #include "windows/pintarlente.h"
 #include "windows/rejilla.h"

@@ -1,6 +1,6 @@
 // W4: one interactive step on the W1 drawing through the engine: a selection window that
 // catches about 1,000 shapes, then a typed translation of them, each with its redraw.
-// W5: 100,000 typed lines of mixed kinds through Motor::Enter, the log upkeep included.
+// W5: 100,000 typed lines of mixed kinds through Motor::Teclear, the log upkeep included.
 
 #include "comun.h"
 #include "dibujos.h"
@@ -99,10 +99,10 @@ void W4_SeleccionYTraslacion(benchmark::State& state) {
     bool terminada = false;
     for (auto _ : state) {
         motor.Menu(ItemMenu::MNTraslacion);
-        motor.Press(esquinas.px0, esquinas.py0);
-        motor.Release(esquinas.px1, esquinas.py1);
+        motor.Pulsar(esquinas.px0, esquinas.py0);
+        motor.Soltar(esquinas.px1, esquinas.py1);
         seleccionadas = motor.Seleccion.Count();
-        motor.Enter("$5,$5");
+        motor.Teclear("$5,$5");
         state.PauseTiming();
         terminada = motor.Estado == EnReposo;
         if (!terminada) motor.Anular();
@@ -150,7 +150,7 @@ void W5_Teclear(benchmark::State& state) {
         motor->Menu(ItemMenu::MNPunto);
         state.ResumeTiming();
         for (const std::string& linea : lineas)
-            motor->Enter(linea);
+            motor->Teclear(linea);
         state.PauseTiming();
         figurasHechas = static_cast<std::size_t>(motor->ListaFiguras.Count());
         motor.reset();

@@ -5,7 +5,7 @@
 #include "dibujos.h"
 
 #include "canvas/png.h"
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 
 #include <sstream>
 

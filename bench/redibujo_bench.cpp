@@ -3,7 +3,7 @@
 #include "comun.h"
 #include "dibujos.h"
 
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 
 namespace trazalia::banco {
 namespace {

@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     m.Redimensionar(64, 48);
     // An old drawing, and a circle waiting for its radius when the first byte is odd.
     m.Menu(ItemMenu::MNPunto);
-    m.Enter("1,2");
+    m.Teclear("1,2");
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("3,4");
-    if (tam > 0 && (datos[0] & 1)) m.Enter("5,6");
+    m.Teclear("3,4");
+    if (tam > 0 && (datos[0] & 1)) m.Teclear("5,6");
     const EstadoComando estadoAntes = m.Estado;
     const std::vector<Figura> antes = Copia(m.ListaFiguras);
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     ExigirInvariantes(m, "a load");
 
     const LecturaDibujo esperado = LeerDibujo(bytes);
-    if (m.Vista().status1 == texto::ArchivoErroneo) {
+    if (m.Vista().panel1 == texto::ArchivoErroneo) {
         if (esperado) std::abort(); // a good file refused
         if (Copia(m.ListaFiguras) != antes || m.Estado != estadoAntes) std::abort();
         return 0;

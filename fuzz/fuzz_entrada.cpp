@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     Motor m(puerto);
     if (!LlevarA(m, escenario, 140, 160)) return 0;
     const int formas = m.ListaFiguras.Count();
-    m.Enter(linea);
+    m.Teclear(linea);
     ExigirInvariantes(m, "Enter");
     if (m.ListaFiguras.Count() < formas - 1) std::abort(); // typing never loses shapes
     m.Esc();

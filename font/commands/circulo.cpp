@@ -49,7 +49,7 @@ public:
         }
     }
 
-    void Press(Motor& m, double px, double py) override {
+    void Pulsar(Motor& m, double px, double py) override {
         if (m.Estado.paso == Centro) return DarCentro(m, Pulsado(m, px, py));
         if (m.Estado.paso != Radio || Perdido(m)) return;
         const Figura& c = *empezado_;

@@ -11,9 +11,9 @@ void Comando::Iniciar(Motor&) {}
 bool Comando::Entrada(Motor&, const EntradaConsola&) {
     return false;
 }
-void Comando::Press(Motor&, double, double) {}
-void Comando::Release(Motor&, double, double) {}
-void Comando::Move(Motor&, double, double) {}
+void Comando::Pulsar(Motor&, double, double) {}
+void Comando::Soltar(Motor&, double, double) {}
+void Comando::Mover(Motor&, double, double) {}
 void Comando::Cancelar(Motor&) {}
 bool Comando::Encadenado() const {
     return false;

@@ -40,9 +40,9 @@ public:
     //! engine then answers "Valor introducido incorrecto").
     [[nodiscard]] virtual bool Entrada(Motor& m, const EntradaConsola& e);
     //! Mouse press, release and move on the canvas, in canvas pixels.
-    virtual void Press(Motor& m, double px, double py);
-    virtual void Release(Motor& m, double px, double py);
-    virtual void Move(Motor& m, double px, double py);
+    virtual void Pulsar(Motor& m, double px, double py);
+    virtual void Soltar(Motor& m, double px, double py);
+    virtual void Mover(Motor& m, double px, double py);
     //! Anular, told to every command while `Estado` still holds the state cancelled: each one
     //! forgets its working values, and the one in progress takes back what it must.
     virtual void Cancelar(Motor& m);

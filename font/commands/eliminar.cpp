@@ -2,8 +2,8 @@
 
 #include "commands/comando.h"
 #include "commands/motor.h"
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 #include "shapes/numeros.h"
 
 #include <string>
@@ -23,13 +23,13 @@ static_assert(std::size(Pasos) == Abierta + 1, "one row for every step");
 
 class ComandoEliminar final : public Comando {
 public:
-    void Press(Motor& m, double px, double py) override {
+    void Pulsar(Motor& m, double px, double py) override {
         if (m.Estado.paso != Espera) return;
         ventana_.Abrir(m, px, py);
         m.Paso(Abierta, Anuncio::Callado);
     }
 
-    void Release(Motor& m, double px, double py) override {
+    void Soltar(Motor& m, double px, double py) override {
         if (m.Estado.paso != Abierta) return;
         const Rectangulo r = ventana_.Cerrar(m, px, py);
         std::vector<std::int32_t> dentro;

@@ -2,8 +2,8 @@
 
 #include "transforms/escalar.h"
 #include "commands/motor.h"
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 #include "shapes/numeros.h"
 
 namespace trazalia {

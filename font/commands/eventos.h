@@ -20,16 +20,16 @@ struct EvMenu {
     Item item;
     friend bool operator==(const EvMenu&, const EvMenu&) = default;
 };
-struct EvToolbar {
+struct EvBarra {
     int indice; //!< 1 to BotonesBarra
-    friend bool operator==(const EvToolbar&, const EvToolbar&) = default;
+    friend bool operator==(const EvBarra&, const EvBarra&) = default;
 };
 //! A line typed into the console input, then Enter.
 struct EvTeclear {
     std::string texto;
     friend bool operator==(const EvTeclear&, const EvTeclear&) = default;
 };
-enum class AccionRaton : std::uint8_t { Press, Release, Move };
+enum class AccionRaton : std::uint8_t { Pulsar, Soltar, Mover };
 struct EvRaton {
     AccionRaton accion;
     double x, y; //!< canvas pixels, finite
@@ -76,7 +76,7 @@ struct EvRespuesta {
 
 //! One call of an entry point. A new entry point that a session should record adds its event
 //! here, one line in the entry point (`const auto oido = Oir(...)`), and its script line.
-using EventoMotor = std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
+using EventoMotor = std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
                                  EvCerrar, EvAbrir, EvPractica>;
 //! What the front end's port answered while the engine ran an event.
 using RespuestaPuerto = std::variant<EvDialogo, EvRespuesta>;

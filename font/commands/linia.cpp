@@ -60,7 +60,7 @@ public:
         }
     }
 
-    void Press(Motor& m, double px, double py) override {
+    void Pulsar(Motor& m, double px, double py) override {
         const PuntoDado dado = Pulsado(m, px, py);
         if (m.Estado.paso == Inicio)
             DarInicio(m, dado);

@@ -2,8 +2,8 @@
 // points.
 
 #include "commands/motor.h"
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 #include "shapes/numeros.h"
 
 #include <string>
@@ -115,7 +115,7 @@ protected:
         m.Paso(Primero);
     }
 
-    void Pulsar(Motor& m, double x, double y) override {
+    void PulsarTrasSeleccion(Motor& m, double x, double y) override {
         switch (m.Estado.paso) {
         case Primero:
             desde_ = {x, y};

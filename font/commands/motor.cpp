@@ -104,9 +104,9 @@ void Motor::Menu(ItemMenu item) {
     FinEvento();
 }
 
-void Motor::Toolbar(int indice) {
+void Motor::Barra(int indice) {
     if (vista_.terminado) return;
-    const auto oido = Oir(EvToolbar{indice});
+    const auto oido = Oir(EvBarra{indice});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     Anular();
     const auto botones = Botones();
@@ -116,7 +116,7 @@ void Motor::Toolbar(int indice) {
     FinEvento();
 }
 
-void Motor::Enter(std::string_view linea) {
+void Motor::Teclear(std::string_view linea) {
     if (vista_.terminado) return;
     const auto oido = Oir(EvTeclear{std::string(linea)});
     if (Practicando()) return EscribirPractica(practica_->Teclear(linea));
@@ -130,28 +130,28 @@ void Motor::Enter(std::string_view linea) {
     FinEvento();
 }
 
-void Motor::Press(double x, double y) {
+void Motor::Pulsar(double x, double y) {
     if (vista_.terminado) return;
-    const auto oido = Oir(EvRaton{AccionRaton::Press, x, y});
+    const auto oido = Oir(EvRaton{AccionRaton::Pulsar, x, y});
     if (Practicando()) return PixelPractica(x, y);
-    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Press(*this, x, y);
+    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Pulsar(*this, x, y);
     FinEvento();
 }
 
-void Motor::Release(double x, double y) {
+void Motor::Soltar(double x, double y) {
     if (vista_.terminado) return;
-    const auto oido = Oir(EvRaton{AccionRaton::Release, x, y});
+    const auto oido = Oir(EvRaton{AccionRaton::Soltar, x, y});
     if (Practicando()) return;
-    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Release(*this, x, y);
+    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Soltar(*this, x, y);
     FinEvento();
 }
 
-void Motor::Move(double x, double y) {
+void Motor::Mover(double x, double y) {
     if (vista_.terminado) return;
-    const auto oido = Oir(EvRaton{AccionRaton::Move, x, y});
+    const auto oido = Oir(EvRaton{AccionRaton::Mover, x, y});
     Lectura(TextoPosicion(x, y, origen_));
     if (Practicando()) return;
-    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Move(*this, x, y);
+    if (const Activo actual = ComandoActual(); actual.comando) actual.comando->Mover(*this, x, y);
     FinEvento();
 }
 
@@ -190,15 +190,15 @@ void Motor::AbrirArchivo(const std::string& ruta) {
 }
 
 void Motor::TextoEstado(std::string_view texto, std::string motivo) {
-    if (vista_.status1 == texto && vista_.motivo1 == motivo) return;
-    vista_.status1.assign(texto);
+    if (vista_.panel1 == texto && vista_.motivo1 == motivo) return;
+    vista_.panel1.assign(texto);
     vista_.motivo1 = std::move(motivo);
     ++revisiones_.estado;
 }
 
 void Motor::Lectura(std::string texto) {
-    if (vista_.status2 == texto) return;
-    vista_.status2 = std::move(texto);
+    if (vista_.panel2 == texto) return;
+    vista_.panel2 = std::move(texto);
     ++revisiones_.estado;
 }
 

@@ -5,7 +5,7 @@
 #include "canvas/lienzo.h"
 #include "canvas/origen.h"
 #include "canvas/practica.h"
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "commands/cambio.h"
 #include "commands/comando.h"
 #include "commands/consola.h"
@@ -45,12 +45,12 @@ public:
     // ---- Entry points: the events of the windows. Positions are canvas pixels.
     void Menu(ItemMenu item);
     //! A click of toolbar entry `indice` (1-based): cancels first, then picks its item.
-    void Toolbar(int indice);
+    void Barra(int indice);
     //! Enter in the console input with this line (UTF-8).
-    void Enter(std::string_view linea);
-    void Press(double x, double y);
-    void Release(double x, double y);
-    void Move(double x, double y);
+    void Teclear(std::string_view linea);
+    void Pulsar(double x, double y);
+    void Soltar(double x, double y);
+    void Mover(double x, double y);
     void Esc();
     //! The canvas got a new size (negative sides, as while minimised, keep the old size); the
     //! origin is recomputed and the drawing repainted.
@@ -65,7 +65,7 @@ public:
     void Escuchar(Oyente* oyente) { oyente_ = atento_.oyente = oyente; }
 
     // ---- Practice (practicar.cpp): the learner rasterises shape n step by step and the engine
-    // checks each answer. While a practice runs, Press is the learner's pixel, Enter the
+    // checks each answer. While a practice runs, Pulsar is the learner's pixel, Teclear the
     // learner's value (or a pixel typed as its world coordinates), Esc ends it; the command in
     // progress stays where it was, and the drawing, the selection and the undo history do not
     // change. A menu item (but help and about) or a toolbar click ends the practice first.

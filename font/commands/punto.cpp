@@ -27,7 +27,7 @@ public:
         return true;
     }
 
-    void Press(Motor& m, double px, double py) override { Crear(m, Pulsado(m, px, py)); }
+    void Pulsar(Motor& m, double px, double py) override { Crear(m, Pulsado(m, px, py)); }
 
 private:
     static void Crear(Motor& m, PuntoDado dado) {

@@ -2,8 +2,8 @@
 
 #include "transforms/simetria.h"
 #include "commands/motor.h"
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 #include "shapes/numeros.h"
 
 #include <string>
@@ -53,7 +53,7 @@ public:
 protected:
     void Seleccionadas(Motor& m) override { m.Paso(Centro); }
 
-    void Pulsar(Motor& m, double x, double y) override {
+    void PulsarTrasSeleccion(Motor& m, double x, double y) override {
         if (m.Estado.paso != Centro) return;
         Reflejar(m, SimetriaCentral(x, y), " -> Simetria en(" + TextoPar(x, y) + ")");
     }

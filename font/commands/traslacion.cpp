@@ -3,8 +3,8 @@
 
 #include "transforms/traslacion.h"
 #include "commands/motor.h"
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 #include "shapes/numeros.h"
 
 namespace trazalia {
@@ -55,7 +55,7 @@ public:
 protected:
     void Seleccionadas(Motor& m) override { m.Paso(Primero); }
 
-    void Pulsar(Motor& m, double x, double y) override {
+    void PulsarTrasSeleccion(Motor& m, double x, double y) override {
         switch (m.Estado.paso) {
         case Primero:
             desde_ = {x, y};

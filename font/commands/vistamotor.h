@@ -15,13 +15,13 @@ struct VistaMotor {
     VistaMotor& operator=(const VistaMotor&) = delete;
 
     Consola consola;
-    std::string status1; //!< status panel 1
-    //! Why status1 says what it says, for the user who asks (a file's line, a system message).
+    std::string panel1; //!< status panel 1
+    //! Why panel1 says what it says, for the user who asks (a file's line, a system message).
     std::string motivo1;
     //! The drawing's own file: the last one it was saved to or loaded from; empty for a new
     //! one. It follows undo and redo of a load or a new drawing (the undo history holds it).
     const std::string& archivo;
-    std::string status2; //!< status panel 2, the pointer readout
+    std::string panel2; //!< status panel 2, the pointer readout
     Lienzo lienzo;
     bool terminado = false;
 };

@@ -53,24 +53,24 @@ std::optional<std::string> Entregar(const Evento& evento, Motor& m, Respuestas& 
                               m.Menu(*item);
                               return hecho;
                           },
-                          [&](const EvToolbar& e) -> Salida {
-                              m.Toolbar(e.indice);
+                          [&](const EvBarra& e) -> Salida {
+                              m.Barra(e.indice);
                               return hecho;
                           },
                           [&](const EvTeclear& e) -> Salida {
-                              m.Enter(e.texto);
+                              m.Teclear(e.texto);
                               return hecho;
                           },
                           [&](const EvRaton& e) -> Salida {
                               switch (e.accion) {
-                              case AccionRaton::Press:
-                                  m.Press(e.x, e.y);
+                              case AccionRaton::Pulsar:
+                                  m.Pulsar(e.x, e.y);
                                   break;
-                              case AccionRaton::Release:
-                                  m.Release(e.x, e.y);
+                              case AccionRaton::Soltar:
+                                  m.Soltar(e.x, e.y);
                                   break;
-                              case AccionRaton::Move:
-                                  m.Move(e.x, e.y);
+                              case AccionRaton::Mover:
+                                  m.Mover(e.x, e.y);
                                   break;
                               }
                               return hecho;

@@ -59,12 +59,12 @@ std::string EscribirLinea(const Evento& evento) {
     return std::visit(
         Casos{
             [](const EvMenu& e) { return "menu " + std::string(FilaDe(e.item).nombre); },
-            [](const EvToolbar& e) { return "toolbar " + std::to_string(e.indice); },
+            [](const EvBarra& e) { return "toolbar " + std::to_string(e.indice); },
             [](const EvTeclear& e) { return ConTexto("type", e.texto, Llano(e.texto)); },
             [](const EvRaton& e) {
-                const char* nombre = e.accion == AccionRaton::Press     ? "press "
-                                     : e.accion == AccionRaton::Release ? "release "
-                                                                        : "move ";
+                const char* nombre = e.accion == AccionRaton::Pulsar   ? "press "
+                                     : e.accion == AccionRaton::Soltar ? "release "
+                                                                       : "move ";
                 return nombre + Numero(e.x) + " " + Numero(e.y);
             },
             [](const EvEsc&) { return std::string("esc"); },

@@ -29,17 +29,21 @@ bool NuevoDocumento(const EventoMotor& evento, const Motor& m, std::uint64_t rev
 } // namespace
 
 bool Grabadora::Firma::SalvoLectura(const Firma& otra) const {
-    return status1 == otra.status1 && log == otra.log && revision == otra.revision &&
+    return panel1 == otra.panel1 && log == otra.log && revision == otra.revision &&
            estado == otra.estado && figuras == otra.figuras && seleccion == otra.seleccion &&
            terminado == otra.terminado;
 }
 
 Grabadora::Firma Grabadora::Tomar(const Motor& m) {
     const VistaMotor& v = m.Vista();
-    return {v.status2,           v.status1,
-            v.consola.Version(), m.HistorialDibujo().Revision(),
-            Numero(m.Estado),    m.ListaFiguras.Count(),
-            m.Seleccion.Count(), v.terminado};
+    return {v.panel2,
+            v.panel1,
+            v.consola.Version(),
+            m.HistorialDibujo().Revision(),
+            Numero(m.Estado),
+            m.ListaFiguras.Count(),
+            m.Seleccion.Count(),
+            v.terminado};
 }
 
 Grabadora::Grabadora(const Motor& m, Comienzo comienzo) : comienzo_(comienzo), firma_(Tomar(m)) {
@@ -59,7 +63,7 @@ void Grabadora::Respondido(const RespuestaPuerto& respuesta) {
 }
 
 void Grabadora::Asentar() {
-    if (movimiento_ && firma_.status2 != lecturaPrevia_) eventos_.emplace_back(*movimiento_);
+    if (movimiento_ && firma_.panel2 != lecturaPrevia_) eventos_.emplace_back(*movimiento_);
     movimiento_.reset();
 }
 
@@ -68,9 +72,9 @@ void Grabadora::Recibido(const EventoMotor& evento, const Motor& m) {
     const auto* raton = std::get_if<EvRaton>(&evento);
     // The window never hands in a position that is not finite; a script could not hold it.
     if (raton && !Finito(*raton)) return;
-    if (raton && raton->accion == AccionRaton::Move && firma.SalvoLectura(firma_)) {
+    if (raton && raton->accion == AccionRaton::Mover && firma.SalvoLectura(firma_)) {
         // A move sets only the pointer readout: the last one of a row says it all.
-        if (!movimiento_) lecturaPrevia_ = firma_.status2;
+        if (!movimiento_) lecturaPrevia_ = firma_.panel2;
         movimiento_ = *raton;
         firma_ = std::move(firma);
         return;
@@ -93,7 +97,7 @@ void Grabadora::Recibido(const EventoMotor& evento, const Motor& m) {
                        if (eventos_.back() != tamano) eventos_.push_back(tamano);
                    },
                    // An entry the toolbar does not have only cancels, as Esc does.
-                   [&](const EvToolbar& e) {
+                   [&](const EvBarra& e) {
                        if (e.indice >= 1 && e.indice <= BotonesBarra)
                            eventos_.emplace_back(e);
                        else
@@ -107,7 +111,7 @@ void Grabadora::Recibido(const EventoMotor& evento, const Motor& m) {
 
 std::vector<Evento> Grabadora::Eventos() const {
     std::vector<Evento> eventos = eventos_;
-    if (movimiento_ && firma_.status2 != lecturaPrevia_) eventos.emplace_back(*movimiento_);
+    if (movimiento_ && firma_.panel2 != lecturaPrevia_) eventos.emplace_back(*movimiento_);
     return eventos;
 }
 

@@ -44,8 +44,8 @@ private:
     //! What an event leaves that a move might change; a move that changes more than the readout
     //! is kept as any other event.
     struct Firma {
-        std::string status2;
-        std::string status1;
+        std::string panel2;
+        std::string panel1;
         std::size_t log = 0;
         std::uint64_t revision = 0; //!< the undo history's
         std::int16_t estado = 0;

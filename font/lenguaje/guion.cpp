@@ -16,7 +16,7 @@ namespace {
 LineaAnalizada Error(std::string motivo) {
     return {std::nullopt, std::move(motivo)};
 }
-LineaAnalizada Ok(Evento e) {
+LineaAnalizada Correcta(Evento e) {
     return {std::move(e), {}};
 }
 
@@ -43,7 +43,7 @@ LineaAnalizada Raton(AccionRaton accion, std::string_view nombre, std::string_vi
     if (!x || !y)
         return Error(std::string(nombre) + " wants two finite numbers: " + std::string(nombre) +
                      " X Y");
-    return Ok(EvRaton{accion, *x, *y});
+    return Correcta(EvRaton{accion, *x, *y});
 }
 
 LineaAnalizada Redimensionar(std::string_view arg) {
@@ -56,7 +56,7 @@ LineaAnalizada Redimensionar(std::string_view arg) {
     if (!ancho || !alto || *ancho > Lienzo::LadoMaximo || *alto > Lienzo::LadoMaximo)
         return Error("resize wants two whole numbers from 0 to " +
                      std::to_string(Lienzo::LadoMaximo) + ": resize W H");
-    return Ok(EvRedimensionar{*ancho, *alto});
+    return Correcta(EvRedimensionar{*ancho, *alto});
 }
 
 //! Every algorithm's word once, in the order of the table: "bresenham, dda, ...".
@@ -84,25 +84,25 @@ LineaAnalizada TrazarOComparar(std::string_view nombre, std::string_view arg) {
     if (!posicion || (!trazar && !conAlgoritmo))
         return Error(forma + (trazar ? ": trace N or trace N ALG" : ": compare N ALG") +
                      ", ALG one of " + ClavesAlgoritmos());
-    if (!conAlgoritmo) return Ok(EvTrazar{*posicion});
+    if (!conAlgoritmo) return Correcta(EvTrazar{*posicion});
     const std::string_view palabra = arg.substr(espacio + 1);
     const auto clave = ClaveAlgoritmo(palabra);
     if (!clave) return Error(forma + ": " + Citar(palabra) + " is none of " + ClavesAlgoritmos());
-    if (trazar) return Ok(EvTrazar{*posicion, *clave});
-    return Ok(EvComparar{*posicion, *clave});
+    if (trazar) return Correcta(EvTrazar{*posicion, *clave});
+    return Correcta(EvComparar{*posicion, *clave});
 }
 
 LineaAnalizada Practicar(std::string_view arg) {
     using A = EvPractica::Accion;
-    if (arg == "end") return Ok(EvPractica{A::Terminar});
-    if (arg == "mostrar") return Ok(EvPractica{A::Mostrar});
+    if (arg == "end") return Correcta(EvPractica{A::Terminar});
+    if (arg == "mostrar") return Correcta(EvPractica{A::Mostrar});
     const auto espacio = arg.find(' ');
     const auto posicion = LeerEntero(arg.substr(0, espacio));
     const bool valores = espacio != std::string_view::npos;
     if (!posicion || (valores && arg.substr(espacio + 1) != "valores"))
         return Error("practice wants a shape position and maybe the word valores, or end, or "
                      "mostrar: practice N, practice N valores, practice end, practice mostrar");
-    return Ok(EvPractica{A::Empezar, *posicion, valores});
+    return Correcta(EvPractica{A::Empezar, *posicion, valores});
 }
 
 } // namespace
@@ -185,45 +185,45 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
 
     // Events that take no argument take no trailing blank either: the form is exact.
     const auto sinArgumento = [&](Evento e) {
-        return conArgumento ? Error(n + " takes no argument") : Ok(std::move(e));
+        return conArgumento ? Error(n + " takes no argument") : Correcta(std::move(e));
     };
 
-    if (nombre == "type") return Ok(EvTeclear{std::string(arg)});
+    if (nombre == "type") return Correcta(EvTeclear{std::string(arg)});
     // The escaped forms hold what the plain ones cannot: a line break, a CR at the end, a path
     // named "cancel" or empty.
     if (nombre == "type-escaped" || nombre == "dialog-escaped" || nombre == "open-escaped") {
         auto texto = Desescapar(arg);
         if (!texto) return Error(n + " wants a text with the escapes \\\\, \\n, \\r, \\t, \\xHH");
-        if (nombre == "type-escaped") return Ok(EvTeclear{std::move(*texto)});
-        if (nombre == "dialog-escaped") return Ok(EvDialogo{std::move(*texto)});
-        return Ok(EvAbrir{std::move(*texto)});
+        if (nombre == "type-escaped") return Correcta(EvTeclear{std::move(*texto)});
+        if (nombre == "dialog-escaped") return Correcta(EvDialogo{std::move(*texto)});
+        return Correcta(EvAbrir{std::move(*texto)});
     }
     if (nombre == "open") {
         if (arg.empty()) return Error("open wants a path");
-        return Ok(EvAbrir{std::string(arg)});
+        return Correcta(EvAbrir{std::string(arg)});
     }
     if (nombre == "menu") {
-        if (const auto item = ItemDeNombre(arg)) return Ok(EvMenu{*item});
+        if (const auto item = ItemDeNombre(arg)) return Correcta(EvMenu{*item});
         return Error("unknown menu item " + Citar(arg));
     }
     if (nombre == "toolbar") {
         const auto indice = LeerEntero(arg);
-        if (indice && *indice >= 1 && *indice <= BotonesBarra) return Ok(EvToolbar{*indice});
+        if (indice && *indice >= 1 && *indice <= BotonesBarra) return Correcta(EvBarra{*indice});
         return Error("toolbar wants a button number from 1 to " + std::to_string(BotonesBarra));
     }
-    if (nombre == "press") return Raton(AccionRaton::Press, nombre, arg);
-    if (nombre == "release") return Raton(AccionRaton::Release, nombre, arg);
-    if (nombre == "move") return Raton(AccionRaton::Move, nombre, arg);
+    if (nombre == "press") return Raton(AccionRaton::Pulsar, nombre, arg);
+    if (nombre == "release") return Raton(AccionRaton::Soltar, nombre, arg);
+    if (nombre == "move") return Raton(AccionRaton::Mover, nombre, arg);
     if (nombre == "resize") return Redimensionar(arg);
     if (nombre == "dialog") {
         if (arg.empty()) return Error("dialog wants a path or 'cancel'");
-        if (arg == "cancel") return Ok(EvDialogo{std::nullopt});
-        return Ok(EvDialogo{std::string(arg)});
+        if (arg == "cancel") return Correcta(EvDialogo{std::nullopt});
+        return Correcta(EvDialogo{std::string(arg)});
     }
     if (nombre == "answer") {
-        if (arg == "yes") return Ok(EvRespuesta{Respuesta::Si});
-        if (arg == "no") return Ok(EvRespuesta{Respuesta::No});
-        if (arg == "cancel") return Ok(EvRespuesta{Respuesta::Cancelar});
+        if (arg == "yes") return Correcta(EvRespuesta{Respuesta::Si});
+        if (arg == "no") return Correcta(EvRespuesta{Respuesta::No});
+        if (arg == "cancel") return Correcta(EvRespuesta{Respuesta::Cancelar});
         return Error("answer wants yes, no or cancel");
     }
     if (nombre == "esc") return sinArgumento(EvEsc{});

@@ -15,6 +15,7 @@ namespace trazalia::guion {
 // events of the script language too, each one line.
 using trazalia::AccionRaton;
 using trazalia::EvAbrir;
+using trazalia::EvBarra;
 using trazalia::EvCerrar;
 using trazalia::EvDialogo;
 using trazalia::EvEsc;
@@ -24,7 +25,6 @@ using trazalia::EvRaton;
 using trazalia::EvRedimensionar;
 using trazalia::EvRespuesta;
 using trazalia::EvTeclear;
-using trazalia::EvToolbar;
 
 //! Print a snapshot now.
 struct EvVolcar {
@@ -50,7 +50,7 @@ struct EvComparar {
 };
 
 using Evento =
-    std::variant<EvMenu, EvToolbar, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
+    std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
                  EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica, EvAbrir>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.

@@ -113,9 +113,9 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append(", ");
     AnadirMiembro(s, "log", m.Vista().consola.Texto());
     s.append(", ");
-    AnadirMiembro(s, "status1", m.Vista().status1);
+    AnadirMiembro(s, "status1", m.Vista().panel1);
     s.append(", ");
-    AnadirMiembro(s, "status2", m.Vista().status2);
+    AnadirMiembro(s, "status2", m.Vista().panel2);
     s.append(", ");
     AnadirFiguras(s, m);
     s.append(", ");

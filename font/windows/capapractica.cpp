@@ -1,6 +1,6 @@
 #include "windows/capapractica.h"
 
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "commands/motor.h"
 #include "windows/capatraza.h"
 

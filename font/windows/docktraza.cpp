@@ -100,10 +100,10 @@ void DockTraza::PonerCapas(bool puestas) {
 QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
     auto* fila = new QHBoxLayout;
     auto* etiqueta = new QLabel(T("&Figura"), contenido);
-    figuraSpin_ = new QSpinBox(contenido);
-    figuraSpin_->setObjectName(T("TrazaFigura"));
-    figuraSpin_->setRange(0, 0);
-    etiqueta->setBuddy(figuraSpin_);
+    selectorFigura_ = new QSpinBox(contenido);
+    selectorFigura_->setObjectName(T("TrazaFigura"));
+    selectorFigura_->setRange(0, 0);
+    etiqueta->setBuddy(selectorFigura_);
     cuantas_ = new QLabel(contenido);
     cuantas_->setObjectName(T("TrazaCuantas"));
     elegir_ = new QPushButton(T("&Elegir en el lienzo"), contenido);
@@ -112,7 +112,7 @@ QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
     elegir_->setToolTip(T("El siguiente clic en el lienzo elige la figura más cercana (Esc "
                           "deja de elegir)"));
     fila->addWidget(etiqueta);
-    fila->addWidget(figuraSpin_);
+    fila->addWidget(selectorFigura_);
     fila->addWidget(cuantas_);
     fila->addStretch(1);
     fila->addWidget(elegir_);
@@ -156,7 +156,7 @@ QLayout* DockTraza::CrearFilaGuardar(QWidget* contenido) {
 }
 
 void DockTraza::Conectar() {
-    connect(figuraSpin_, &QSpinBox::valueChanged, this, &DockTraza::MostrarFigura);
+    connect(selectorFigura_, &QSpinBox::valueChanged, this, &DockTraza::MostrarFigura);
     connect(elegir_, &QPushButton::toggled, this, &DockTraza::Elegir);
     connect(eleccion_, &ElegirFigura::activada, this, [this](bool activa) {
         const QSignalBlocker bloqueo(elegir_);
@@ -225,7 +225,7 @@ void DockTraza::ModoPractica(bool practicando) {
          std::initializer_list<QWidget*>{tabla_, reproductor_, explicacion_, comparacion_, curva_,
                                          elegirPaso_, guardar_, aviso_})
         w->setVisible(!practicando);
-    figuraSpin_->setEnabled(!practicando);
+    selectorFigura_->setEnabled(!practicando);
     elegir_->setEnabled(!practicando && motor_.ListaFiguras.Count() > 0);
     PonerCapas(!practicando);
 }
@@ -274,10 +274,10 @@ void DockTraza::Actualizar() {
     if (posicion == 0) posicion = cuantas;
     {
         // The special text stands for the minimum: only an empty drawing shows it.
-        const QSignalBlocker bloqueo(figuraSpin_);
-        figuraSpin_->setSpecialValueText(cuantas > 0 ? QString() : T("ninguna"));
-        figuraSpin_->setRange(cuantas > 0 ? 1 : 0, cuantas);
-        figuraSpin_->setValue(posicion);
+        const QSignalBlocker bloqueo(selectorFigura_);
+        selectorFigura_->setSpecialValueText(cuantas > 0 ? QString() : T("ninguna"));
+        selectorFigura_->setRange(cuantas > 0 ? 1 : 0, cuantas);
+        selectorFigura_->setValue(posicion);
     }
     cuantas_->setText(T("de ") + QString::number(cuantas));
     if (motor_.Practicando() != practicando_) ModoPractica(motor_.Practicando());
@@ -307,8 +307,8 @@ void DockTraza::MostrarFigura(int posicion) {
         posicion_ = posicion;
         Trazar(0);
     }
-    const QSignalBlocker bloqueo(figuraSpin_);
-    figuraSpin_->setValue(posicion);
+    const QSignalBlocker bloqueo(selectorFigura_);
+    selectorFigura_->setValue(posicion);
 }
 
 void DockTraza::Trazar(std::size_t paso) {

@@ -129,7 +129,7 @@ private:
     ParteComparacion* comparacion_ = nullptr;
     PartePractica* practica_ = nullptr;
     bool practicando_ = false;
-    QSpinBox* figuraSpin_ = nullptr;
+    QSpinBox* selectorFigura_ = nullptr;
     QLabel* cuantas_ = nullptr;
     QPushButton* elegir_ = nullptr;
     QTableView* tabla_ = nullptr;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr QSize Tamanyo(399, 302);
 constexpr int Intervalo = 1000; // ms
-constexpr std::int16_t TicksVisibles = 2;
+constexpr std::int16_t LatidosVisibles = 2;
 
 } // namespace
 
@@ -36,13 +36,13 @@ Intro::Intro(QWidget& principal)
     label1_->move(8, 224);
     label1_->adjustSize();
 
-    connect(&timer1_, &QTimer::timeout, this, &Intro::Tick);
+    connect(&timer1_, &QTimer::timeout, this, &Intro::Latido);
     timer1_.start(Intervalo);
 }
 
-void Intro::Tick() {
+void Intro::Latido() {
     ++contador_;
-    if (contador_ == TicksVisibles) {
+    if (contador_ == LatidosVisibles) {
         principal_.show();
         hide();
         timer1_.stop();

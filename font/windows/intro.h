@@ -23,7 +23,7 @@ public:
 
 public slots:
     //! One tick of the timer: the second one shows the main window and hides the splash.
-    void Tick();
+    void Latido();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -92,14 +92,14 @@ Main::Main(std::unique_ptr<PuertoVentana> puerto, QWidget* parent)
     setWindowIcon(imagenes::Programa());
     // The toolbar's show/hide menu has no place here.
     setContextMenuPolicy(Qt::NoContextMenu);
-    createActions();
-    createMenus();
-    createToolBar();
-    createCentralWidget();
+    CrearAcciones();
+    CrearMenus();
+    CrearBarraHerramientas();
+    CrearZonaCentral();
     puerto_->Servir(*this, *txtConsola_, motor_);
-    createStatusBar();
-    createDocks();
-    connectActions();
+    CrearBarraEstado();
+    CrearDocks();
+    ConectarAcciones();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, TamanyoNormal,
                                     screen()->availableGeometry()));
     DisponerAntesDeMostrar();
@@ -116,11 +116,11 @@ Main::~Main() {
     lienzo_->QuitarCapa(previa_.get());
 }
 
-void Main::createActions() {
+void Main::CrearAcciones() {
     acciones_ = new Acciones(*this);
 }
 
-void Main::createMenus() {
+void Main::CrearMenus() {
     for (const MenuBarra& tabla : Menus()) {
         QMenu* menu = menuBar()->addMenu(Texto(tabla.texto));
         menu->setObjectName(Texto(tabla.nombre));
@@ -140,7 +140,7 @@ void Main::createMenus() {
     }
 }
 
-void Main::createToolBar() {
+void Main::CrearBarraHerramientas() {
     tbarHerr_ = addToolBar(QStringLiteral("TbarHerr"));
     tbarHerr_->setObjectName(QStringLiteral("TbarHerr"));
     tbarHerr_->setMovable(false);
@@ -155,7 +155,7 @@ void Main::createToolBar() {
     }
 }
 
-void Main::createCentralWidget() {
+void Main::CrearZonaCentral() {
     auto* central = new QWidget(this);
     auto* columna = new QVBoxLayout(central);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -170,16 +170,16 @@ void Main::createCentralWidget() {
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::pulsado, this, [this](QPointF p) {
-        motor_.Press(p.x(), p.y());
+        motor_.Pulsar(p.x(), p.y());
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::soltado, this, [this](QPointF p) {
-        motor_.Release(p.x(), p.y());
+        motor_.Soltar(p.x(), p.y());
         OlvidarPuntero();
         Refrescar();
     });
     connect(lienzo_, &PanelLienzo::movido, this, [this](QPointF p) {
-        motor_.Move(p.x(), p.y());
+        motor_.Mover(p.x(), p.y());
         previa_->Puntero(p);
         Refrescar();
     });
@@ -195,7 +195,7 @@ void Main::createCentralWidget() {
     txtConsola_ = new QLineEdit(central);
     txtConsola_->setObjectName(QStringLiteral("TxtConsola"));
     txtConsola_->setFixedHeight(txtConsola_->sizeHint().height());
-    connect(txtConsola_, &QLineEdit::returnPressed, this, &Main::Enter);
+    connect(txtConsola_, &QLineEdit::returnPressed, this, &Main::Teclear);
     historial_ = new HistorialConsola(*txtConsola_);
 
     columna->addWidget(lienzo_, 1);
@@ -210,7 +210,7 @@ void Main::createCentralWidget() {
         objeto->installEventFilter(this);
 }
 
-void Main::createStatusBar() {
+void Main::CrearBarraEstado() {
     QStatusBar* barra = statusBar();
     barra->setObjectName(QStringLiteral("StatBar"));
     barra->setSizeGripEnabled(false);
@@ -235,7 +235,7 @@ void Main::createStatusBar() {
             [this] { panel3_->setText(lienzo_->TextoAumento()); });
 }
 
-void Main::createDocks() {
+void Main::CrearDocks() {
     traza_ = new DockTraza(motor_, *lienzo_, *puerto_, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
@@ -271,7 +271,7 @@ void Main::createDocks() {
     });
 }
 
-void Main::connectActions() {
+void Main::ConectarAcciones() {
     acciones_->ConectarMotor([this](ItemMenu item) { Menu(item); },
                              [this](int indice) { Barra(indice); });
     acciones_->ConectarVista(*lienzo_, *previa_);
@@ -300,9 +300,9 @@ void Main::Refrescar() {
         txtConOut_->ensureCursorVisible();
         txtConOut_->verticalScrollBar()->setValue(txtConOut_->verticalScrollBar()->maximum());
     }
-    panel1_->setText(Texto(motor_.Vista().status1));
+    panel1_->setText(Texto(motor_.Vista().panel1));
     panel1_->setToolTip(Texto(motor_.Vista().motivo1));
-    panel2_->setText(Texto(motor_.Vista().status2));
+    panel2_->setText(Texto(motor_.Vista().panel2));
     txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
     acciones_->MostrarHistorial(motor_);
     MostrarArchivo();
@@ -335,15 +335,15 @@ void Main::Menu(ItemMenu item) {
 
 void Main::Barra(int indice) {
     OlvidarPuntero();
-    motor_.Toolbar(indice);
+    motor_.Barra(indice);
     Refrescar();
 }
 
-void Main::Enter() {
+void Main::Teclear() {
     const QString linea = txtConsola_->text();
     historial_->Anotar(linea);
     OlvidarPuntero();
-    motor_.Enter(linea.toStdString());
+    motor_.Teclear(linea.toStdString());
     // Unlike clear(), which the input could undo, this leaves no trace of the line entered.
     txtConsola_->setText(QString());
     Refrescar();
@@ -366,9 +366,9 @@ void Main::ReproducirSesion() {
 void Main::Reproducido(const guion::Evento& evento) {
     // The preview follows a played pointer as it follows the person's.
     const auto* raton = std::get_if<guion::EvRaton>(&evento);
-    if (raton && raton->accion == AccionRaton::Move)
+    if (raton && raton->accion == AccionRaton::Mover)
         previa_->Puntero(QPointF(raton->x, raton->y));
-    else if (!(raton && raton->accion == AccionRaton::Press) &&
+    else if (!(raton && raton->accion == AccionRaton::Pulsar) &&
              !std::holds_alternative<guion::EvRedimensionar>(evento))
         OlvidarPuntero();
     Refrescar();

@@ -49,15 +49,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createActions();
-    void createMenus();
-    void createToolBar();
-    void createCentralWidget();
-    void createStatusBar();
+    void CrearAcciones();
+    void CrearMenus();
+    void CrearBarraHerramientas();
+    void CrearZonaCentral();
+    void CrearBarraEstado();
     //! The dock of the trace, hidden, with its item in the menu Ver and its toolbar button.
-    void createDocks();
+    void CrearDocks();
     //! Each action to its owner: the engine through Menu and Barra, the view, the dock.
-    void connectActions();
+    void ConectarAcciones();
     //! Lays the window out while it is still hidden, so that the engine knows the canvas size
     //! before the first command.
     void DisponerAntesDeMostrar();
@@ -69,7 +69,7 @@ private:
     //! An item of the engine's, or a toolbar entry: the engine runs it, the views show it.
     void Menu(ItemMenu item);
     void Barra(int indice);
-    void Enter();
+    void Teclear();
     //! The preview waits for the pointer to move again.
     void OlvidarPuntero();
     //! Archivo > Guardar sesión...: the recording as a script, with a header of comments.

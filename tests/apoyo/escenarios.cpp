@@ -14,8 +14,8 @@ using E = NumeroEstado;
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
     const auto arrastrar = [&m](int x1, int y1, int x2, int y2) {
-        m.Press(m.Origen().X() + x1, m.Origen().Y() - y1);
-        m.Release(m.Origen().X() + x2, m.Origen().Y() - y2);
+        m.Pulsar(m.Origen().X() + x1, m.Origen().Y() - y1);
+        m.Soltar(m.Origen().X() + x2, m.Origen().Y() - y2);
     };
     switch (tipo) {
     case TipoFigura::Linia:
@@ -98,11 +98,11 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
     switch (e) {
     case E::LiniaFinal:
     case E::CircRadio:
-        m.Enter("0,0");
+        m.Teclear("0,0");
         break;
     case E::LiniaGrados:
-        m.Enter("0,0");
-        m.Enter("10");
+        m.Teclear("0,0");
+        m.Teclear("10");
         break;
     case E::ModVentana:
     case E::ElimVentana:
@@ -110,14 +110,14 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
     case E::EscVentana:
     case E::SimVentana:
     case E::RotVentana:
-        m.Press(m.Origen().X() - 60, m.Origen().Y() - 70);
+        m.Pulsar(m.Origen().X() - 60, m.Origen().Y() - 70);
         break;
     case E::ModPrimero:
         Ventana(m, escenario.seleccion);
         break;
     case E::ModSegundo:
         Ventana(m, escenario.seleccion);
-        m.Press(m.Origen().X(), m.Origen().Y());
+        m.Pulsar(m.Origen().X(), m.Origen().Y());
         break;
     case E::TrasPrimero:
     case E::EscValores:
@@ -127,11 +127,11 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
         break;
     case E::TrasSegundo:
         Ventana(m, TipoFigura::Linia);
-        m.Press(m.Origen().X(), m.Origen().Y());
+        m.Pulsar(m.Origen().X(), m.Origen().Y());
         break;
     case E::RotGrados:
         Ventana(m, TipoFigura::Linia);
-        m.Enter("0,0");
+        m.Teclear("0,0");
         break;
     default:
         break;

@@ -43,19 +43,19 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l) {
         m.Menu(static_cast<ItemMenu>(l.Byte() % CantidadItems));
         return "menu";
     case 1:
-        m.Toolbar(l.Byte() % (BotonesBarra + 2));
+        m.Barra(l.Byte() % (BotonesBarra + 2));
         return "toolbar";
     case 2:
-        m.Enter(l.Linea());
+        m.Teclear(l.Linea());
         return "enter";
     case 3:
-        m.Press(l.Coordenada(), l.Coordenada());
+        m.Pulsar(l.Coordenada(), l.Coordenada());
         return "press";
     case 4:
-        m.Release(l.Coordenada(), l.Coordenada());
+        m.Soltar(l.Coordenada(), l.Coordenada());
         return "release";
     case 5:
-        m.Move(l.Coordenada(), l.Coordenada());
+        m.Mover(l.Coordenada(), l.Coordenada());
         return "move";
     case 6:
         m.Esc();
@@ -70,18 +70,18 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l) {
         std::string bruto;
         for (int n = l.Byte() % 12; n > 0; --n)
             bruto += static_cast<char>(l.Byte());
-        m.Enter(bruto);
+        m.Teclear(bruto);
         return "raw enter";
     }
     case 10: {
         const int x = l.Byte() - 128, y = l.Byte() - 128;
-        m.Enter(std::to_string(x) + "," + std::to_string(y));
+        m.Teclear(std::to_string(x) + "," + std::to_string(y));
         return "typed point";
     }
     case 11: {
         const double x1 = l.Coordenada(), y1 = l.Coordenada();
-        m.Press(x1, y1);
-        m.Release(l.Coordenada(), l.Coordenada());
+        m.Pulsar(x1, y1);
+        m.Soltar(l.Coordenada(), l.Coordenada());
         return "window";
     }
     case 12:
@@ -107,24 +107,24 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
         switch (l.Byte() % 11) {
         case 0:
             que = "right value";
-            m.Enter(std::to_string(p.ValorPaso(p.Paso())));
+            m.Teclear(std::to_string(p.ValorPaso(p.Paso())));
             break;
         case 1:
             que = "value";
-            m.Enter(std::to_string(p.ValorPaso(p.Paso()) + l.Byte() % 5 - 2));
+            m.Teclear(std::to_string(p.ValorPaso(p.Paso()) + l.Byte() % 5 - 2));
             break;
         case 2:
         case 3:
             que = "press near the step's pixel";
-            m.Press(cerca(m.Origen().X() + c.x), cerca(m.Origen().Y() - c.y));
+            m.Pulsar(cerca(m.Origen().X() + c.x), cerca(m.Origen().Y() - c.y));
             break;
         case 4:
             que = "typed pixel";
-            m.Enter(std::to_string(c.x) + "," + std::to_string(c.y));
+            m.Teclear(std::to_string(c.x) + "," + std::to_string(c.y));
             break;
         case 5:
             que = "typed line";
-            m.Enter(l.Linea());
+            m.Teclear(l.Linea());
             break;
         case 6:
             que = "mostrar";
@@ -132,12 +132,12 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
             break;
         case 7:
             que = "press";
-            m.Press(l.Coordenada(), l.Coordenada());
+            m.Pulsar(l.Coordenada(), l.Coordenada());
             break;
         case 8:
             que = "move and release";
-            m.Move(l.Coordenada(), l.Coordenada());
-            m.Release(l.Coordenada(), l.Coordenada());
+            m.Mover(l.Coordenada(), l.Coordenada());
+            m.Soltar(l.Coordenada(), l.Coordenada());
             break;
         case 9:
             que = "esc";

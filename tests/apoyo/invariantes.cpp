@@ -3,7 +3,7 @@
 #include "commands/motor.h"
 #include "commands/textos.h"
 
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "shapes/numeros.h"
 
 #include <algorithm>
@@ -63,11 +63,11 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (m.Vista().consola.Caracteres() > Consola::Limite + 200) return "log beyond its bound";
     if (m.Vista().consola.Caracteres() != ContarCaracteres(m.Vista().consola.Texto()))
         return "log character count out of step";
-    if (!EsTextoDeEstado(m.Vista().status1))
-        return "status panel 1 shows an unknown text: " + m.Vista().status1;
-    if (!m.Vista().motivo1.empty() && m.Vista().status1 != texto::ArchivoErroneo)
-        return "a reason beside a status text that reports no error: " + m.Vista().status1;
-    if (!EsLectura(m.Vista().status2)) return "status panel 2 is no readout: " + m.Vista().status2;
+    if (!EsTextoDeEstado(m.Vista().panel1))
+        return "status panel 1 shows an unknown text: " + m.Vista().panel1;
+    if (!m.Vista().motivo1.empty() && m.Vista().panel1 != texto::ArchivoErroneo)
+        return "a reason beside a status text that reports no error: " + m.Vista().panel1;
+    if (!EsLectura(m.Vista().panel2)) return "status panel 2 is no readout: " + m.Vista().panel2;
     if (m.Origen().X() != RedondearPar(m.Vista().lienzo.Ancho() / 2.0) ||
         m.Origen().Y() != RedondearPar(m.Vista().lienzo.Alto() / 2.0))
         return "origin is not the canvas centre";

@@ -43,8 +43,8 @@ TEST(Origen, TamanosConocidos) {
     }
 }
 
-constexpr std::int16_t Min16 = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t Max16 = std::numeric_limits<std::int16_t>::max();
+constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t Maximo16 = std::numeric_limits<std::int16_t>::max();
 
 //! A world point and the canvas point it lands on, worked out by hand: x moves right by the
 //! origin column, y is turned over about the origin row.
@@ -62,11 +62,16 @@ const CasoMapa Mapas[] = {
     {"odd_size", {468, 300, 935, 601}, 466, -300, 934, 600},
     {"one_pixel", {0, 0, 1, 1}, 0, 0, 0, 0},
     {"negative_origin", {-5, -7, 10, 10}, 3, 4, -2, -11},
-    {"world_extremes", {400, 300, 800, 600}, Min16, Max16, -32368, -32467},
-    {"world_extremes_other_way", {400, 300, 800, 600}, Max16, Min16, 33167, 33068},
-    {"origin_extremes_low", {Min16, Min16, 0, 0}, Min16, Max16, -65536, -65535},
-    {"origin_extremes_high", {Max16, Max16, 0, 0}, Max16, Min16, 65534, 65535},
-    {"beyond_16_bit", {Max16, Min16, 0, 0}, 2147483647, -2147483648LL, 2147516414LL, 2147450880LL},
+    {"world_extremes", {400, 300, 800, 600}, Minimo16, Maximo16, -32368, -32467},
+    {"world_extremes_other_way", {400, 300, 800, 600}, Maximo16, Minimo16, 33167, 33068},
+    {"origin_extremes_low", {Minimo16, Minimo16, 0, 0}, Minimo16, Maximo16, -65536, -65535},
+    {"origin_extremes_high", {Maximo16, Maximo16, 0, 0}, Maximo16, Minimo16, 65534, 65535},
+    {"beyond_16_bit",
+     {Maximo16, Minimo16, 0, 0},
+     2147483647,
+     -2147483648LL,
+     2147516414LL,
+     2147450880LL},
 };
 
 class Mapa : public ::testing::TestWithParam<CasoMapa> {};

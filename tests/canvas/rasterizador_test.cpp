@@ -34,14 +34,14 @@ Pixeles Puestos(const Lienzo& lienzo) {
 
 //! The pixels of a circle of radius R drawn at world (0, 0) of a 200 x 200 canvas, as offsets
 //! from the centre in canvas directions.
-Pixeles OffsetsCirculo(int R) {
+Pixeles DesplazamientosCirculo(int R) {
     Lienzo lienzo;
     lienzo.Redimensionar(200, 200);
     DibujarFigura(FiguraDePrueba("c", 0, 0, 0, 0, R), lienzo, Origen(100, 100));
-    Pixeles offsets;
+    Pixeles desplazamientos;
     for (const auto& [x, y] : Puestos(lienzo))
-        offsets.insert({x - 100, y - 100});
-    return offsets;
+        desplazamientos.insert({x - 100, y - 100});
+    return desplazamientos;
 }
 
 TEST(Punto, EnElOrigenDeUnLienzo800x600PoneCincoPixeles) {
@@ -128,11 +128,11 @@ TEST(Circulo, Radio10) {
                 esperado.insert({su * u, sv * v});
                 esperado.insert({sv * v, su * u});
             }
-    EXPECT_EQ(OffsetsCirculo(10), esperado);
+    EXPECT_EQ(DesplazamientosCirculo(10), esperado);
 }
 
 TEST(Circulo, Radio2DoceDistintos) {
-    const Pixeles puestos = OffsetsCirculo(2);
+    const Pixeles puestos = DesplazamientosCirculo(2);
     EXPECT_EQ(puestos.size(), 12u);
     EXPECT_EQ(puestos, (Pixeles{{2, 0},
                                 {-2, 0},
@@ -149,15 +149,15 @@ TEST(Circulo, Radio2DoceDistintos) {
 }
 
 TEST(Circulo, Radio1DejaElCentroVacio) {
-    EXPECT_EQ(OffsetsCirculo(1), (Pixeles{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}));
+    EXPECT_EQ(DesplazamientosCirculo(1), (Pixeles{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}));
 }
 
 TEST(Circulo, Radio0EsElCentro) {
-    EXPECT_EQ(OffsetsCirculo(0), (Pixeles{{0, 0}}));
+    EXPECT_EQ(DesplazamientosCirculo(0), (Pixeles{{0, 0}}));
 }
 
 TEST(Circulo, RadioNegativoSoloLosEjesADistanciaAbsoluta) {
-    EXPECT_EQ(OffsetsCirculo(-3), (Pixeles{{-3, 0}, {3, 0}, {0, -3}, {0, 3}}));
+    EXPECT_EQ(DesplazamientosCirculo(-3), (Pixeles{{-3, 0}, {3, 0}, {0, -3}, {0, 3}}));
 }
 
 TEST(Circulo, RadioMaximoAlrededorDelLienzoNoPoneNada) {

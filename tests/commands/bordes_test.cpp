@@ -2,7 +2,7 @@
 // transformations that would overflow, and saves and loads back unchanged.
 #include "apoyo/formas.h"
 #include "files/archivo_tzl.h"
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +25,8 @@ protected:
     //! A window far beyond the canvas on every side, which holds every shape.
     void SeleccionarTodo(ItemMenu comando) {
         m.Menu(comando);
-        m.Press(-40000, -80000);
-        m.Release(80000, 80000);
+        m.Pulsar(-40000, -80000);
+        m.Soltar(80000, 80000);
     }
 
     void SinCambios() {
@@ -64,11 +64,11 @@ TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {
         ASSERT_EQ(m.Seleccion.Count(), 4);
         const EstadoComando esperando = [&] {
             for (std::size_t i = 0; i + 1 < c.lineas.size(); ++i)
-                m.Enter(c.lineas[i]);
+                m.Teclear(c.lineas[i]);
             return m.Estado;
         }();
         const std::string prompt = Ultima();
-        m.Enter(c.lineas.back());
+        m.Teclear(c.lineas.back());
         EXPECT_EQ(UltimasDos(), (std::vector<std::string>{"Valores fuera de rango", prompt}));
         EXPECT_EQ(m.Estado, esperando);
         EXPECT_EQ(m.Seleccion.Count(), 4);
@@ -80,11 +80,11 @@ TEST_F(Bordes, SelectsAndRefusesEveryOverflow) {
 
 TEST_F(Bordes, ModifyByMouseRefusesTheOverflow) {
     m.Menu(ItemMenu::MNModificar);
-    m.Press(-40000, -80000);
-    m.Release(80000, 80000);
+    m.Pulsar(-40000, -80000);
+    m.Soltar(80000, 80000);
     ASSERT_EQ(m.Seleccion.Count(), 1);
-    m.Press(400, 300);
-    m.Press(399, 300); // moves the point at x -32768 one to the left
+    m.Pulsar(400, 300);
+    m.Pulsar(399, 300); // moves the point at x -32768 one to the left
     EXPECT_EQ(Ultima(), "Valores fuera de rango");
     SinCambios();
     Invariantes();

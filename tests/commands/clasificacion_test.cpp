@@ -42,16 +42,16 @@ TEST_P(Clasificacion, GivesKindAndValues) {
     EXPECT_EQ(e.TextoEje, c.eje);
 }
 
-const E Idle = E::Reposo;
+const E Reposo = E::Reposo;
 const E Cmd = E::PuntoEspera;
 
 INSTANTIATE_TEST_SUITE_P(
     Formas, Clasificacion,
     ::testing::Values(
         // coordinates
-        Caso{"10,20", Idle, T::Coo, 10, 20}, Caso{" 10 , -20 ", Cmd, T::Coo, 10, -20},
+        Caso{"10,20", Reposo, T::Coo, 10, 20}, Caso{" 10 , -20 ", Cmd, T::Coo, 10, -20},
         Caso{",5", Cmd, T::Coo, 0, 5}, Caso{"5,", Cmd, T::Coo, 5, 0}, Caso{",", Cmd, T::Coo, 0, 0},
-        Caso{"10,x", Idle, T::NoErrorEntrada}, Caso{"1,2,3", Cmd, T::NoErrorEntrada},
+        Caso{"10,x", Reposo, T::NoErrorEntrada}, Caso{"1,2,3", Cmd, T::NoErrorEntrada},
         Caso{"2.5,3.5", Cmd, T::Coo, 2, 4}, Caso{"-2.5,0", Cmd, T::Coo, -2, 0},
         Caso{"1e2,-1E2", Cmd, T::Coo, 100, -100}, Caso{"+7,.5", Cmd, T::Coo, 7, 0},
         Caso{"5.,1", Cmd, T::Coo, 5, 1}, Caso{".,1", Cmd, T::NoErrorEntrada},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"-30\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, -30},
         Caso{"-370\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, -10},
         Caso{"\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, 0},
-        Caso{"720\xC2\xBA", Idle, T::Gra, 0, 0, std::nullopt, 0},
+        Caso{"720\xC2\xBA", Reposo, T::Gra, 0, 0, std::nullopt, 0},
         Caso{"44.5\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, 44},
         Caso{"1e20\xC2\xBA", Cmd, T::Gra, 0, 0, std::nullopt, 280},
         Caso{"45\xC2\xBA"
@@ -102,17 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"y", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "Y"},
         Caso{"xy", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "XY"},
         Caso{" YX ", Cmd, T::Eje, 0, 0, std::nullopt, std::nullopt, "YX"},
-        Caso{"XX", Cmd, T::NoErrorEntrada}, Caso{"X Y", Idle, T::NoReconocido},
+        Caso{"XX", Cmd, T::NoErrorEntrada}, Caso{"X Y", Reposo, T::NoReconocido},
         // plain numbers
         Caso{"31999", Cmd, T::Num, 0, 0, 31999}, Caso{"32000", Cmd, T::NoErrorEntrada},
-        Caso{"32000", Idle, T::NoReconocido}, Caso{"50000", Cmd, T::NoErrorEntrada},
+        Caso{"32000", Reposo, T::NoReconocido}, Caso{"50000", Cmd, T::NoErrorEntrada},
         Caso{"31999.5", Cmd, T::Num, 0, 0, 32000}, Caso{"2.5", Cmd, T::Num, 0, 0, 2},
         Caso{"3.5", Cmd, T::Num, 0, 0, 4}, Caso{"-2.5", Cmd, T::Num, 0, 0, -2},
         Caso{"-32768", Cmd, T::Num, 0, 0, -32768}, Caso{"-32769", Cmd, T::NoFueraRango},
         Caso{"-1e999", Cmd, T::NoFueraRango}, Caso{" 7 ", Cmd, T::Num, 0, 0, 7},
         // nothing known
-        Caso{"hola", Idle, T::NoReconocido}, Caso{"hola", Cmd, T::NoErrorEntrada},
-        Caso{"", Idle, T::NoReconocido}, Caso{"", Cmd, T::NoErrorEntrada},
+        Caso{"hola", Reposo, T::NoReconocido}, Caso{"hola", Cmd, T::NoErrorEntrada},
+        Caso{"", Reposo, T::NoReconocido}, Caso{"", Cmd, T::NoErrorEntrada},
         Caso{"   ", Cmd, T::NoErrorEntrada}, Caso{"\t5", Cmd, T::NoErrorEntrada},
         Caso{"0x10", Cmd, T::NoErrorEntrada}, Caso{"inf", Cmd, T::NoErrorEntrada},
         Caso{"nan", Cmd, T::NoErrorEntrada}));

@@ -1,4 +1,4 @@
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include <tuple>
 #include <utility>
@@ -14,7 +14,7 @@ std::tuple<int, int, int, int> Linea(const Figura& f) {
 
 TEST_F(MotorTest, PointByPressEchoesAndRepeats) {
     m.Menu(ItemMenu::MNPunto);
-    m.Press(412, 305);
+    m.Pulsar(412, 305);
     ASSERT_EQ(m.ListaFiguras.Count(), 1);
     EXPECT_EQ(Forma(1).FiguraTipo, "p");
     EXPECT_EQ(Forma(1).FiguraPosXi, 12);
@@ -22,7 +22,7 @@ TEST_F(MotorTest, PointByPressEchoesAndRepeats) {
     EXPECT_EQ(Forma(1).FiguraColor, ColorBlanco);
     EXPECT_EQ(Penultima(), "Selecciona punto o introduce coordenadas: -> (12,-5)");
     EXPECT_EQ(Ultima(), "Selecciona punto o introduce coordenadas:");
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_EQ(m.Estado, E::PuntoEspera);
     EXPECT_EQ(m.Vista().lienzo.Pixel(412, 305), Lienzo::PixelDeColor(ColorBlanco))
         << "drawn at once";
@@ -31,7 +31,7 @@ TEST_F(MotorTest, PointByPressEchoesAndRepeats) {
 
 TEST_F(MotorTest, PointByTyping) {
     m.Menu(ItemMenu::MNPunto);
-    m.Enter("10 , -20");
+    m.Teclear("10 , -20");
     EXPECT_EQ(Penultima(), "Selecciona punto o introduce coordenadas: -> (10,-20)");
     EXPECT_EQ(Forma(1).FiguraPosXi, 10);
     EXPECT_EQ(Forma(1).FiguraPosYi, -20);
@@ -39,18 +39,18 @@ TEST_F(MotorTest, PointByTyping) {
 
 TEST_F(MotorTest, FractionalPressIsRoundedInTheShapeAndEchoedExactly) {
     m.Menu(ItemMenu::MNPunto);
-    m.Press(400.5, 299.75);
+    m.Pulsar(400.5, 299.75);
     EXPECT_EQ(Penultima(), "Selecciona punto o introduce coordenadas: -> (0.5,0.25)");
     EXPECT_EQ(Forma(1).FiguraPosXi, 0);
     EXPECT_EQ(Forma(1).FiguraPosYi, 0);
-    m.Press(401.5, 302.5);
+    m.Pulsar(401.5, 302.5);
     EXPECT_EQ(Forma(2).FiguraPosXi, 2);
     EXPECT_EQ(Forma(2).FiguraPosYi, -2);
 }
 
 TEST_F(MotorTest, PressFarOutsideTheFieldRangeIsRefused) {
     m.Menu(ItemMenu::MNPunto);
-    m.Press(40000, 0);
+    m.Pulsar(40000, 0);
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{"Valores fuera de rango",
                                         "Selecciona punto o introduce coordenadas:"}));
@@ -60,28 +60,28 @@ TEST_F(MotorTest, PressFarOutsideTheFieldRangeIsRefused) {
 
 TEST_F(MotorTest, ChainedLineByPointRelativeAndLengthAngle) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     EXPECT_EQ(Penultima(), "Selecciona punto inicial o introduce coordenadas: -> (0,0)");
     EXPECT_EQ(Ultima(), "Selecciona punto final, introduce coordenadas o longitud:");
-    EXPECT_EQ(m.Vista().status1, "Creando linia...") << "a first point keeps the status";
-    m.Enter("$10,$0");
+    EXPECT_EQ(m.Vista().panel1, "Creando linia...") << "a first point keeps the status";
+    m.Teclear("$10,$0");
     EXPECT_EQ(Linea(Forma(1)), std::make_tuple(0, 0, 10, 0));
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> (10,0)");
     EXPECT_TRUE(m.Encadenado());
-    EXPECT_EQ(m.Vista().status1, "");
-    m.Enter("50");
+    EXPECT_EQ(m.Vista().panel1, "");
+    m.Teclear("50");
     EXPECT_EQ(Penultima(), "Selecciona punto final, introduce coordenadas o longitud: -> 50");
     EXPECT_EQ(Ultima(), "Introduce grados");
     EXPECT_EQ(m.Estado, E::LiniaGrados);
     EXPECT_EQ(m.ListaFiguras.Count(), 1) << "a length changes no shape";
-    m.Enter("90\xC2\xBA");
+    m.Teclear("90\xC2\xBA");
     EXPECT_EQ(Penultima(), "Introduce grados -> 90\xC2\xBA");
     ASSERT_EQ(m.ListaFiguras.Count(), 2);
     EXPECT_EQ(Linea(Forma(2)), std::make_tuple(10, 0, 10, 50));
-    m.Enter("$0,$5");
+    m.Teclear("$0,$5");
     EXPECT_EQ(Linea(Forma(3)), std::make_tuple(10, 50, 10, 55));
     EXPECT_EQ(Linea(Forma(2)), std::make_tuple(10, 0, 10, 50)) << "earlier lines stay";
-    m.Press(400, 300);
+    m.Pulsar(400, 300);
     EXPECT_EQ(Linea(Forma(4)), std::make_tuple(10, 55, 0, 0));
     EXPECT_EQ(m.Estado, E::LiniaFinal);
     Invariantes();
@@ -102,9 +102,9 @@ TEST_F(MotorTest, LengthAndAngleUseTheProgramsPi) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.longitud) + " at " + c.angulo);
         m.Menu(ItemMenu::MNLinia);
-        m.Enter("0,0");
-        m.Enter(std::to_string(c.longitud));
-        m.Enter(c.angulo + "\xC2\xBA");
+        m.Teclear("0,0");
+        m.Teclear(std::to_string(c.longitud));
+        m.Teclear(c.angulo + "\xC2\xBA");
         EXPECT_EQ(Linea(Forma(m.ListaFiguras.Count())), std::make_tuple(0, 0, c.dx, c.dy));
     }
     EXPECT_EQ(Penultima(), "Introduce grados -> -90\xC2\xBA");
@@ -112,24 +112,24 @@ TEST_F(MotorTest, LengthAndAngleUseTheProgramsPi) {
 
 TEST_F(MotorTest, LineCommandEnteredAgainStartsUnchained) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("0,0");
-    m.Enter("10,0");
+    m.Teclear("0,0");
+    m.Teclear("10,0");
     m.Menu(ItemMenu::MNLinia);
     EXPECT_FALSE(m.Encadenado());
-    m.Enter("5,5");
-    m.Enter("6,6");
+    m.Teclear("5,5");
+    m.Teclear("6,6");
     ASSERT_EQ(m.ListaFiguras.Count(), 2);
     EXPECT_EQ(Linea(Forma(2)), std::make_tuple(5, 5, 6, 6));
 }
 
 TEST_F(MotorTest, EndBeyondTheFieldRangeIsRefusedAndTheLineWaits) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("400,0");
-    m.Enter("$400,$0");
-    m.Enter("$400,$0");
-    m.Enter("$400,$0"); // 400 + 3 * 400 = 1600: still fine
+    m.Teclear("400,0");
+    m.Teclear("$400,$0");
+    m.Teclear("$400,$0");
+    m.Teclear("$400,$0"); // 400 + 3 * 400 = 1600: still fine
     for (int i = 0; i < 80; ++i)
-        m.Enter("$400,$0");
+        m.Teclear("$400,$0");
     EXPECT_EQ(UltimasDos(), (std::vector<std::string>{
                                 "Valores fuera de rango",
                                 "Selecciona punto final, introduce coordenadas o longitud:"}));
@@ -137,8 +137,8 @@ TEST_F(MotorTest, EndBeyondTheFieldRangeIsRefusedAndTheLineWaits) {
     const Figura& ultima = Forma(m.ListaFiguras.Count());
     EXPECT_LE(ultima.FiguraPosXf, 32767);
     EXPECT_GT(ultima.FiguraPosXf, 32767 - 400);
-    m.Enter("30000");
-    m.Enter("0\xC2\xBA");
+    m.Teclear("30000");
+    m.Teclear("0\xC2\xBA");
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{"Valores fuera de rango", "Introduce grados"}));
     EXPECT_EQ(m.Estado, E::LiniaGrados);
@@ -147,27 +147,27 @@ TEST_F(MotorTest, EndBeyondTheFieldRangeIsRefusedAndTheLineWaits) {
 
 TEST_F(MotorTest, CircleByTypingAndByMouse) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     EXPECT_EQ(Penultima(), "Selecciona centro o introduce coordenadas: -> (0,0)");
     EXPECT_EQ(Ultima(), "Selecciona radio o punto:");
-    EXPECT_EQ(m.Vista().status1, "Creando circunferencia...");
-    m.Enter("3,4");
+    EXPECT_EQ(m.Vista().panel1, "Creando circunferencia...");
+    m.Teclear("3,4");
     EXPECT_EQ(Penultima(), "Selecciona radio o punto: -> 5");
     EXPECT_EQ(Ultima(), "Selecciona centro o introduce coordenadas:");
     EXPECT_EQ(Forma(1).FiguraRadio, 5);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
 
     const std::vector<std::pair<std::string, int>> puntos = {{"1,1", 1}, {"2,3", 4}};
     for (const auto& [punto, radio] : puntos) {
-        m.Enter("0,0");
-        m.Enter(punto);
+        m.Teclear("0,0");
+        m.Teclear(punto);
         EXPECT_EQ(Forma(m.ListaFiguras.Count()).FiguraRadio, radio) << punto;
     }
-    m.Press(400, 300);
-    m.Press(403, 304);
+    m.Pulsar(400, 300);
+    m.Pulsar(403, 304);
     EXPECT_EQ(Forma(m.ListaFiguras.Count()).FiguraRadio, 5);
-    m.Enter("10,10");
-    m.Enter("-5");
+    m.Teclear("10,10");
+    m.Teclear("-5");
     EXPECT_EQ(Forma(m.ListaFiguras.Count()).FiguraRadio, -5);
     EXPECT_EQ(Penultima(), "Selecciona radio o punto: -> -5");
     Invariantes();
@@ -175,24 +175,24 @@ TEST_F(MotorTest, CircleByTypingAndByMouse) {
 
 TEST_F(MotorTest, PressWhileWaitingForAnAngleDoesNothing) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("0,0");
-    m.Enter("10");
+    m.Teclear("0,0");
+    m.Teclear("10");
     const std::string antes = m.Vista().consola.Texto();
-    m.Press(100, 100);
+    m.Pulsar(100, 100);
     EXPECT_EQ(m.Vista().consola.Texto(), antes);
     EXPECT_EQ(m.Estado, E::LiniaGrados);
 }
 
 TEST_F(MotorTest, CancelTakesAwayOnlyTheHalfMadeCircle) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
-    m.Enter("5");
-    m.Enter("20,20");
+    m.Teclear("0,0");
+    m.Teclear("5");
+    m.Teclear("20,20");
     ASSERT_EQ(m.ListaFiguras.Count(), 2);
     m.Esc();
     EXPECT_EQ(m.ListaFiguras.Count(), 1);
     EXPECT_EQ(Ultima(), "Operacion cancelada");
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
@@ -204,8 +204,8 @@ TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
     const std::vector<Salida> salidas = {
         {"esc", [](Motor& x) { x.Esc(); }},
         {"MNAnular", [](Motor& x) { x.Menu(ItemMenu::MNAnular); }},
-        {"toolbar 14", [](Motor& x) { x.Toolbar(14); }},
-        {"toolbar 1", [](Motor& x) { x.Toolbar(1); }},
+        {"toolbar 14", [](Motor& x) { x.Barra(14); }},
+        {"toolbar 1", [](Motor& x) { x.Barra(1); }},
         {"MNPunto", [](Motor& x) { x.Menu(ItemMenu::MNPunto); }},
         {"MNLinia", [](Motor& x) { x.Menu(ItemMenu::MNLinia); }},
         {"MNCircumferencia", [](Motor& x) { x.Menu(ItemMenu::MNCircumferencia); }},
@@ -225,10 +225,10 @@ TEST_F(MotorTest, LeavingACommandHalfWayTakesAwayItsUnfinishedShape) {
             SCOPED_TRACE(std::string(s.nombre) + " after " + c.entradas.back());
             m.Menu(ItemMenu::MNnuevo);
             m.Menu(ItemMenu::MNPunto);
-            m.Enter("-7,-7");
+            m.Teclear("-7,-7");
             m.Menu(c.item);
             for (const auto& l : c.entradas)
-                m.Enter(l);
+                m.Teclear(l);
             ASSERT_EQ(m.ListaFiguras.Count(), 2);
             s.hacer(m);
             ASSERT_EQ(m.ListaFiguras.Count(), 1) << "only the finished point stays";
@@ -252,7 +252,7 @@ TEST_F(MotorTest, LeavingAChainKeepsEveryFinishedLine) {
             m.Menu(ItemMenu::MNnuevo);
             m.Menu(ItemMenu::MNLinia);
             for (const auto& l : entradas)
-                m.Enter(l);
+                m.Teclear(l);
             m.Menu(salida);
             const int hechas = entradas.size() >= 3 && entradas[2] == "10,10" ? 2 : 1;
             ASSERT_EQ(m.ListaFiguras.Count(), hechas);
@@ -265,7 +265,7 @@ TEST_F(MotorTest, LeavingAChainKeepsEveryFinishedLine) {
 
 TEST_F(MotorTest, AnUnfinishedLinePaintedByAResizeLeavesTheCanvasWithIt) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("30,40");
+    m.Teclear("30,40");
     m.Redimensionar(800, 600); // paints the line as it stands, to the origin
     ASSERT_EQ(m.Vista().lienzo.Pixel(430, 260), Lienzo::PixelDeColor(ColorBlanco));
     m.Menu(ItemMenu::MNPunto);
@@ -304,9 +304,9 @@ TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {
         SCOPED_TRACE(c.siguiente);
         m.Menu(c.item);
         for (const auto& l : c.antes)
-            m.Enter(l);
+            m.Teclear(l);
         m.ReemplazarDibujo(); // what clear all does to the drawing
-        m.Enter(c.siguiente);
+        m.Teclear(c.siguiente);
         EXPECT_EQ(m.ListaFiguras.Count(), 0);
         EXPECT_EQ(m.Estado, c.vuelta);
         EXPECT_EQ(Ultima(), c.prompt);
@@ -315,18 +315,18 @@ TEST_F(MotorTest, AfterTheDrawingIsEmptiedAHalfMadeShapeStartsOver) {
     }
     // A chain that has begun needs no old shape: it goes on from its last end.
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("0,0");
-    m.Enter("10,0");
+    m.Teclear("0,0");
+    m.Teclear("10,0");
     m.ReemplazarDibujo();
-    m.Enter("10,10");
+    m.Teclear("10,10");
     ASSERT_EQ(m.ListaFiguras.Count(), 1);
     EXPECT_EQ(Linea(Forma(1)), std::make_tuple(10, 0, 10, 10));
 }
 
 TEST_F(MotorTest, CircleRadiusBeyondTheFieldIsRefused) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
-    m.Press(400 + 40000, 300);
+    m.Teclear("0,0");
+    m.Pulsar(400 + 40000, 300);
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{"Valores fuera de rango", "Selecciona radio o punto:"}));
     EXPECT_EQ(m.Estado, E::CircRadio);

@@ -1,5 +1,5 @@
 #include "commands/textos.h"
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include <utility>
 
@@ -37,16 +37,16 @@ TEST_F(MotorTest, EveryCommandStartsFromMenuAndToolbar) {
         m.Menu(c.item);
         EXPECT_EQ(m.Estado, c.primero);
         EXPECT_EQ(Ultima(), c.prompt);
-        EXPECT_EQ(m.Vista().status1, c.estado);
+        EXPECT_EQ(m.Vista().panel1, c.estado);
         m.Esc();
         EXPECT_EQ(Ultima(), "Operacion cancelada");
-        EXPECT_EQ(m.Vista().status1, "");
+        EXPECT_EQ(m.Vista().panel1, "");
 
         const int enfoques = puerto.enfoques;
-        m.Toolbar(c.boton);
+        m.Barra(c.boton);
         EXPECT_EQ(m.Estado, c.primero);
         EXPECT_EQ(Ultima(), c.prompt);
-        EXPECT_EQ(m.Vista().status1, c.estado);
+        EXPECT_EQ(m.Vista().panel1, c.estado);
         EXPECT_GT(puerto.enfoques, enfoques) << "the prompt gives the focus to the console";
         m.Esc();
         Invariantes();
@@ -55,7 +55,7 @@ TEST_F(MotorTest, EveryCommandStartsFromMenuAndToolbar) {
 
 TEST_F(MotorTest, ToolbarCancelsFirstMenuDoesNot) {
     m.Menu(ItemMenu::MNPunto);
-    m.Toolbar(3);
+    m.Barra(3);
     EXPECT_EQ(Penultima(), "Operacion cancelada");
     EXPECT_EQ(Ultima(), "Selecciona centro o introduce coordenadas:");
     m.Menu(ItemMenu::MNPunto);
@@ -67,11 +67,11 @@ TEST_F(MotorTest, SeparatorsAndCancelButtonOnlyCancel) {
     for (int indice : {4, 7, 8, 13, 14, 0, BotonesBarra + 1, -1}) {
         SCOPED_TRACE(indice);
         m.Menu(ItemMenu::MNLinia);
-        m.Toolbar(indice);
+        m.Barra(indice);
         EXPECT_EQ(m.Estado, E::Reposo);
         EXPECT_EQ(Ultima(), "Operacion cancelada");
         const std::string antes = m.Vista().consola.Texto();
-        m.Toolbar(indice); // at idle: nothing at all
+        m.Barra(indice); // at idle: nothing at all
         EXPECT_EQ(m.Vista().consola.Texto(), antes);
     }
 }
@@ -81,7 +81,7 @@ TEST_F(MotorTest, CancelAtIdleDoesNothing) {
     m.Esc();
     m.Menu(ItemMenu::MNAnular);
     EXPECT_EQ(m.Vista().consola.Texto(), "");
-    EXPECT_EQ(m.Vista().status1, "Archivo recuperado");
+    EXPECT_EQ(m.Vista().panel1, "Archivo recuperado");
 }
 
 TEST_F(MotorTest, FirstLogLineStaysEmpty) {
@@ -116,14 +116,14 @@ TEST_F(MotorTest, KindsAStateDoesNotTakeAreRefused) {
     for (const Rechazo& c : casos) {
         m.Menu(c.item);
         for (const std::string& linea : c.preparar)
-            m.Enter(linea);
+            m.Teclear(linea);
         ASSERT_EQ(m.Estado, c.estado);
         // The step's prompt comes again after each refusal; idle has none.
         const std::string prompt = c.estado == E::Reposo ? std::string() : Ultima();
         for (const std::string& linea : c.rechazadas) {
             SCOPED_TRACE(linea + " in " + std::to_string(Numero(c.estado)));
             const int formas = m.ListaFiguras.Count();
-            m.Enter(linea);
+            m.Teclear(linea);
             if (c.estado == E::Reposo)
                 EXPECT_EQ(Ultima(), "Valor introducido incorrecto");
             else
@@ -152,11 +152,11 @@ TEST_F(MotorTest, MalformedInputGetsItsOneMessage) {
     };
     for (const Malformada& c : casos) {
         SCOPED_TRACE(c.linea);
-        m.Enter(c.linea);
+        m.Teclear(c.linea);
         EXPECT_EQ(Ultima(), c.idle);
         m.Menu(ItemMenu::MNCircumferencia);
         const std::size_t antes = Lineas().size();
-        m.Enter(c.linea);
+        m.Teclear(c.linea);
         EXPECT_EQ(UltimasDos(),
                   (std::vector<std::string>{c.enComando, std::string(texto::PromptCentro)}));
         EXPECT_EQ(Lineas().size(), antes + 2);
@@ -167,17 +167,17 @@ TEST_F(MotorTest, MalformedInputGetsItsOneMessage) {
 }
 
 TEST_F(MotorTest, PressAndReleaseAtIdleDoNothing) {
-    m.Press(10, 10);
-    m.Release(10, 10);
+    m.Pulsar(10, 10);
+    m.Soltar(10, 10);
     EXPECT_EQ(m.Vista().consola.Texto(), "");
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
 TEST_F(MotorTest, MoveShowsTheReadout) {
-    m.Move(0, 0);
-    EXPECT_EQ(m.Vista().status2, "( -400 , 300 )");
-    m.Move(388, 260);
-    EXPECT_EQ(m.Vista().status2, "( -12 , 40 )");
+    m.Mover(0, 0);
+    EXPECT_EQ(m.Vista().panel2, "( -400 , 300 )");
+    m.Mover(388, 260);
+    EXPECT_EQ(m.Vista().panel2, "( -12 , 40 )");
 }
 
 TEST_F(MotorTest, TheReadoutShowsWhereAPressAtThatPixelLands) {
@@ -186,11 +186,11 @@ TEST_F(MotorTest, TheReadoutShowsWhereAPressAtThatPixelLands) {
         m.Menu(ItemMenu::MNPunto);
         for (const double x : {0.0, 1.0, 465.5, 466.0, 467.0, 468.0, 469.0, 470.0, 932.0})
             for (const double y : {0.0, 298.0, 299.0, 299.5, 300.0, 301.0, 598.0}) {
-                m.Move(x, y);
-                m.Press(x, y);
+                m.Mover(x, y);
+                m.Pulsar(x, y);
                 const Figura& p = Forma(m.ListaFiguras.Count());
-                EXPECT_EQ(m.Vista().status2, "( " + std::to_string(p.FiguraPosXi) + " , " +
-                                                 std::to_string(p.FiguraPosYi) + " )")
+                EXPECT_EQ(m.Vista().panel2, "( " + std::to_string(p.FiguraPosXi) + " , " +
+                                                std::to_string(p.FiguraPosYi) + " )")
                     << ancho << "x" << alto << " at " << x << "," << y;
             }
         m.Esc();
@@ -234,7 +234,7 @@ TEST(LogUpkeep, AHugePieceIsCutToTheLimit) {
 TEST_F(MotorTest, ManyTypedLinesKeepTheLogBounded) {
     m.Menu(ItemMenu::MNPunto);
     for (int i = 0; i < 100000; ++i) {
-        m.Enter(i % 3 == 0 ? "1,1" : (i % 3 == 1 ? "hola" : "5"));
+        m.Teclear(i % 3 == 0 ? "1,1" : (i % 3 == 1 ? "hola" : "5"));
         ASSERT_LE(m.Vista().consola.Caracteres(), Consola::Limite + 80);
     }
     EXPECT_EQ(m.ListaFiguras.Count(), 33334);

@@ -1,5 +1,5 @@
 // Undo and redo: what one step is, what undo and redo give back, and the history's bounds.
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "apoyo/escenarios.h"
 #include "apoyo/eventos.h"
@@ -18,8 +18,8 @@ using I = ItemMenu;
 
 //! A selection window around world points (x1, y1)-(x2, y2) on the 800 x 600 canvas.
 void Ventana(Motor& m, double x1, double y1, double x2, double y2) {
-    m.Press(400 + x1, 300 - y1);
-    m.Release(400 + x2, 300 - y2);
+    m.Pulsar(400 + x1, 300 - y1);
+    m.Soltar(400 + x2, 300 - y2);
 }
 
 bool TodoBlancoSinSeleccion(const Motor& m) {
@@ -42,25 +42,25 @@ const std::string Archivo =
     (std::filesystem::temp_directory_path() / "trazalia_historial_carga.tzl").string();
 
 const CasoPaso Casos[] = {
-    {"point", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNPunto); }, [](Motor& m) { m.Enter("5,5"); },
-     "Punto"},
+    {"point", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNPunto); },
+     [](Motor& m) { m.Teclear("5,5"); }, "Punto"},
     {"second line of a chain",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(I::MNLinia);
-         m.Enter("0,0");
-         m.Enter("10,0");
+         m.Teclear("0,0");
+         m.Teclear("10,0");
      },
-     [](Motor& m) { m.Enter("10,10"); }, "Linia"},
+     [](Motor& m) { m.Teclear("10,10"); }, "Linia"},
     {"first line of a chain", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNLinia); },
      [](Motor& m) {
-         m.Enter("0,0");
-         m.Enter("$4,$4");
+         m.Teclear("0,0");
+         m.Teclear("$4,$4");
      },
      "Linia"},
     {"circle", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNCircumferencia); },
      [](Motor& m) {
-         m.Enter("-40,40");
-         m.Enter("7");
+         m.Teclear("-40,40");
+         m.Teclear("7");
      },
      "Circunferencia"},
     {"deletion", [](Motor& m, PuertoPrueba&) { m.Menu(I::MNEliminar); },
@@ -71,8 +71,8 @@ const CasoPaso Casos[] = {
          Ventana(m, 15, 15, 35, 35);
      },
      [](Motor& m) {
-         m.Enter("1,2");
-         m.Enter("3,4");
+         m.Teclear("1,2");
+         m.Teclear("3,4");
      },
      "Modificación"},
     {"modification of a circle's radius",
@@ -81,8 +81,8 @@ const CasoPaso Casos[] = {
          Ventana(m, -10, -60, 10, -40);
      },
      [](Motor& m) {
-         m.Enter("0,-40");
-         m.Enter("9");
+         m.Teclear("0,-40");
+         m.Teclear("9");
      },
      "Modificación"},
     {"translation",
@@ -90,26 +90,26 @@ const CasoPaso Casos[] = {
          m.Menu(I::MNTraslacion);
          Ventana(m, -100, -100, 100, 100);
      },
-     [](Motor& m) { m.Enter("$5,$-5"); }, "Translación"},
+     [](Motor& m) { m.Teclear("$5,$-5"); }, "Translación"},
     {"scaling",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(I::MNEscalar);
          Ventana(m, -100, -100, 100, 100);
      },
-     [](Motor& m) { m.Enter("200,50"); }, "Escalado"},
+     [](Motor& m) { m.Teclear("200,50"); }, "Escalado"},
     {"symmetry",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(I::MNSimetria);
          Ventana(m, -100, -100, 100, 100);
      },
-     [](Motor& m) { m.Enter("X"); }, "Simetría"},
+     [](Motor& m) { m.Teclear("X"); }, "Simetría"},
     {"rotation",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(I::MNRotar);
          Ventana(m, -100, -100, 100, 100);
-         m.Enter("0,0");
+         m.Teclear("0,0");
      },
-     [](Motor& m) { m.Enter("90"); }, "Rotación"},
+     [](Motor& m) { m.Teclear("90"); }, "Rotación"},
     {"clear all", [](Motor&, PuertoPrueba&) {}, [](Motor& m) { m.Menu(I::MNnetejar); },
      "Limpiar todo"},
     {"clear all while a translation holds a selection",
@@ -127,7 +127,7 @@ const CasoPaso Casos[] = {
          Motor guardador(otro);
          guardador.Redimensionar(800, 600);
          guardador.Menu(I::MNPunto);
-         guardador.Enter("-3,3");
+         guardador.Teclear("-3,3");
          otro.guardar.push_back(Archivo);
          guardador.Menu(I::MNguardar);
          puerto.abrir.push_back(Archivo);
@@ -181,14 +181,14 @@ TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
         EXPECT_TRUE(TodoBlancoSinSeleccion(motor));
         EXPECT_EQ(ComprobarInvariantes(motor), "");
         EXPECT_EQ(motor.Estado, E::Reposo);
-        EXPECT_EQ(motor.Vista().status1, "");
+        EXPECT_EQ(motor.Vista().panel1, "");
     }
     std::filesystem::remove(Archivo);
 }
 
 TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     m.Menu(I::MNPunto);
-    m.Enter("10,10");
+    m.Teclear("10,10");
     m.Menu(I::MNRotar);
     Ventana(m, 0, 0, 20, 20);
     ASSERT_EQ(m.ColorMostrado(Forma(1)), ColorSeleccion);
@@ -197,17 +197,17 @@ TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     EXPECT_EQ(Ultima(), "Deshacer: Punto");
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(m.Estado, E::Reposo);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(m.LienzoAlDia());
     EXPECT_EQ(m.Vista().lienzo.Pixel(410, 290), m.Vista().lienzo.Pixel(500, 100))
         << "the point is gone";
     Invariantes();
 
     // The toolbar buttons do the same.
-    m.Toolbar(16);
+    m.Barra(16);
     EXPECT_EQ(Ultima(), "Rehacer: Punto");
     EXPECT_EQ(m.Vista().lienzo.Pixel(410, 290), Lienzo::PixelDeColor(ColorBlanco));
-    m.Toolbar(15);
+    m.Barra(15);
     EXPECT_EQ(Ultima(), "Deshacer: Punto");
 }
 
@@ -224,7 +224,7 @@ TEST_F(MotorTest, NothingToUndoOrRedoSaysSo) {
 TEST_F(MotorTest, AChainIsTakenBackLineByLineAndGoesOnlyAsFarAsItsStart) {
     m.Menu(I::MNLinia);
     for (const char* punto : {"0,0", "10,0", "10,10", "0,10"})
-        m.Enter(punto);
+        m.Teclear(punto);
     ASSERT_EQ(m.ListaFiguras.Count(), 3);
     m.Menu(I::MNDeshacer);
     EXPECT_EQ(m.ListaFiguras.Count(), 2);
@@ -238,7 +238,7 @@ TEST_F(MotorTest, AChainIsTakenBackLineByLineAndGoesOnlyAsFarAsItsStart) {
 
 TEST_F(MotorTest, AShapeLeftHalfMadeIsNoStep) {
     m.Menu(I::MNCircumferencia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     EXPECT_FALSE(m.PuedeDeshacer()) << "a centre without its radius is no step yet";
     m.Esc();
     m.Menu(I::MNDeshacer);
@@ -247,9 +247,9 @@ TEST_F(MotorTest, AShapeLeftHalfMadeIsNoStep) {
 
     // Clear all takes the waiting circle along; undo gives back the drawing without it.
     m.Menu(I::MNPunto);
-    m.Enter("1,1");
+    m.Teclear("1,1");
     m.Menu(I::MNCircumferencia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     m.Menu(I::MNnetejar);
     m.Menu(I::MNDeshacer);
     EXPECT_EQ(Ultima(), "Deshacer: Limpiar todo");
@@ -259,13 +259,13 @@ TEST_F(MotorTest, AShapeLeftHalfMadeIsNoStep) {
 
 TEST_F(MotorTest, ANewChangeClearsWhatCouldBeRedone) {
     m.Menu(I::MNPunto);
-    m.Enter("1,1");
-    m.Enter("2,2");
+    m.Teclear("1,1");
+    m.Teclear("2,2");
     m.Menu(I::MNDeshacer);
     ASSERT_TRUE(m.PuedeRehacer());
     m.Menu(I::MNPunto);
     EXPECT_TRUE(m.PuedeRehacer()) << "starting a command changes nothing";
-    m.Enter("3,3");
+    m.Teclear("3,3");
     EXPECT_FALSE(m.PuedeRehacer());
     m.Menu(I::MNRehacer);
     EXPECT_EQ(Ultima(), "Nada que rehacer");
@@ -276,7 +276,7 @@ TEST_F(MotorTest, AModificationCancelledHalfWayIsOneStepOfWhatItChanged) {
     const auto antes = DibujoVisto(m);
     m.Menu(I::MNModificar);
     Ventana(m, 15, 15, 35, 35);
-    m.Enter("1,2");
+    m.Teclear("1,2");
     EXPECT_EQ(m.NombreDeshacer(), "Modificación") << "the open step can be undone";
     m.Esc();
     EXPECT_EQ(Forma(2).FiguraPosXi, 1);
@@ -290,7 +290,7 @@ TEST_F(MotorTest, ModifiedFollowsSavesLoadsAndUndo) {
         (std::filesystem::temp_directory_path() / "trazalia_historial_modificado.tzl").string();
     EXPECT_FALSE(m.Modificado());
     m.Menu(I::MNPunto);
-    m.Enter("1,1");
+    m.Teclear("1,1");
     EXPECT_TRUE(m.Modificado());
     m.Menu(I::MNDeshacer);
     EXPECT_FALSE(m.Modificado()) << "back to the drawing the program started with";
@@ -318,7 +318,7 @@ TEST_F(MotorTest, ModifiedFollowsSavesLoadsAndUndo) {
 TEST_F(MotorTest, ClearAllKeepsTheOldDrawingWithoutCopyingIt) {
     m.Menu(I::MNPunto);
     for (int i = 0; i < 50; ++i)
-        m.Enter(std::to_string(i) + ",0");
+        m.Teclear(std::to_string(i) + ",0");
     const FiguraPtr primera = m.ListaFiguras.Item(1);
     const std::size_t bytes = m.HistorialDibujo().Bytes();
     m.Menu(I::MNnetejar);

@@ -1,7 +1,7 @@
 // The table of items and the table of commands: every item has one row, names lead back to
 // their items, and each command is reached alike from its menu item and its toolbar entry.
 
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "commands/comando.h"
 #include "commands/items.h"
@@ -104,7 +104,7 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
         m.Esc();
         m.Menu(fila.item);
         EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
-        EXPECT_EQ(m.Vista().status1, fila.textoEstado);
+        EXPECT_EQ(m.Vista().panel1, fila.textoEstado);
         const std::string prompt = Ultima();
         EXPECT_FALSE(prompt.empty());
 
@@ -112,9 +112,9 @@ TEST_F(MotorTest, CadaComandoEmpiezaIgualDesdeSuMenuYDesdeSuBoton) {
         for (int i = 1; i <= BotonesBarra; ++i) {
             if (Botones()[static_cast<std::size_t>(i - 1)].item != fila.item) continue;
             ++botones;
-            m.Toolbar(i);
+            m.Barra(i);
             EXPECT_EQ(m.Estado, (EstadoComando{&fila, 0}));
-            EXPECT_EQ(m.Vista().status1, fila.textoEstado);
+            EXPECT_EQ(m.Vista().panel1, fila.textoEstado);
             EXPECT_EQ(Penultima(), "Operacion cancelada");
             EXPECT_EQ(Ultima(), prompt);
         }

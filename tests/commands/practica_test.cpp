@@ -2,7 +2,7 @@
 // against the trace. The reference values are the algorithm's own, worked out by hand: the line
 // (20,10)-(30,18), the line (0,0)-(8,3) with its tie, the circle of radius 10 at the origin.
 
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "apoyo/eventos.h"
 #include "apoyo/vigia.h"
@@ -48,19 +48,19 @@ class PracticaTest : public MotorTest {
 protected:
     void Linea(Px a, Px b) {
         m.Menu(ItemMenu::MNLinia);
-        m.Enter(std::to_string(a.x) + "," + std::to_string(a.y));
-        m.Enter(std::to_string(b.x) + "," + std::to_string(b.y));
+        m.Teclear(std::to_string(a.x) + "," + std::to_string(a.y));
+        m.Teclear(std::to_string(b.x) + "," + std::to_string(b.y));
         m.Esc();
     }
     void Circulo(Px c, int r) {
         m.Menu(ItemMenu::MNCircumferencia);
-        m.Enter(std::to_string(c.x) + "," + std::to_string(c.y));
-        m.Enter(std::to_string(r));
+        m.Teclear(std::to_string(c.x) + "," + std::to_string(c.y));
+        m.Teclear(std::to_string(r));
         m.Esc();
     }
     //! A click on the canvas at world pixel p.
-    void Click(Px p) { m.Press(m.Origen().X() + p.x, m.Origen().Y() - p.y); }
-    void Valor(int v) { m.Enter(std::to_string(v)); }
+    void Clic(Px p) { m.Pulsar(m.Origen().X() + p.x, m.Origen().Y() - p.y); }
+    void Valor(int v) { m.Teclear(std::to_string(v)); }
     const Practica& P() const { return *m.UltimaPractica(); }
     std::string Log() const { return m.Vista().consola.Texto(); }
 };
@@ -158,14 +158,14 @@ TEST_P(PracticaTabla, ReferenceLine) {
         } else if (r == "esc") {
             m.Esc();
         } else if (r[0] == 'v') {
-            m.Enter(r.substr(1));
+            m.Teclear(r.substr(1));
         } else if (r[0] == 't') {
-            m.Enter(r.substr(1));
+            m.Teclear(r.substr(1));
         } else {
             int x = 0, y = 0;
             char coma = 0;
             std::istringstream(r.substr(1)) >> x >> coma >> y;
-            Click({x, y});
+            Clic({x, y});
         }
     }
     EXPECT_EQ(m.Practicando(), c.enCurso);
@@ -202,7 +202,7 @@ TEST_F(PracticaTest, ThePromptsAndEchoesOfARightStep) {
               (std::vector<std::string>{"Paso 1 de 10: introduce e: -> 6 ¡Bien!",
                                         "Paso 1 de 10: selecciona el píxel o introduce sus "
                                         "coordenadas:"}));
-    Click({21, 11});
+    Clic({21, 11});
     EXPECT_EQ(Penultima(),
               "Paso 1 de 10: selecciona el píxel o introduce sus coordenadas: -> (21,11) ¡Bien!");
     EXPECT_EQ(Ultima(), "Paso 2 de 10: introduce e:");
@@ -220,16 +220,16 @@ TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
                   "Paso 1 de 10: introduce e:"}));
     // A later step gives its term from the one before it.
     Valor(6);
-    Click({21, 11});
+    Clic({21, 11});
     Valor(0);
     EXPECT_NE(Penultima().find("El paso anterior tenía e = 6 ≥ 0, así que e pasa a e + 2·dy − "
                                "2·dx = 6 + 16 − 20 = 2."),
               std::string::npos)
         << Penultima();
     Valor(2);
-    Click({22, 12});
+    Clic({22, 12});
     Valor(-2);
-    Click({23, 12});
+    Clic({23, 12});
     Valor(0);
     EXPECT_NE(Penultima().find("El paso anterior tenía e = -2 < 0, así que e pasa a e + 2·dy = "
                                "-2 + 16 = 14. Como e ≥ 0, se avanza en x y en y: (24, 13)."),
@@ -240,11 +240,11 @@ TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
 TEST_F(PracticaTest, AWrongPixelNamesTheOtherCandidateOrNeither) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, false));
-    Click({21, 10});
+    Clic({21, 10});
     EXPECT_EQ(Penultima().rfind("No: (21, 10) es el candidato que no se elige. Desde (20, 10)", 0),
               0u)
         << Penultima();
-    Click({25, 3});
+    Clic({25, 3});
     EXPECT_EQ(Penultima().rfind("No: (25, 3) no es ninguno de los dos candidatos.", 0), 0u)
         << Penultima();
     EXPECT_EQ(Ultima(), "Paso 1 de 10: selecciona el píxel o introduce sus coordenadas:");
@@ -257,7 +257,7 @@ TEST_F(PracticaTest, ATieIsExplainedWithTheProgramsRule) {
     // e = −2, 4, −6, then 0 at the fourth step.
     for (const auto& [e, p] : {std::pair{-2, Px{1, 0}}, {4, Px{2, 1}}, {-6, Px{3, 1}}}) {
         Valor(e);
-        Click(p);
+        Clic(p);
     }
     Valor(1);
     EXPECT_EQ(Penultima(),
@@ -267,9 +267,9 @@ TEST_F(PracticaTest, ATieIsExplainedWithTheProgramsRule) {
               "los dos candidatos, igual de cerca de los dos. El programa avanza en x y en y "
               "cuando e ≥ 0, también en el empate: (4, 2).");
     Valor(0);
-    Click({4, 1});
+    Clic({4, 1});
     EXPECT_EQ(P().Paso(), 4u) << "the tie goes up, not along x";
-    Click({4, 2});
+    Clic({4, 2});
     EXPECT_EQ(P().Paso(), 5u);
 }
 
@@ -311,7 +311,7 @@ TEST_F(PracticaTest, CircleReferenceValuesAndAnyOfTheEightSymmetricPixels) {
         for (std::size_t i = 0; i < 8; ++i) {
             Valor(DCirculo[i]);
             ASSERT_EQ(P().Espera(), EsperaPractica::Pixel) << "step " << i + 1;
-            Click(Simetrico(UVCirculo[i], k));
+            Clic(Simetrico(UVCirculo[i], k));
         }
         EXPECT_FALSE(m.Practicando());
         EXPECT_EQ(P().Aciertos(), 8u);
@@ -325,14 +325,14 @@ TEST_F(PracticaTest, ACircleExplainsTheCandidatesWhereTheLearnerClicked) {
     ASSERT_TRUE(m.Practicar(1, false));
     // Step 1 takes (u, v) = (1, 10); (−9, 1) from the centre is the copy of (1, 9), the
     // candidate not chosen, on the left of the circle.
-    Click({5 - 9, -3 + 1});
+    Clic({5 - 9, -3 + 1});
     EXPECT_EQ(Penultima().rfind("No: (-4, -2) es el candidato que no se elige. Los candidatos son "
                                 "(-5, -2), con v = w = 10, y (-4, -2), con v = w − 1 = 9",
                                 0),
               0u)
         << Penultima();
     EXPECT_NE(Penultima().find("se elige (-5, -2) o cualquiera"), std::string::npos);
-    Click({5 + 3, -3 + 3});
+    Clic({5 + 3, -3 + 3});
     EXPECT_EQ(Penultima().rfind("No: (8, 0) no es ninguno de los dos candidatos ni de sus "
                                 "simétricos.",
                                 0),
@@ -344,7 +344,7 @@ TEST_F(PracticaTest, ACircleExplainsTheCandidatesWhereTheLearnerClicked) {
 
 TEST_F(PracticaTest, ShapesWithoutStepsAnswerWithTheirOneMessage) {
     m.Menu(ItemMenu::MNPunto);
-    m.Enter("3,4");
+    m.Teclear("3,4");
     m.Esc();
     Linea({7, 7}, {7, 7});
     Circulo({0, 0}, 0);
@@ -366,7 +366,7 @@ TEST_F(PracticaTest, ShapesWithoutStepsAnswerWithTheirOneMessage) {
 
 TEST_F(PracticaTest, TheShapeACommandIsStillMakingHasNoPractice) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("1,1");
+    m.Teclear("1,1");
     EXPECT_FALSE(m.Practicar(1, false));
     EXPECT_EQ(Ultima(), "La figura 1 está a medio hacer: no tiene pasos que practicar.");
     EXPECT_EQ(m.Estado, E::LiniaFinal);
@@ -381,17 +381,17 @@ TEST_F(PracticaTest, StepsOffTheCanvasAreAnsweredByTypingTheirPixel) {
               std::string::npos)
         << Penultima();
     for (int x = 16; x <= 19; ++x)
-        Click({x, 0});
+        Clic({x, 0});
     EXPECT_EQ(P().Paso(), 5u);
-    m.Enter("20,1");
+    m.Teclear("20,1");
     EXPECT_EQ(P().Paso(), 6u) << Penultima();
-    m.Press(1000, 15); // far off the canvas: a pixel like any other, and the wrong one
+    m.Pulsar(1000, 15); // far off the canvas: a pixel like any other, and the wrong one
     EXPECT_EQ(P().Fallos(), 1u);
     m.MostrarPaso();
-    m.Enter("22,1");
-    m.Enter("23,1");
-    m.Enter("24,1");
-    m.Enter("25 , 1");
+    m.Teclear("22,1");
+    m.Teclear("23,1");
+    m.Teclear("24,1");
+    m.Teclear("25 , 1");
     EXPECT_FALSE(m.Practicando());
     EXPECT_EQ(Ultima(), "Práctica terminada: 10 pasos, 9 a la primera, 2 fallos");
 }
@@ -400,18 +400,18 @@ TEST_F(PracticaTest, ACircleHalfOffTheCanvasTakesItsPixelsOnEitherSide) {
     m.Redimensionar(40, 30);
     Circulo({15, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
-    Click({16, 10});  // (1, 10) from the centre, on the canvas
-    m.Enter("25,2");  // (10, 2), right of the canvas's last column: typed
-    Click({12, -10}); // (−3, −10)
+    Clic({16, 10});    // (1, 10) from the centre, on the canvas
+    m.Teclear("25,2"); // (10, 2), right of the canvas's last column: typed
+    Clic({12, -10});   // (−3, −10)
     EXPECT_EQ(P().Aciertos(), 3u);
 }
 
 TEST_F(PracticaTest, AResizeInTheMiddleKeepsTheWorldPixels) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, false));
-    Click({21, 11});
+    Clic({21, 11});
     m.Redimensionar(301, 199);
-    Click({22, 12});
+    Clic({22, 12});
     EXPECT_EQ(P().Aciertos(), 2u);
     EXPECT_TRUE(m.Practicando());
 }
@@ -431,7 +431,7 @@ TEST_F(PracticaTest, MenuAndToolbarEndThePracticeFirstButHelpDoesNot) {
                                 "Práctica anulada en el paso 1 de 10: 0 a la primera, 0 fallos",
                                 "Selecciona centro o introduce coordenadas:"}));
     ASSERT_TRUE(m.Practicar(1, false));
-    m.Toolbar(1);
+    m.Barra(1);
     EXPECT_FALSE(m.Practicando());
     EXPECT_EQ(m.Estado, E::PuntoEspera);
     ASSERT_TRUE(m.Practicar(1, false));
@@ -443,19 +443,19 @@ TEST_F(PracticaTest, MenuAndToolbarEndThePracticeFirstButHelpDoesNot) {
 TEST_F(PracticaTest, EscEndsThePracticeAndTheCommandsPromptComesBack) {
     Linea({20, 10}, {30, 18});
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     const auto antes = m.Estado;
     ASSERT_TRUE(m.Practicar(1, true));
-    m.Release(400, 300);
-    m.Move(401, 300);
-    EXPECT_NE(m.Vista().status2, "") << "the readout follows the pointer";
+    m.Soltar(400, 300);
+    m.Mover(401, 300);
+    EXPECT_NE(m.Vista().panel2, "") << "the readout follows the pointer";
     m.Esc();
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{"Práctica anulada en el paso 1 de 10: 0 a la primera, "
                                         "0 fallos",
                                         "Selecciona radio o punto:"}));
     EXPECT_EQ(m.Estado, antes);
-    m.Enter("5");
+    m.Teclear("5");
     EXPECT_EQ(Forma(2).FiguraRadio, 5) << "the circle goes on where it was";
 }
 
@@ -463,7 +463,7 @@ TEST_F(PracticaTest, StartingAnotherPracticeEndsTheOneRunning) {
     Linea({20, 10}, {30, 18});
     Circulo({0, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
-    Click({21, 11});
+    Clic({21, 11});
     ASSERT_TRUE(m.Practicar(2, false));
     EXPECT_NE(Log().find("Práctica anulada en el paso 2 de 10: 1 a la primera, 0 fallos"),
               std::string::npos);
@@ -476,7 +476,7 @@ TEST_F(PracticaTest, PixelsShownAreTheGivenStepAndTheStepsDone) {
     ASSERT_TRUE(m.Practicar(1, false));
     EXPECT_EQ(P().PasosMostrados(), 1u);
     EXPECT_EQ(P().PixelesPaso(0), (std::vector<PixelMundo>{{10, 0}, {-10, 0}, {0, -10}, {0, 10}}));
-    Click({-10, 1});
+    Clic({-10, 1});
     EXPECT_EQ(P().PasosMostrados(), 2u);
     EXPECT_EQ(P().PixelesPaso(1).size(), 8u);
 }
@@ -489,8 +489,8 @@ TEST_F(PracticaTest, ResultsCsvHasOneRowPerStepWithTheAnswersInOrder) {
     // e = −2, 0 (a tie: up), −6, −4.
     Valor(5);
     Valor(-2);
-    Click({1, 1});
-    Click({1, 0});
+    Clic({1, 1});
+    Clic({1, 0});
     m.MostrarPaso();
     Valor(4);
     m.Esc();
@@ -506,9 +506,9 @@ TEST_F(PracticaTest, CircleCsvListsTheEightPixels) {
     Circulo({0, 0}, 3);
     ASSERT_TRUE(m.Practicar(1, false));
     // d = −3, 3, 5: the walk runs to u = 3, a little past 45 degrees.
-    Click({1, 3});
-    Click({2, 2});
-    Click({-1, -3});
+    Clic({1, 3});
+    Clic({2, 2});
+    Clic({-1, -3});
     EXPECT_FALSE(m.Practicando());
     EXPECT_EQ(P().Csv(), "Paso,Píxeles,d,Respuestas,Resultado\r\n"
                          "1,\"(1, -3) (1, 3) (-1, -3) (-1, 3) (3, -1) (3, 1) (-3, -1) (-3, 1)\","
@@ -535,24 +535,24 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
         for (int i = entre(1, 4); i > 0; --i) {
             if (entre(0, 1) == 0) {
                 m.Menu(ItemMenu::MNLinia);
-                m.Enter(std::to_string(entre(-60, 60)) + "," + std::to_string(entre(-60, 60)));
-                m.Enter(std::to_string(entre(-60, 60)) + "," + std::to_string(entre(-60, 60)));
+                m.Teclear(std::to_string(entre(-60, 60)) + "," + std::to_string(entre(-60, 60)));
+                m.Teclear(std::to_string(entre(-60, 60)) + "," + std::to_string(entre(-60, 60)));
             } else {
                 m.Menu(ItemMenu::MNCircumferencia);
-                m.Enter(std::to_string(entre(-40, 40)) + "," + std::to_string(entre(-40, 40)));
-                m.Enter(std::to_string(entre(0, 30)));
+                m.Teclear(std::to_string(entre(-40, 40)) + "," + std::to_string(entre(-40, 40)));
+                m.Teclear(std::to_string(entre(0, 30)));
             }
             m.Esc();
         }
         switch (entre(0, 2)) {
         case 0:
             m.Menu(ItemMenu::MNTraslacion);
-            m.Press(0, 0);
-            m.Release(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
+            m.Pulsar(0, 0);
+            m.Soltar(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
             break;
         case 1:
             m.Menu(ItemMenu::MNLinia);
-            m.Enter("1,1");
+            m.Teclear("1,1");
             break;
         default:
             break;
@@ -567,35 +567,35 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
             const auto correctos = p.PixelesPaso(paso);
             switch (entre(0, 8)) {
             case 0:
-                m.Enter(std::to_string(entre(-300, 300)));
+                m.Teclear(std::to_string(entre(-300, 300)));
                 break;
             case 8:
-                m.Enter(std::to_string(p.ValorPaso(paso)));
+                m.Teclear(std::to_string(p.ValorPaso(paso)));
                 break;
             case 1: {
                 const PixelMundo c = correctos[static_cast<std::size_t>(
                     entre(0, static_cast<int>(correctos.size()) - 1))];
-                m.Press(m.Origen().X() + c.x + entre(-1, 1), m.Origen().Y() - c.y + entre(-1, 1));
+                m.Pulsar(m.Origen().X() + c.x + entre(-1, 1), m.Origen().Y() - c.y + entre(-1, 1));
                 break;
             }
             case 2:
-                m.Enter(std::to_string(entre(-80, 80)) + "," + std::to_string(entre(-80, 80)));
+                m.Teclear(std::to_string(entre(-80, 80)) + "," + std::to_string(entre(-80, 80)));
                 break;
             case 3:
                 m.MostrarPaso();
                 break;
             case 4:
-                m.Move(entre(0, 300), entre(0, 300));
-                m.Release(entre(0, 300), entre(0, 300));
+                m.Mover(entre(0, 300), entre(0, 300));
+                m.Soltar(entre(0, 300), entre(0, 300));
                 break;
             case 5:
                 if (entre(0, 20) == 0) m.Esc();
                 break;
             case 6:
-                m.Enter("x");
+                m.Teclear("x");
                 break;
             default:
-                m.Press(entre(-5, 305), entre(-5, 305));
+                m.Pulsar(entre(-5, 305), entre(-5, 305));
                 break;
             }
             ASSERT_EQ(DiferenciaHuella(antes, Huella(m)), "") << "event " << evento;

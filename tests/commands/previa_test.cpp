@@ -1,7 +1,7 @@
 // The questions a view asks while a command runs: what to preview for the pointer, and which
 // typed forms the step takes. Asking changes nothing in the engine.
 
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "commands/formas.h"
 #include "commands/previa.h"
@@ -20,11 +20,11 @@ using F = FormaPrevia;
 struct Foto {
     explicit Foto(const Motor& m)
         : estado(m.Estado), figuras(m.ListaFiguras.Count()), log(m.Vista().consola.Texto()),
-          status1(m.Vista().status1), revision(m.HistorialDibujo().Revision()) {}
+          panel1(m.Vista().panel1), revision(m.HistorialDibujo().Revision()) {}
     bool operator==(const Foto&) const = default;
     EstadoComando estado;
     std::int32_t figuras;
-    std::string log, status1;
+    std::string log, panel1;
     std::uint64_t revision;
 };
 
@@ -50,20 +50,20 @@ TEST_F(Previa, NothingAtRestOrWhileWaitingForAFirstPoint) {
 
 TEST_F(Previa, LineFromItsStartAndThenFromTheEndOfTheLastOne) {
     m.Menu(ItemMenu::MNLinia);
-    m.Press(410, 290); // world (10, 10)
+    m.Pulsar(410, 290); // world (10, 10)
     VistaPrevia v = Preguntar(500, 100);
     EXPECT_EQ(v.forma, F::Linia);
     EXPECT_EQ(v.x1, 410);
     EXPECT_EQ(v.y1, 290);
     EXPECT_EQ(v.x2, 500);
     EXPECT_EQ(v.y2, 100);
-    m.Enter("50,-20");
+    m.Teclear("50,-20");
     v = Preguntar(0, 0);
     EXPECT_EQ(v.forma, F::Linia);
     EXPECT_EQ(v.x1, 450);
     EXPECT_EQ(v.y1, 320);
     // A length typed: the angle is asked, nothing more is drawn.
-    m.Enter("30");
+    m.Teclear("30");
     EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
     m.Esc();
     EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
@@ -72,33 +72,33 @@ TEST_F(Previa, LineFromItsStartAndThenFromTheEndOfTheLastOne) {
 
 TEST_F(Previa, ClearAllTakesAFirstStartAwayButNotTheEndOfAChain) {
     m.Menu(ItemMenu::MNLinia);
-    m.Press(410, 290);
+    m.Pulsar(410, 290);
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
-    m.Enter("5,5"); // taken as the sign to start over, as a press would be
+    m.Teclear("5,5"); // taken as the sign to start over, as a press would be
     EXPECT_EQ(m.Estado, NumeroEstado::LiniaInicio);
     // The chain goes on from where its last line ended, drawing or not.
-    m.Enter("0,0");
-    m.Enter("20,10");
+    m.Teclear("0,0");
+    m.Teclear("20,10");
     m.Menu(ItemMenu::MNnetejar);
     const VistaPrevia v = Preguntar(0, 0);
     EXPECT_EQ(v.forma, F::Linia);
     EXPECT_EQ(v.x1, 420);
     EXPECT_EQ(v.y1, 290);
-    m.Enter("30,10");
+    m.Teclear("30,10");
     EXPECT_EQ(Forma(1).FiguraPosXi, 20);
     EXPECT_EQ(Forma(1).FiguraPosYi, 10);
 }
 
 TEST_F(Previa, CircleWithTheRadiusAPressWouldGive) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0"); // pixel (400, 300)
+    m.Teclear("0,0"); // pixel (400, 300)
     const VistaPrevia v = Preguntar(403, 304);
     EXPECT_EQ(v.forma, F::Circulo);
     EXPECT_EQ(v.x1, 400);
     EXPECT_EQ(v.y1, 300);
     EXPECT_EQ(v.radio, 5);
-    m.Press(403, 304);
+    m.Pulsar(403, 304);
     EXPECT_EQ(Forma(1).FiguraRadio, 5);
     EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
 }
@@ -109,14 +109,14 @@ TEST_F(Previa, SelectingWindowOnlyWhileTheButtonIsHeld) {
                           ItemMenu::MNEscalar, ItemMenu::MNSimetria, ItemMenu::MNRotar}) {
         SCOPED_TRACE(static_cast<int>(item));
         m.Menu(item);
-        m.Press(100, 120);
+        m.Pulsar(100, 120);
         const VistaPrevia v = Preguntar(300, 50);
         EXPECT_EQ(v.forma, F::Rectangulo);
         EXPECT_EQ(v.x1, 100);
         EXPECT_EQ(v.y1, 120);
         EXPECT_EQ(v.x2, 300);
         EXPECT_EQ(v.y2, 50);
-        m.Release(300, 50);
+        m.Soltar(300, 50);
         EXPECT_EQ(Preguntar(0, 0).forma, F::Ninguna);
         m.Esc();
     }
@@ -126,36 +126,36 @@ TEST_F(Previa, FormsFollowTheStep) {
     EXPECT_EQ(FormasAceptadas(m), "");
     m.Menu(ItemMenu::MNLinia);
     EXPECT_EQ(FormasAceptadas(m), "x,y");
-    m.Enter("0,0");
+    m.Teclear("0,0");
     EXPECT_EQ(FormasAceptadas(m), "x,y   $dx,$dy   longitud");
-    m.Enter("20");
+    m.Teclear("20");
     EXPECT_EQ(FormasAceptadas(m), "grados\xC2\xBA");
-    m.Enter("90\xC2\xB0"); // the degree sign closes the line like "º"
+    m.Teclear("90\xC2\xB0"); // the degree sign closes the line like "º"
     EXPECT_EQ(Forma(1).FiguraPosXf, 0);
     EXPECT_EQ(Forma(1).FiguraPosYf, 20);
     EXPECT_EQ(FormasAceptadas(m), "x,y   $dx,$dy   longitud");
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("5,5");
+    m.Teclear("5,5");
     EXPECT_EQ(FormasAceptadas(m), "x,y   radio");
     m.Esc();
     EXPECT_EQ(FormasAceptadas(m), "");
     // Picking shapes takes nothing typed.
     m.Menu(ItemMenu::MNSimetria);
     EXPECT_EQ(FormasAceptadas(m), "");
-    m.Press(0, 0);
-    m.Release(800, 600);
+    m.Pulsar(0, 0);
+    m.Soltar(800, 600);
     EXPECT_EQ(FormasAceptadas(m), "x,y   X   Y   XY");
 }
 
 TEST_F(Previa, ModifyAsksTheRadiusOfACircleAndTheEndOfALine) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
-    m.Enter("10");
+    m.Teclear("0,0");
+    m.Teclear("10");
     m.Menu(ItemMenu::MNModificar);
-    m.Press(0, 0);
-    m.Release(800, 600);
+    m.Pulsar(0, 0);
+    m.Soltar(800, 600);
     EXPECT_EQ(FormasAceptadas(m), "x,y");
-    m.Enter("1,1");
+    m.Teclear("1,1");
     EXPECT_EQ(FormasAceptadas(m), "radio");
 }
 

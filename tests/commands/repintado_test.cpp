@@ -1,7 +1,7 @@
 // After a selection or a transformation the engine repaints only the rows the change touched,
 // and only while the canvas is known to show the drawing; anything else repaints it all.
 
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "apoyo/formas.h"
 
@@ -31,8 +31,8 @@ protected:
     //! Selects the circle with a window around it (canvas pixels; the origin is (400, 300)).
     void SeleccionarCirculo(ItemMenu comando) {
         m.Menu(comando);
-        m.Press(60, 10);
-        m.Release(150, 90);
+        m.Pulsar(60, 10);
+        m.Soltar(150, 90);
     }
     static constexpr std::int32_t Marca = 0x123456;
     //! The colour whose pixel is the background.
@@ -46,7 +46,7 @@ TEST_F(Repintado, LaSeleccionRepintaSoloLasFilasDeLoSeleccionado) {
     EXPECT_TRUE(Marcado());
     EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 50), Lienzo::PixelDeColor(ColorSeleccion));
     // The translation repaints the rows the circle left and the ones it reached.
-    m.Enter("$0,$-40");
+    m.Teclear("$0,$-40");
     EXPECT_TRUE(Marcado());
     EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 90), 0xFFFFFFFFu);
     EXPECT_EQ(m.Vista().lienzo.Pixel(100 + 20, 50), Lienzo::PixelFondo);
@@ -80,33 +80,33 @@ INSTANTIATE_TEST_SUITE_P(Tabla, RepintadoEntero,
                          ::testing::Values(Antes{"line_waiting_for_its_end",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNLinia);
-                                                     m.Enter("200,-200");
+                                                     m.Teclear("200,-200");
                                                  }},
                                            Antes{"circle_waiting_for_its_radius",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNCircumferencia);
-                                                     m.Enter("200,-200");
+                                                     m.Teclear("200,-200");
                                                  }},
                                            Antes{"line_ended_after_a_redraw",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNLinia);
-                                                     m.Enter("200,-200");
+                                                     m.Teclear("200,-200");
                                                      m.Redimensionar(800, 600);
-                                                     m.Enter("250,-250");
+                                                     m.Teclear("250,-250");
                                                  }},
                                            Antes{"circle_given_its_radius_after_a_redraw",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNCircumferencia);
-                                                     m.Enter("200,-200");
+                                                     m.Teclear("200,-200");
                                                      m.Redimensionar(800, 600);
-                                                     m.Enter("30");
+                                                     m.Teclear("30");
                                                  }},
                                            Antes{"modified_line_waiting_for_its_end",
                                                  [](Motor& m) {
                                                      m.Menu(ItemMenu::MNModificar);
-                                                     m.Press(280, 280); // around the line
-                                                     m.Release(520, 330);
-                                                     m.Enter("150,-250");
+                                                     m.Pulsar(280, 280); // around the line
+                                                     m.Soltar(520, 330);
+                                                     m.Teclear("150,-250");
                                                  }}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -138,23 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Paso{"point",
                            [](Motor& m) {
                                m.Menu(ItemMenu::MNPunto);
-                               m.Enter("0,200");
+                               m.Teclear("0,200");
                                m.Esc();
                            },
                            true},
                       Paso{"translation",
                            [](Motor& m) {
                                m.Menu(ItemMenu::MNTraslacion);
-                               m.Press(60, 10);
-                               m.Release(150, 90);
-                               m.Enter("$0,$-40");
+                               m.Pulsar(60, 10);
+                               m.Soltar(150, 90);
+                               m.Teclear("$0,$-40");
                            },
                            true},
                       Paso{"deletion",
                            [](Motor& m) {
                                m.Menu(ItemMenu::MNEliminar);
-                               m.Press(60, 10);
-                               m.Release(150, 90);
+                               m.Pulsar(60, 10);
+                               m.Soltar(150, 90);
                            },
                            true},
                       Paso{"clear_all", [](Motor& m) { m.Menu(ItemMenu::MNnetejar); }, false}),

@@ -1,7 +1,7 @@
 // Which of the engine's counters each event moves: a front end that redraws only the parts
 // whose counter moved must never miss a change, and should not redo what did not change.
 
-#include "motor_fixture.h"
+#include "motor_banco.h"
 
 #include "apoyo/formas.h"
 
@@ -51,11 +51,11 @@ void Nada(Motor&, PuertoPrueba&) {}
 //! The circle (-300, 250) r 20 selected with a window for `comando`, the window still open.
 void ConVentana(Motor& m, ItemMenu comando) {
     m.Menu(comando);
-    m.Press(60, 10);
+    m.Pulsar(60, 10);
 }
 void Seleccionado(Motor& m, ItemMenu comando) {
     ConVentana(m, comando);
-    m.Release(150, 90);
+    m.Soltar(150, 90);
 }
 void Deshacer(Motor& m) {
     m.Menu(ItemMenu::MNDeshacer);
@@ -69,38 +69,38 @@ const Caso Casos[] = {
     {"menu de linea", Nada, [](Motor& m, PuertoPrueba&) { m.Menu(ItemMenu::MNLinia); },
      "log estado"},
     {"primer punto por consola", [](Motor& m, PuertoPrueba&) { m.Menu(ItemMenu::MNLinia); },
-     [](Motor& m, PuertoPrueba&) { m.Enter("0,0"); }, "dibujo log"},
+     [](Motor& m, PuertoPrueba&) { m.Teclear("0,0"); }, "dibujo log"},
     {"segundo punto por consola",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(ItemMenu::MNLinia);
-         m.Enter("0,0");
+         m.Teclear("0,0");
      },
-     [](Motor& m, PuertoPrueba&) { m.Enter("10,10"); }, "dibujo lienzo log estado"},
+     [](Motor& m, PuertoPrueba&) { m.Teclear("10,10"); }, "dibujo lienzo log estado"},
     {"punto con el raton", [](Motor& m, PuertoPrueba&) { m.Menu(ItemMenu::MNPunto); },
-     [](Motor& m, PuertoPrueba&) { m.Press(410, 290); }, "dibujo lienzo log estado"},
-    {"valor incorrecto en reposo", Nada, [](Motor& m, PuertoPrueba&) { m.Enter("hola"); }, "log"},
-    {"movimiento en reposo", Nada, [](Motor& m, PuertoPrueba&) { m.Move(410, 290); }, "estado"},
-    {"movimiento al mismo sitio", [](Motor& m, PuertoPrueba&) { m.Move(410, 290); },
-     [](Motor& m, PuertoPrueba&) { m.Move(410, 290); }, ""},
+     [](Motor& m, PuertoPrueba&) { m.Pulsar(410, 290); }, "dibujo lienzo log estado"},
+    {"valor incorrecto en reposo", Nada, [](Motor& m, PuertoPrueba&) { m.Teclear("hola"); }, "log"},
+    {"movimiento en reposo", Nada, [](Motor& m, PuertoPrueba&) { m.Mover(410, 290); }, "estado"},
+    {"movimiento al mismo sitio", [](Motor& m, PuertoPrueba&) { m.Mover(410, 290); },
+     [](Motor& m, PuertoPrueba&) { m.Mover(410, 290); }, ""},
     {"esc en reposo", Nada, [](Motor& m, PuertoPrueba&) { m.Esc(); }, ""},
     {"esc con la linea empezada",
      [](Motor& m, PuertoPrueba&) {
          m.Menu(ItemMenu::MNLinia);
-         m.Enter("0,0");
+         m.Teclear("0,0");
      },
      [](Motor& m, PuertoPrueba&) { m.Esc(); }, "dibujo lienzo log estado"},
     {"ventana que selecciona",
      [](Motor& m, PuertoPrueba&) { ConVentana(m, ItemMenu::MNTraslacion); },
-     [](Motor& m, PuertoPrueba&) { m.Release(150, 90); }, "lienzo log seleccion"},
+     [](Motor& m, PuertoPrueba&) { m.Soltar(150, 90); }, "lienzo log seleccion"},
     {"traslacion de lo seleccionado",
      [](Motor& m, PuertoPrueba&) { Seleccionado(m, ItemMenu::MNTraslacion); },
-     [](Motor& m, PuertoPrueba&) { m.Enter("$0,$-40"); }, "dibujo lienzo log estado seleccion"},
+     [](Motor& m, PuertoPrueba&) { m.Teclear("$0,$-40"); }, "dibujo lienzo log estado seleccion"},
     {"esc con una seleccion",
      [](Motor& m, PuertoPrueba&) { Seleccionado(m, ItemMenu::MNTraslacion); },
      [](Motor& m, PuertoPrueba&) { m.Esc(); }, "lienzo log estado seleccion"},
     {"eliminar lo seleccionado",
      [](Motor& m, PuertoPrueba&) { ConVentana(m, ItemMenu::MNEliminar); },
-     [](Motor& m, PuertoPrueba&) { m.Release(150, 90); }, "dibujo lienzo log estado"},
+     [](Motor& m, PuertoPrueba&) { m.Soltar(150, 90); }, "dibujo lienzo log estado"},
     {"deshacer", Nada, [](Motor& m, PuertoPrueba&) { Deshacer(m); }, "dibujo lienzo log"},
     {"deshacer sin pasos",
      [](Motor& m, PuertoPrueba&) {
@@ -183,13 +183,13 @@ const CasoOrigen CasosOrigen[] = {
     {"punto con el raton",
      [](Motor& m) {
          m.Menu(ItemMenu::MNPunto);
-         m.Press(410, 290);
+         m.Pulsar(410, 290);
      },
      false},
     {"traslacion",
      [](Motor& m) {
          Seleccionado(m, ItemMenu::MNTraslacion);
-         m.Enter("$0,$-40");
+         m.Teclear("$0,$-40");
      },
      false},
     {"esc con una seleccion",

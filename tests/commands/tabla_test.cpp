@@ -108,7 +108,7 @@ TEST(TablaDeEstados, EveryStateAnswersEveryKind) {
             Motor m(puerto);
             ASSERT_TRUE(LlevarA(m, fila.escenario));
             const std::string antes = m.Vista().consola.Texto();
-            m.Enter(linea);
+            m.Teclear(linea);
             const std::string& despues = m.Vista().consola.Texto();
             const std::string incorrecto = "\r\nValor introducido incorrecto";
             if (fila.tomadas.find(tipo) != std::string::npos) {
@@ -136,14 +136,14 @@ TEST(TablaDeEstados, MalformedInputGetsItsMessageInEveryState) {
         const std::string antes = m.Vista().consola.Texto();
         const int formas = m.ListaFiguras.Count();
         const std::string prompt = PromptOtraVez(e, antes);
-        m.Enter("10,x");
+        m.Teclear("10,x");
         EXPECT_EQ(m.Vista().consola.Texto(), antes + "\r\nError en el formato de entrada" + prompt);
-        m.Enter("hola");
+        m.Teclear("hola");
         EXPECT_TRUE(m.Vista().consola.Texto().ends_with(
             (e.estado == E::Reposo ? "\r\nComando no reconocido"
                                    : "\r\nError en el formato de entrada") +
             prompt));
-        m.Enter("9999,0");
+        m.Teclear("9999,0");
         EXPECT_TRUE(m.Vista().consola.Texto().ends_with("\r\nValores fuera de rango" + prompt));
         EXPECT_EQ(m.Estado, e.estado);
         EXPECT_EQ(m.ListaFiguras.Count(), formas);
@@ -161,7 +161,7 @@ TEST(TablaDeEstados, CancelReturnsEveryStateToIdle) {
         EXPECT_EQ(m.Estado, E::Reposo);
         EXPECT_TRUE(m.Vista().consola.Texto().ends_with("\r\nOperacion cancelada"));
         EXPECT_EQ(m.Seleccion.Count(), 0);
-        EXPECT_EQ(m.Vista().status1, "");
+        EXPECT_EQ(m.Vista().panel1, "");
         for (const FiguraPtr& f : m.ListaFiguras)
             EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_EQ(ComprobarInvariantes(m), "");

@@ -170,7 +170,7 @@ TEST_P(SinEscritura, FailsAndLeavesTheFolderAsItWas) {
     }
 }
 
-bool EsRoot() {
+bool EsSuperusuario() {
     return ::geteuid() == 0;
 }
 
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                              prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
                              fs::permissions(c.Ruta(),
                                              fs::perms::owner_read | fs::perms::owner_exec);
-                             return EsRoot() ? std::string() : c / "dibujo.tzl";
+                             return EsSuperusuario() ? std::string() : c / "dibujo.tzl";
                          }},
         CasoSinEscritura{"ReadOnlyFile",
                          [](const CarpetaTemporal& c) {
                              prueba::EscribirArchivo(c / "dibujo.tzl", Viejo);
                              fs::permissions(c / "dibujo.tzl", fs::perms::owner_read);
-                             return EsRoot() ? std::string() : c / "dibujo.tzl";
+                             return EsSuperusuario() ? std::string() : c / "dibujo.tzl";
                          }}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -264,7 +264,7 @@ TEST_F(Archivo, UnreadablePlacesAreRefused) {
 }
 
 TEST_F(Archivo, FileWithoutReadPermissionIsRefused) {
-    if (EsRoot()) GTEST_SKIP() << "root reads every file";
+    if (EsSuperusuario()) GTEST_SKIP() << "root reads every file";
     const std::string ruta = carpeta / "dibujo.tzl";
     ASSERT_TRUE(Guardar(dibujo, ruta));
     fs::permissions(ruta, fs::perms::none);

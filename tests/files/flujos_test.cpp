@@ -4,7 +4,7 @@
 #include "apoyo/invariantes.h"
 #include "apoyo/puerto_prueba.h"
 #include "apoyo_archivos.h"
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/archivo_tzl.h"
@@ -33,7 +33,7 @@ struct Foto {
     std::vector<Figura*> seleccion;
     EstadoComando estado;
     bool encadenado;
-    std::string status1;
+    std::string panel1;
     std::string log;
     std::vector<std::uint32_t> pixeles;
 };
@@ -44,7 +44,7 @@ Foto Tomar(const Motor& m) {
            {},
            m.Estado,
            m.Encadenado(),
-           m.Vista().status1,
+           m.Vista().panel1,
            m.Vista().consola.Texto(),
            {m.Vista().lienzo.Pixeles().begin(), m.Vista().lienzo.Pixeles().end()}};
     for (const FiguraPtr& p : m.ListaFiguras) {
@@ -62,7 +62,7 @@ void EsperarIgual(const Foto& antes, const Foto& despues) {
     EXPECT_EQ(antes.seleccion, despues.seleccion);
     EXPECT_EQ(Numero(antes.estado), Numero(despues.estado));
     EXPECT_EQ(antes.encadenado, despues.encadenado);
-    EXPECT_EQ(antes.status1, despues.status1);
+    EXPECT_EQ(antes.panel1, despues.panel1);
     EXPECT_EQ(antes.log, despues.log);
     EXPECT_TRUE(antes.pixeles == despues.pixeles) << "the canvas changed";
 }
@@ -100,15 +100,15 @@ protected:
     //! A circle command waiting for its radius.
     void CirculoSinRadio() {
         m.Menu(ItemMenu::MNCircumferencia);
-        m.Enter("5,5");
+        m.Teclear("5,5");
         ASSERT_EQ(m.Estado, E::CircRadio);
     }
     //! A translation with the line selected, waiting for the displacement.
     void TraslacionConSeleccion() {
         m.Menu(ItemMenu::MNTraslacion);
-        m.Press(m.Origen().X() - 35, m.Origen().Y() - 35); // world (-35, 35)
-        m.Release(m.Origen().X() + 45,
-                  m.Origen().Y() - 15); // world (45, 15): only the line is inside
+        m.Pulsar(m.Origen().X() - 35, m.Origen().Y() - 35); // world (-35, 35)
+        m.Soltar(m.Origen().X() + 45,
+                 m.Origen().Y() - 15); // world (45, 15): only the line is inside
         ASSERT_EQ(m.Estado, E::TrasPrimero);
         ASSERT_EQ(m.Seleccion.Count(), 1);
         ASSERT_EQ(m.Seleccion.Item(1), m.ListaFiguras.Item(2));
@@ -148,7 +148,7 @@ TEST_P(GuardarComo, WritesADrawingFileAndSaysSo) {
 
     m.Menu(ItemMenu::MNguardar);
 
-    if (caso.status) antes.status1 = *caso.status;
+    if (caso.status) antes.panel1 = *caso.status;
     EsperarIgual(antes, Tomar(m));
     EXPECT_EQ(puerto.dialogosGuardar, 1);
     if (caso.escrito) {
@@ -179,7 +179,7 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
     fs::create_directory(carpeta / "carpeta.tzl");
     puerto.guardar.push_back(carpeta / "carpeta.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo);
     EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.tzl"));
 }
 
@@ -192,7 +192,7 @@ TEST_F(Documento, LoadAtIdleShowsTheFileAndKeepsTheStatusText) {
     m.Menu(ItemMenu::MNcargar);
 
     EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoRecuperado);
     EXPECT_EQ(m.Estado, E::Reposo);
     EXPECT_EQ(m.Vista().consola.Texto(), log);
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
@@ -206,7 +206,7 @@ TEST_F(Documento, LoadWhileACircleWaitsForItsRadiusKeepsEveryShapeOfTheFile) {
 
     EXPECT_TRUE(MismasFiguras(m.ListaFiguras, delArchivo));
     EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_EQ(m.Estado, E::Reposo);
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
 }
@@ -234,11 +234,11 @@ TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
 
     m.Menu(ItemMenu::MNguardar);
 
-    ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    ASSERT_EQ(m.Vista().panel1, texto::PartidaGuardada);
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "seleccion.tzl"), EscribirDibujo(blancas));
     // The selection goes on, blue, as before the save.
     Foto despues = Tomar(m);
-    despues.status1 = antes.status1;
+    despues.panel1 = antes.panel1;
     EsperarIgual(antes, despues);
     EXPECT_EQ(m.ColorMostrado(*m.ListaFiguras.Item(2)), ColorSeleccion);
 }
@@ -257,7 +257,7 @@ TEST_F(Documento, ASelectedShapeIsSavedWhiteWhateverItsOwnColour) {
 
     m.Menu(ItemMenu::MNguardar);
 
-    ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    ASSERT_EQ(m.Vista().panel1, texto::PartidaGuardada);
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "roja.tzl"),
               EscribirDibujo(prueba::Lista(
                   {{.tipo = "p", .xi = 10, .yi = -5, .color = rojo},
@@ -285,7 +285,7 @@ TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
         SetUp();
         m.Menu(c.item);
         for (const auto& l : c.antes)
-            m.Enter(l);
+            m.Teclear(l);
         figuras guardadas;
         for (int i = 1; i <= m.ListaFiguras.Count() - c.fuera; ++i)
             guardadas.Add(m.ListaFiguras.Item(i));
@@ -294,10 +294,10 @@ TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
 
         m.Menu(ItemMenu::MNguardar);
 
-        ASSERT_EQ(m.Vista().status1, texto::PartidaGuardada);
+        ASSERT_EQ(m.Vista().panel1, texto::PartidaGuardada);
         EXPECT_EQ(prueba::LeerArchivo(carpeta / "dibujo.tzl"), EscribirDibujo(guardadas));
         ASSERT_EQ(m.ListaFiguras.Count(), formas);
-        m.Enter(c.despues); // the shape is still there to finish
+        m.Teclear(c.despues); // the shape is still there to finish
         EXPECT_EQ(m.ListaFiguras.Count(), formas + 1 - c.fuera);
         m.Esc();
     }
@@ -330,7 +330,7 @@ TEST_F(Documento, LoadingAnEmptyDrawingLeavesTheAxes) {
     puerto.abrir.push_back(Archivo(figuras{}));
     m.Menu(ItemMenu::MNcargar);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoRecuperado);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
@@ -338,7 +338,7 @@ TEST_F(Documento, CancelledOpenDialogChangesNothingButTheStatus) {
     TraslacionConSeleccion();
     Foto antes = Tomar(m);
     m.Menu(ItemMenu::MNcargar); // the queue is empty: the dialog is cancelled
-    antes.status1 = texto::ArchivoErroneo;
+    antes.panel1 = texto::ArchivoErroneo;
     EsperarIgual(antes, Tomar(m));
 }
 
@@ -360,7 +360,7 @@ TEST_P(CargarMalo, LeavesEverythingAsItWas) {
 
         m.Menu(ItemMenu::MNcargar);
 
-        antes.status1 = texto::ArchivoErroneo;
+        antes.panel1 = texto::ArchivoErroneo;
         EsperarIgual(antes, Tomar(m));
     }
 }
@@ -414,7 +414,7 @@ TEST_F(Documento, NewDrawingAtIdleLeavesOnlyTheAxes) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
     EXPECT_EQ(m.Vista().consola.Texto(), log);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoRecuperado);
 }
 
 TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
@@ -423,7 +423,7 @@ TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(UltimaLinea(m), texto::Cancelada);
     EXPECT_EQ(m.Estado, E::Reposo);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
@@ -443,7 +443,7 @@ TEST_F(Documento, ClearAllAtIdleLeavesEverythingElse) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
     EXPECT_EQ(m.Vista().consola.Texto(), log);
-    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().panel1, texto::PartidaGuardada);
 }
 
 TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
@@ -458,9 +458,9 @@ TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
     ASSERT_EQ(m.Seleccion.Count(), 1);
     EXPECT_EQ(m.Seleccion.Item(1), seleccionada);
     EXPECT_EQ(m.Vista().consola.Texto(), log);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoTrasladar);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoTrasladar);
 
-    m.Enter("$10,$10");
+    m.Teclear("$10,$10");
     EXPECT_EQ(seleccionada->FiguraPosXi, -20);
     EXPECT_EQ(seleccionada->FiguraPosYi, 30);
     EXPECT_EQ(m.Estado, E::Reposo);
@@ -473,8 +473,8 @@ TEST_F(Documento, ClearAllWhileACircleWaitsThenInputFailsNothing) {
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(m.Estado, E::CircRadio);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    m.Press(m.Origen().X() + 20, m.Origen().Y());
-    m.Enter("7");
+    m.Pulsar(m.Origen().X() + 20, m.Origen().Y());
+    m.Teclear("7");
     m.Esc();
     EXPECT_EQ(m.Estado, E::Reposo);
 }
@@ -496,7 +496,7 @@ class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida
 TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
     const CasoSalida& caso = GetParam();
     m.Menu(ItemMenu::MNPunto);
-    m.Enter("7,7");
+    m.Teclear("7,7");
     puerto.respuestas.push_back(caso.respuesta);
     if (caso.archivo) puerto.guardar.push_back(carpeta / *caso.archivo);
     Foto antes = Tomar(m);
@@ -515,7 +515,7 @@ TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
     }
     if (!caso.termina) {
         // Back to the drawing as it was; a save that did not happen says so.
-        if (caso.respuesta == Respuesta::Si) antes.status1 = texto::ArchivoErroneo;
+        if (caso.respuesta == Respuesta::Si) antes.panel1 = texto::ArchivoErroneo;
         EsperarIgual(antes, Tomar(m));
     }
 }
@@ -544,10 +544,10 @@ TEST_F(Documento, CloseBoxWithYesAndACancelledSaveIsRefusedAndCanBeAskedAgain) {
     puerto.respuestas = {Respuesta::Si, Respuesta::Si};
     puerto.guardar = {"", carpeta / "fin"};
     EXPECT_FALSE(m.SolicitudCierre());
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo);
     EXPECT_FALSE(m.Vista().terminado);
     EXPECT_TRUE(m.SolicitudCierre());
-    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().panel1, texto::PartidaGuardada);
     EXPECT_TRUE(m.Vista().terminado);
     EXPECT_EQ(puerto.preguntas, 2);
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "fin.tzl"), EscribirDibujo(m.ListaFiguras));

@@ -48,7 +48,7 @@ protected:
 
     void Punto(const char* donde) {
         m.Menu(ItemMenu::MNPunto);
-        m.Enter(donde);
+        m.Teclear(donde);
         m.Esc();
     }
     std::string Archivo(const std::string& bytes, const std::string& nombre = "dibujo.tzl") {
@@ -68,14 +68,14 @@ TEST_F(Propio, GuardarAsksForANameOnceThenSavesWithoutADialog) {
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1);
     EXPECT_EQ(m.Vista().archivo, carpeta / "casa.tzl");
-    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().panel1, texto::PartidaGuardada);
     EXPECT_FALSE(m.Modificado());
 
     Punto("3,4");
     EXPECT_TRUE(m.Modificado());
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1) << "no second dialog";
-    EXPECT_EQ(m.Vista().status1, texto::PartidaGuardada);
+    EXPECT_EQ(m.Vista().panel1, texto::PartidaGuardada);
     EXPECT_FALSE(m.Modificado());
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "casa.tzl"), EscribirDibujo(m.ListaFiguras));
 
@@ -89,7 +89,7 @@ TEST_F(Propio, GuardarAsksForANameOnceThenSavesWithoutADialog) {
     EXPECT_EQ(m.Vista().archivo, "");
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 3);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo) << "the dialog was cancelled";
     EXPECT_EQ(m.Vista().motivo1, "No se eligi\xC3\xB3 ning\xC3\xBAn archivo");
 }
 
@@ -98,7 +98,7 @@ TEST_F(Propio, FileOpenedFromOutsideIsTheDrawingsOwnAndUndoesAsALoad) {
     Punto("1,2");
     m.AbrirArchivo(ruta);
     EXPECT_EQ(m.ListaFiguras.Count(), 1);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoRecuperado);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoRecuperado);
     EXPECT_EQ(m.Vista().archivo, ruta);
     EXPECT_FALSE(m.Modificado());
     EXPECT_EQ(m.NombreDeshacer(), texto::PasoCargar);
@@ -170,7 +170,7 @@ TEST_F(Propio, AFileOpenedFromOutsideAndUndoneLeavesTheFileAlone) {
     Punto("3,3");
     m.Menu(ItemMenu::MNguardarActual);
     EXPECT_EQ(puerto.dialogosGuardar, 1) << "a drawing without a file asks for a name";
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo) << "the dialog was cancelled";
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo) << "the dialog was cancelled";
     EXPECT_EQ(prueba::LeerArchivo(casa), bytesCasa);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
         SCOPED_TRACE(caso.motivo);
         puerto.abrir.push_back(Archivo(caso.bytes, "malo.tzl"));
         m.Menu(ItemMenu::MNcargar);
-        EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+        EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo);
         EXPECT_EQ(m.Vista().motivo1, caso.motivo);
     }
     m.AbrirArchivo(carpeta / "no_existe.tzl");
@@ -215,7 +215,7 @@ TEST_F(Propio, AFileErrorSaysWhyBesideTheStatusText) {
 
     puerto.guardar.push_back(carpeta / "no/hay.tzl");
     m.Menu(ItemMenu::MNguardar);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo);
     EXPECT_EQ(m.Vista().motivo1,
               "No se puede guardar el archivo: no existe el archivo o la carpeta");
     EXPECT_EQ(m.Vista().archivo, "");
@@ -280,11 +280,11 @@ TEST(Motivos, EachSystemErrorHasItsWords) {
 
 TEST_F(Propio, ExportWritesTheCanvasThroughTheOnePngWriter) {
     m.Menu(ItemMenu::MNCircumferencia);
-    m.Enter("0,0");
-    m.Enter("30");
+    m.Teclear("0,0");
+    m.Teclear("30");
     puerto.exportar.push_back(carpeta / "imagen");
     m.Menu(ItemMenu::MNExportar);
-    EXPECT_EQ(m.Vista().status1, texto::ImagenExportada);
+    EXPECT_EQ(m.Vista().panel1, texto::ImagenExportada);
     std::ostringstream esperado;
     ASSERT_TRUE(EscribirPng(esperado, m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto(),
                             m.Vista().lienzo.Pixeles()));
@@ -305,13 +305,13 @@ TEST_F(Propio, ExportCancelledChangesNothingAndAFailedOneSaysWhy) {
     const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNExportar);
     EXPECT_EQ(puerto.dialogosExportar, 1);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoLinia);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoLinia);
     EXPECT_EQ(m.Vista().consola.Texto(), log);
     EXPECT_EQ(m.Estado, NumeroEstado::LiniaInicio);
 
     puerto.exportar.push_back(carpeta / "no/hay.png");
     m.Menu(ItemMenu::MNExportar);
-    EXPECT_EQ(m.Vista().status1, texto::ArchivoErroneo);
+    EXPECT_EQ(m.Vista().panel1, texto::ArchivoErroneo);
     EXPECT_TRUE(m.Vista().motivo1.starts_with("No se puede exportar la imagen: "))
         << m.Vista().motivo1;
     EXPECT_TRUE(prueba::Entradas(carpeta.Ruta()).empty());

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"menu_deshacer", EvMenu{ItemMenu::MNDeshacer}, "menu MNDeshacer"},
         Caso{"menu_ventana", EvMenu{ItemVentana::MNCuadricula}, "menu MNCuadricula"},
         Caso{"menu_sesion", EvMenu{ItemVentana::MNGuardarSesion}, "menu MNGuardarSesion"},
-        Caso{"toolbar", EvToolbar{16}, "toolbar 16"},
-        Caso{"type", EvTeclear{"10,20"}, "type 10,20"}, Caso{"type_vacio", EvTeclear{""}, "type"},
+        Caso{"toolbar", EvBarra{16}, "toolbar 16"}, Caso{"type", EvTeclear{"10,20"}, "type 10,20"},
+        Caso{"type_vacio", EvTeclear{""}, "type"},
         Caso{"type_blancos", EvTeclear{"  a  b  "}, "type   a  b  "},
         Caso{"type_solo_blanco", EvTeclear{" "}, "type  "},
         Caso{"type_almohadilla", EvTeclear{"# no es comentario"}, "type # no es comentario"},
@@ -56,12 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"type_salto", EvTeclear{"1,2\n3,4"}, "type-escaped 1,2\\n3,4"},
         Caso{"type_cr_final", EvTeclear{"1,2\r"}, "type-escaped 1,2\\r"},
         Caso{"type_salto_y_barra", EvTeclear{"\\\n\\"}, "type-escaped \\\\\\n\\\\"},
-        Caso{"press", EvRaton{AccionRaton::Press, 412, 305}, "press 412 305"},
-        Caso{"release_fraccion", EvRaton{AccionRaton::Release, 410.7, -0.25},
-             "release 410.7 -0.25"},
-        Caso{"move_tercio", EvRaton{AccionRaton::Move, 1.0 / 3, 2e-300},
+        Caso{"press", EvRaton{AccionRaton::Pulsar, 412, 305}, "press 412 305"},
+        Caso{"release_fraccion", EvRaton{AccionRaton::Soltar, 410.7, -0.25}, "release 410.7 -0.25"},
+        Caso{"move_tercio", EvRaton{AccionRaton::Mover, 1.0 / 3, 2e-300},
              "move 0.3333333333333333 2e-300"},
-        Caso{"move_lejos", EvRaton{AccionRaton::Move, 1e20, -32768}, "move 1e+20 -32768"},
+        Caso{"move_lejos", EvRaton{AccionRaton::Mover, 1e20, -32768}, "move 1e+20 -32768"},
         Caso{"esc", EvEsc{}, "esc"}, Caso{"resize", EvRedimensionar{0, 16384}, "resize 0 16384"},
         Caso{"dialog", EvDialogo{"save/casa.tzl"}, "dialog save/casa.tzl"},
         Caso{"dialog_blancos", EvDialogo{" mis dibujos/la casa .tzl"},
@@ -166,7 +165,7 @@ TEST(Lenguaje, PosicionesVanYVuelvenExactas) {
         if (vuelta == 1) x = -0.0;
         if (vuelta == 2) y = std::numeric_limits<double>::max();
         if (vuelta == 3) y = std::numeric_limits<double>::denorm_min();
-        const Evento e = EvRaton{AccionRaton::Move, x, y};
+        const Evento e = EvRaton{AccionRaton::Mover, x, y};
         const LineaAnalizada r = AnalizarLinea(EscribirLinea(e));
         ASSERT_TRUE(r.Valida()) << EscribirLinea(e);
         const auto& leido = std::get<EvRaton>(*r.evento);

@@ -40,9 +40,9 @@ struct Grabado {
 
 TEST(Grabadora, EmpiezaPorElLienzoYGuardaCadaEventoUnaVez) {
     Grabado g;
-    g.motor.Toolbar(3); // runs its item inside: one event
-    g.motor.Enter("0,0");
-    g.motor.Enter("5");
+    g.motor.Barra(3); // runs its item inside: one event
+    g.motor.Teclear("0,0");
+    g.motor.Teclear("5");
     g.motor.Menu(ItemMenu::MNDeshacer);
     g.motor.Esc();
     g.motor.Redimensionar(-1, 50);   // a negative side keeps the size
@@ -91,18 +91,18 @@ TEST(Grabadora, LasRespuestasDelPuertoVanAntesDeSuEvento) {
 TEST(Grabadora, DeLosMovimientosQuedaElUltimoQueCambiaAlgo) {
     Grabado g;
     g.motor.Menu(ItemMenu::MNLinia);
-    g.motor.Move(10, 10);
-    g.motor.Move(11.5, 12);
-    g.motor.Move(30, 40); // the last before the press
-    g.motor.Press(30, 40);
-    g.motor.Release(30, 40);
-    g.motor.Move(31, 40);
-    g.motor.Move(30, 40); // back where the readout was: nothing changed
-    g.motor.Enter("$5,$5");
-    g.motor.Move(100.25, 0.5);
-    g.motor.Move(100.5, 0.75); // the same pixel: the last of the row stays
+    g.motor.Mover(10, 10);
+    g.motor.Mover(11.5, 12);
+    g.motor.Mover(30, 40); // the last before the press
+    g.motor.Pulsar(30, 40);
+    g.motor.Soltar(30, 40);
+    g.motor.Mover(31, 40);
+    g.motor.Mover(30, 40); // back where the readout was: nothing changed
+    g.motor.Teclear("$5,$5");
+    g.motor.Mover(100.25, 0.5);
+    g.motor.Mover(100.5, 0.75); // the same pixel: the last of the row stays
     g.motor.Menu(ItemMenu::MNPunto);
-    g.motor.Move(7, 8); // the last event of all
+    g.motor.Mover(7, 8); // the last event of all
     EXPECT_EQ(g.grabadora->Texto(), "resize 200 100\n"
                                     "menu MNLinia\n"
                                     "move 30 40\n"
@@ -125,7 +125,7 @@ TEST(Grabadora, EmpiezaDeNuevoConCadaDocumentoSiSeLePide) {
     Grabadora grabadora(motor, Comienzo::UltimoDocumento);
     motor.Escuchar(&grabadora);
     motor.Menu(ItemMenu::MNPunto);
-    motor.Enter("1,1");
+    motor.Teclear("1,1");
     motor.Menu(ItemMenu::MNcargar); // cancelled: the drawing stays, and the session
     EXPECT_EQ(grabadora.Texto(), "resize 200 100\n"
                                  "menu MNPunto\n"
@@ -135,7 +135,7 @@ TEST(Grabadora, EmpiezaDeNuevoConCadaDocumentoSiSeLePide) {
     motor.Redimensionar(150, 90);
     puerto.abrir = {casa.string()};
     motor.Menu(ItemMenu::MNcargar);
-    motor.Enter("3,3");
+    motor.Teclear("3,3");
     EXPECT_EQ(grabadora.Texto(), "resize 150 90\n"
                                  "dialog " +
                                      casa.string() +
@@ -145,7 +145,7 @@ TEST(Grabadora, EmpiezaDeNuevoConCadaDocumentoSiSeLePide) {
     EXPECT_EQ(grabadora.AnchoInicial(), 150);
     motor.AbrirArchivo((fs::temp_directory_path() / "no existe.tzl").string());
     motor.Menu(ItemMenu::MNnuevo);
-    motor.Move(5, 5);
+    motor.Mover(5, 5);
     EXPECT_EQ(grabadora.Texto(), "resize 150 90\nmenu MNnuevo\nmove 5 5\n");
     motor.AbrirArchivo(casa.string());
     EXPECT_EQ(grabadora.Texto(), "resize 150 90\nopen " + casa.string() + "\n");
@@ -285,29 +285,29 @@ void EventoAzar(std::mt19937& azar, Motor& m, PuertoAzar& puerto) {
     }
     case 3:
     case 4:
-        m.Toolbar(static_cast<int>(azar() % BotonesBarra) + 1);
+        m.Barra(static_cast<int>(azar() % BotonesBarra) + 1);
         break;
     case 5:
     case 6:
     case 7:
-        m.Enter(Linea(azar));
+        m.Teclear(Linea(azar));
         break;
     case 8:
-        m.Enter(std::to_string(static_cast<int>(azar() % 80) - 40) + "," +
-                std::to_string(static_cast<int>(azar() % 60) - 30));
+        m.Teclear(std::to_string(static_cast<int>(azar() % 80) - 40) + "," +
+                  std::to_string(static_cast<int>(azar() % 60) - 30));
         break;
     case 9:
     case 10:
-        m.Press(x(), y());
+        m.Pulsar(x(), y());
         break;
     case 11:
     case 12:
-        m.Release(x(), y());
+        m.Soltar(x(), y());
         break;
     case 13:
     case 14:
         for (int n = static_cast<int>(azar() % 4) + 1; n > 0; --n)
-            m.Move(x(), y());
+            m.Mover(x(), y());
         break;
     case 15:
         m.Esc();
@@ -402,7 +402,7 @@ TEST(Grabadora, LaSesionGrabadaSeReproduceIgualEnCadaPaso) {
             // The event this line recorded: the next one handed in, past moves thinned away.
             while (cursor < testigo.eventos.size() && testigo.eventos[cursor] != *leida.evento) {
                 const auto* raton = std::get_if<EvRaton>(&testigo.eventos[cursor]);
-                ASSERT_TRUE(raton && raton->accion == AccionRaton::Move)
+                ASSERT_TRUE(raton && raton->accion == AccionRaton::Mover)
                     << fallo("event " + std::to_string(cursor + 1) + " is not recorded");
                 ++cursor;
             }
@@ -413,7 +413,7 @@ TEST(Grabadora, LaSesionGrabadaSeReproduceIgualEnCadaPaso) {
         }
         for (; cursor < testigo.eventos.size(); ++cursor) {
             const auto* raton = std::get_if<EvRaton>(&testigo.eventos[cursor]);
-            ASSERT_TRUE(raton && raton->accion == AccionRaton::Move)
+            ASSERT_TRUE(raton && raton->accion == AccionRaton::Mover)
                 << fallo("event " + std::to_string(cursor + 1) + " is not recorded");
         }
         ASSERT_EQ(Fotografiar(sesion.motor), testigo.fotos.empty() ? inicial : testigo.fotos.back())

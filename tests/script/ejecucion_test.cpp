@@ -178,7 +178,7 @@ TEST(EjecutarGuion, LosItemsDeLaVentanaNoTocanElMotor) {
     Sesion s(800, 600);
     ASSERT_EQ(Correr(s, "menu MNLinia\ntype 10,20\n").salida, SalidaBien);
     const EstadoComando estado = s.motor.Estado;
-    const std::string log = s.motor.Vista().consola.Texto(), estado1 = s.motor.Vista().status1;
+    const std::string log = s.motor.Vista().consola.Texto(), estado1 = s.motor.Vista().panel1;
     for (const MenuBarra& menu : Menus()) {
         for (const FilaMenu& fila : menu.filas) {
             if (!fila.item || std::holds_alternative<ItemMenu>(*fila.item)) continue;
@@ -186,7 +186,7 @@ TEST(EjecutarGuion, LosItemsDeLaVentanaNoTocanElMotor) {
             EXPECT_EQ(Correr(s, "menu " + std::string(fila.nombre) + "\n").salida, SalidaBien);
             EXPECT_EQ(s.motor.Estado, estado);
             EXPECT_EQ(s.motor.Vista().consola.Texto(), log);
-            EXPECT_EQ(s.motor.Vista().status1, estado1);
+            EXPECT_EQ(s.motor.Vista().panel1, estado1);
             EXPECT_EQ(s.motor.ListaFiguras.Count(), 1);
         }
     }

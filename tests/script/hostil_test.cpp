@@ -109,9 +109,9 @@ TEST(GuionHostil, BadLinesAreQuotedShortAndEscaped) {
         std::string error;
     };
     const std::string x80(80, 'x');
-    std::string tabs80;
+    std::string tabuladores80;
     for (int i = 0; i < 80; ++i)
-        tabs80 += "\\t";
+        tabuladores80 += "\\t";
     const Caso casos[] = {
         {"evento_largo", std::string(5'000'000, 'x') + "\n",
          "line 1: unknown event '" + x80 + "'...\n"},
@@ -121,7 +121,7 @@ TEST(GuionHostil, BadLinesAreQuotedShortAndEscaped) {
         // Past a long run of blanks the line is still the bad line it was.
         {"blancos_y_algo", std::string(1'000'000, ' ') + "esc\n", "line 1: unknown event ''\n"},
         {"tabuladores_y_algo", std::string(1'000'000, '\t') + "esc\n",
-         "line 1: unknown event '" + tabs80 + "'...\n"},
+         "line 1: unknown event '" + tabuladores80 + "'...\n"},
         {"blancos_y_cr_en_medio", std::string(1'000'000, ' ') + "\r \n",
          "line 1: unknown event ''\n"},
     };

@@ -134,7 +134,7 @@ TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
     m.EscribirConsola("Introduce grados");
     m.EcoConsola(" -> 45º");
     m.TextoEstado("Creando linia...");
-    m.Move(401, 302); // the readout of world point (1, -2)
+    m.Mover(401, 302); // the readout of world point (1, -2)
     EXPECT_EQ(Instantanea(m, true),
               R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
               R"("height": 600, "log": "\r\nIntroduce grados -> 45º", )"
@@ -147,9 +147,9 @@ TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
 
 TEST_F(InstantaneaMotor, EstadoYCadenaDeLaLinia) {
     m.Menu(ItemMenu::MNLinia);
-    m.Enter("0,0");
+    m.Teclear("0,0");
     EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": 0, )"), std::string::npos);
-    m.Enter("10,0");
+    m.Teclear("10,0");
     EXPECT_NE(Instantanea(m, false).find(R"({"estado": 21, "encadenado": -1, )"),
               std::string::npos);
 }

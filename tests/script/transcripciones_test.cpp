@@ -71,13 +71,13 @@ std::uint32_t BE32(const std::string& s, std::size_t i) {
 class Transcripcion : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        scratch = fs::temp_directory_path() / ("trazalia_transcripcion_" + GetParam());
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
+        borrador = fs::temp_directory_path() / ("trazalia_transcripcion_" + GetParam());
+        fs::remove_all(borrador);
+        fs::create_directories(borrador);
     }
-    void TearDown() override { fs::remove_all(scratch); }
+    void TearDown() override { fs::remove_all(borrador); }
 
-    fs::path scratch;
+    fs::path borrador;
 };
 
 TEST_P(Transcripcion, SalidaExacta) {
@@ -86,7 +86,7 @@ TEST_P(Transcripcion, SalidaExacta) {
     const auto esperado = Leer(Carpeta / (nombre + ".jsonl"));
     ASSERT_TRUE(esperado) << "missing " << nombre << ".jsonl";
 
-    std::string orden = "cd " + Citar(scratch.string()) + " && " + Citar(Programa.string());
+    std::string orden = "cd " + Citar(borrador.string()) + " && " + Citar(Programa.string());
     bool porEntrada = false;
     std::optional<std::string> png;
     if (const auto args = Leer(Carpeta / (nombre + ".args"))) {
@@ -97,13 +97,13 @@ TEST_P(Transcripcion, SalidaExacta) {
                 porEntrada = true;
                 continue;
             }
-            Reemplazar(a, "@OUT@", scratch.string());
+            Reemplazar(a, "@OUT@", borrador.string());
             if (anterior == "--png") png = a;
             orden += " " + Citar(a);
         }
     }
     orden += (porEntrada ? " < " : " ") + Citar(guion.string());
-    const fs::path out = scratch / "stdout", err = scratch / "stderr";
+    const fs::path out = borrador / "stdout", err = borrador / "stderr";
     orden += " > " + Citar(out.string()) + " 2> " + Citar(err.string());
 
     const int estado = std::system(orden.c_str());
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A script that cannot be read prints nothing at all: no snapshot, no PNG, one line on
 // standard error naming what could not be read, and status 1.
 TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
-    const fs::path scratch = fs::temp_directory_path() / "trazalia_guion_ilegible";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch / "carpeta");
-    const fs::path cerrado = scratch / "cerrado.txt", png = scratch / "dibujo.png";
+    const fs::path borrador = fs::temp_directory_path() / "trazalia_guion_ilegible";
+    fs::remove_all(borrador);
+    fs::create_directories(borrador / "carpeta");
+    const fs::path cerrado = borrador / "cerrado.txt", png = borrador / "dibujo.png";
     std::ofstream(cerrado) << "menu MNPunto\ntype 1,1\n";
     fs::permissions(cerrado, fs::perms::none);
     struct Caso {
@@ -156,15 +156,15 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
         std::string nombrado;   // what the message names
     };
     std::vector<Caso> casos = {
-        {"no_existe", Citar((scratch / "no_existe.txt").string()), "no_existe.txt"},
-        {"carpeta", Citar((scratch / "carpeta").string()), "carpeta"},
-        {"carpeta_por_la_entrada", "< " + Citar((scratch / "carpeta").string()), "script"},
+        {"no_existe", Citar((borrador / "no_existe.txt").string()), "no_existe.txt"},
+        {"carpeta", Citar((borrador / "carpeta").string()), "carpeta"},
+        {"carpeta_por_la_entrada", "< " + Citar((borrador / "carpeta").string()), "script"},
     };
     // The superuser reads a file whatever its permissions say.
     if (geteuid() != 0) casos.push_back({"sin_permiso", Citar(cerrado.string()), "cerrado.txt"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const fs::path out = scratch / "stdout", err = scratch / "stderr";
+        const fs::path out = borrador / "stdout", err = borrador / "stderr";
         const std::string orden = Citar(Programa.string()) + " --png " + Citar(png.string()) + " " +
                                   c.argumentos + " > " + Citar(out.string()) + " 2> " +
                                   Citar(err.string());
@@ -178,7 +178,7 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
         EXPECT_FALSE(fs::exists(png));
     }
     fs::permissions(cerrado, fs::perms::owner_all);
-    fs::remove_all(scratch);
+    fs::remove_all(borrador);
 }
 
 // A script that cannot be read prints nothing and says why, in the words of every file error.

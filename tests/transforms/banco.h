@@ -45,15 +45,15 @@ protected:
         Comprobar();
     }
     void Pulsar(double x, double y) {
-        m.Press(Px(x), Py(y));
+        m.Pulsar(Px(x), Py(y));
         Comprobar();
     }
     void Soltar(double x, double y) {
-        m.Release(Px(x), Py(y));
+        m.Soltar(Px(x), Py(y));
         Comprobar();
     }
     void Teclear(const std::string& linea) {
-        m.Enter(linea);
+        m.Teclear(linea);
         Comprobar();
     }
     void Cancelar() {

@@ -35,7 +35,7 @@ TEST_P(Cancelar, NadaMovidoSeleccionBlancaYVacia) {
     Banco::Cancelar();
     EXPECT_EQ(Ultima(), texto::Cancelada);
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_TRUE(Redibujado());
     EXPECT_EQ(m.ListaFiguras.Count(), 3);

@@ -28,7 +28,7 @@ TEST_P(Escala, Tabla) {
     const auto& c = GetParam();
     auto f = Nueva(c.tipo, c.antes.xi, c.antes.yi, c.antes.xf, c.antes.yf, c.antes.radio);
     Seleccionar(ItemMenu::MNEscalar, c.ventana[0], c.ventana[1], c.ventana[2], c.ventana[3]);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoEscalar);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoEscalar);
     Marcar();
     Teclear(c.linea);
     EXPECT_EQ(CamposDe(*f), c.despues);
@@ -36,7 +36,7 @@ TEST_P(Escala, Tabla) {
     EXPECT_EQ(Estado(), 0);
     EXPECT_EQ(f->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Seleccionadas().empty());
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(Redibujado());
 }
 

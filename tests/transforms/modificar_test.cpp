@@ -20,14 +20,14 @@ protected:
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());
         EXPECT_EQ(f.FiguraColor, ColorBlanco);
-        EXPECT_EQ(m.Vista().status1, "");
+        EXPECT_EQ(m.Vista().panel1, "");
     }
 };
 
 TEST_F(Modificar, LiniaTecleada) {
     auto l = Linia(0, 0, 0, 0);
     Elegirla(0, 0);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoModificar);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoModificar);
     EXPECT_EQ(Ultima(), "Introduzca nuevo punto inicial");
     Teclear("5,5");
     EXPECT_EQ(Lineas().end()[-2], "Introduzca nuevo punto inicial -> Pi(5,5)");
@@ -186,10 +186,10 @@ TEST_F(Modificar, RatonTrasPrimerPuntoTecleadoUsaLaEsquinaDeLaVentana) {
 TEST_F(Modificar, PulsacionesFraccionariasRedondeanAPar) {
     auto l = Linia(0, 0, 1, 3);
     Seleccionar(ItemMenu::MNModificar, -1, -1, 5, 5);
-    m.Press(400.5, 300.0);
+    m.Pulsar(400.5, 300.0);
     Comprobar();
     EXPECT_EQ(Lineas().end()[-2], "Introduzca nuevo punto inicial -> Pi(0.5,0)");
-    m.Press(402.0, 299.5);
+    m.Pulsar(402.0, 299.5);
     Comprobar();
     EXPECT_EQ(Ultima(), "Introduzca nuevo punto final -> Pf(2,0.5)");
     // Moved by (1.5, 0.5): 1.5 -> 2, 2.5 -> 2, 0.5 -> 0, 3.5 -> 4.

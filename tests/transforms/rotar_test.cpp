@@ -29,7 +29,7 @@ TEST_P(Giro, UnPunto) {
         Seleccionar(ItemMenu::MNRotar, -c.alcance, -c.alcance, c.alcance, c.alcance);
     else
         Seleccionar(ItemMenu::MNRotar);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoRotacion);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoRotacion);
     Teclear(c.centro);
     EXPECT_EQ(Lineas().end()[-2],
               std::string(texto::PromptRotacion) + " -> Rotacion en(" + c.centro + ")");
@@ -40,7 +40,7 @@ TEST_P(Giro, UnPunto) {
     EXPECT_EQ(CamposDe(*p), (Campos{c.nx, c.ny, 0, 0, 0}));
     EXPECT_EQ(Ultima(), PromptGrados + " -> " + c.eco + " grados");
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_EQ(p->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_TRUE(Redibujado());
@@ -106,7 +106,7 @@ TEST_F(Rotar, CentroPulsado) {
 TEST_F(Rotar, CentroPulsadoFraccionario) {
     auto p = Punto(10, 0);
     Seleccionar(ItemMenu::MNRotar);
-    m.Press(400.5, 299.5);
+    m.Pulsar(400.5, 299.5);
     Comprobar();
     EXPECT_EQ(Lineas().end()[-2], std::string(texto::PromptRotacion) + " -> Rotacion en(0.5,0.5)");
     Teclear("180");

@@ -4,8 +4,8 @@
 #include "apoyo/formas.h"
 #include "banco.h"
 
+#include "commands/seleccion.h"
 #include "commands/textos.h"
-#include "commands/ventana.h"
 
 #include <array>
 
@@ -158,7 +158,7 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
     EXPECT_EQ(Estado(), Numero(c.espera));
     EXPECT_EQ(Ultima(), texto::PromptFigura);
     const auto lineas = Lineas().size();
-    const std::string estado = m.Vista().status1;
+    const std::string estado = m.Vista().panel1;
     Marcar();
     Pulsar(10, 10);
     // The press only opens the window.
@@ -166,7 +166,7 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
     EXPECT_EQ(Lineas().size(), lineas);
     EXPECT_EQ(Ultima(), texto::PromptFigura);
     EXPECT_FALSE(Redibujado());
-    EXPECT_EQ(m.Vista().status1, estado);
+    EXPECT_EQ(m.Vista().panel1, estado);
     // A further press does not move the corner: the shape at (0, 0) stays out.
     Pulsar(-100, -100);
     EXPECT_EQ(Estado(), Numero(c.abierto));
@@ -180,7 +180,7 @@ TEST_P(Seleccion, ConFigurasSigueYRedibujaEnAzul) {
     EXPECT_EQ(m.ColorMostrado(*p), ColorSeleccion);
     EXPECT_TRUE(Redibujado());
     EXPECT_EQ(PixelEn(20, 20), Lienzo::PixelDeColor(ColorSeleccion));
-    EXPECT_EQ(m.Vista().status1, estado);
+    EXPECT_EQ(m.Vista().panel1, estado);
 }
 
 TEST_P(Seleccion, SinFigurasVuelveAEsperarSinRedibujar) {
@@ -294,7 +294,7 @@ TEST_F(Ventanas, SoltarFueraDelLienzoTambienCierra) {
     auto p = Punto(395, 0);
     Elegir(ItemMenu::MNTraslacion);
     Pulsar(300, -10);
-    m.Release(m.Origen().X() + 450.0, m.Origen().Y() - 10.0); // 50 pixels right of the canvas
+    m.Soltar(m.Origen().X() + 450.0, m.Origen().Y() - 10.0); // 50 pixels right of the canvas
     Comprobar();
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
     // The corner lies where the pointer was, not clamped to the canvas.
@@ -324,7 +324,7 @@ TEST_F(Eliminar, BorraLasDeDentroYConservaElOrden) {
     auto b = Punto(50, 0);
     Punto(8, 8);
     Elegir(ItemMenu::MNEliminar);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoEliminar);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoEliminar);
     Marcar();
     // Dragged from the top right: the corners are ordered first.
     Ventana(9, 9, 0, 0);
@@ -333,7 +333,7 @@ TEST_F(Eliminar, BorraLasDeDentroYConservaElOrden) {
     EXPECT_EQ(m.ListaFiguras.Item(1), a);
     EXPECT_EQ(m.ListaFiguras.Item(2), b);
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(Redibujado());
     EXPECT_EQ(PixelEn(1, 1), Lienzo::PixelFondo);
 }

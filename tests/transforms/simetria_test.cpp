@@ -24,14 +24,14 @@ TEST_P(Ejes, LiniaReflejada) {
     auto l = Linia(10, 20, 30, 5);
     auto r = Circulo(-10, 10, 4);
     Seleccionar(ItemMenu::MNSimetria);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoSimetria);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoSimetria);
     Marcar();
     Teclear(c.linea);
     EXPECT_EQ(CamposDe(*l), c.despues);
     EXPECT_EQ(Ultima(), Prompt + c.eco);
     EXPECT_EQ(r->FiguraRadio, 4);
     EXPECT_EQ(Estado(), 0);
-    EXPECT_EQ(m.Vista().status1, "");
+    EXPECT_EQ(m.Vista().panel1, "");
     EXPECT_TRUE(Seleccionadas().empty());
     EXPECT_EQ(l->FiguraColor, ColorBlanco);
     EXPECT_TRUE(Redibujado());
@@ -71,7 +71,7 @@ TEST_F(Simetria, CentroPulsadoSinBlancoEnElEco) {
 TEST_F(Simetria, CentroPulsadoFraccionario) {
     auto a = Punto(0, 0), b = Punto(1, 1), c = Punto(2, 3);
     Seleccionar(ItemMenu::MNSimetria);
-    m.Press(400.25, 300.0);
+    m.Pulsar(400.25, 300.0);
     Comprobar();
     EXPECT_EQ(Ultima(), Prompt + " -> Simetria en(0.25,0)");
     // x becomes 0.5 - x: 0.5 -> 0, -0.5 -> 0, -1.5 -> -2.

@@ -16,7 +16,7 @@ protected:
     void Terminada() {
         EXPECT_EQ(Estado(), 0);
         EXPECT_TRUE(Seleccionadas().empty());
-        EXPECT_EQ(m.Vista().status1, "");
+        EXPECT_EQ(m.Vista().panel1, "");
         for (const FiguraPtr& f : m.ListaFiguras)
             EXPECT_EQ(f->FiguraColor, ColorBlanco);
         EXPECT_TRUE(Redibujado());
@@ -28,7 +28,7 @@ TEST_F(Traslacion, PuntoTecleadoLlevaAllaLaPrimeraFigura) {
     auto l = Linia(0, 0, 5, 5);
     auto c = Circulo(-20, -20, 7);
     Seleccionar(ItemMenu::MNTraslacion);
-    EXPECT_EQ(m.Vista().status1, texto::EstadoTrasladar);
+    EXPECT_EQ(m.Vista().panel1, texto::EstadoTrasladar);
     Marcar();
     Teclear("20,30");
     EXPECT_EQ(Ultima(), PromptDespl + " -> Traslado(10,20)");
@@ -79,10 +79,10 @@ TEST_F(Traslacion, SegundoPuntoTecleado) {
 TEST_F(Traslacion, PulsacionesFraccionariasRedondeanAPar) {
     auto a = Punto(0, 0), b = Punto(1, 1), c = Punto(2, 2);
     Seleccionar(ItemMenu::MNTraslacion);
-    m.Press(400.5, 300.0);
+    m.Pulsar(400.5, 300.0);
     Comprobar();
     EXPECT_EQ(Lineas().end()[-2], PromptDespl + " -> Pi(0.5,0)");
-    m.Press(410.0, 298.5);
+    m.Pulsar(410.0, 298.5);
     Comprobar();
     EXPECT_EQ(Ultima(), PromptFinal + " -> Pf(10,1.5)");
     // Moved by (9.5, 1.5).

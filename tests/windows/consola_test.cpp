@@ -1,7 +1,7 @@
 // The console input: Up and Down through the lines typed before, the degree sign, and the
 // forms of the present step as grey placeholder text.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "windows/historialconsola.h"
 

@@ -1,7 +1,7 @@
 // What users bring from other programs: the keys of the menus, Guardar, the title, the recent
 // files, files dropped on the window, the picture of the canvas, the reason of a file error.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "windows/ayuda.h"
 

@@ -1,7 +1,7 @@
 // Undo and redo in the window: the menu items greyed while they have nothing to take, the
 // shortcuts from the canvas and from the console input, the toolbar buttons and their tooltips.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

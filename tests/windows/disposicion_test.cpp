@@ -1,6 +1,6 @@
 // Layout at several window sizes, and the mouse on the canvas through the window's own routing.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "canvas/lienzo.h"
 #include "shapes/numeros.h"

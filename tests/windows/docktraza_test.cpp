@@ -2,7 +2,7 @@
 // the canvas without disturbing the command in progress, the highlight over the canvas and the
 // CSV table.
 
-#include "traza_fixture.h"
+#include "traza_banco.h"
 
 #include "canvas/traza_texto.h"
 #include "windows/docktraza.h"
@@ -389,8 +389,8 @@ TEST_F(Traza, SoloSuFiguraRehaceLaTabla) {
     // A translation of the circle alone, by a window around it.
     const Origen o = motor().Origen();
     Accion("MNTraslacion")->trigger();
-    motor().Press(o.X() - 15, o.Y() - 15);
-    motor().Release(o.X() + 15, o.Y() + 15);
+    motor().Pulsar(o.X() - 15, o.Y() - 15);
+    motor().Soltar(o.X() + 15, o.Y() + 15);
     Teclear("5,0");
     Procesar();
     ASSERT_EQ(motor().ListaFiguras.Item(1)->FiguraPosXi, 5);

@@ -1,6 +1,6 @@
 // The menu tree and the toolbar: what they hold, and that each entry reaches the engine.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "windows/imagenes.h"
 
@@ -115,7 +115,7 @@ TEST_P(ItemsDeComando, StartTheirCommand) {
     const Comando& c = GetParam();
     Accion(c.item)->trigger();
     EXPECT_EQ(Estado(), c.estado);
-    EXPECT_EQ(motor().Vista().status1, c.estadoTexto);
+    EXPECT_EQ(motor().Vista().panel1, c.estadoTexto);
     EXPECT_EQ(Panel(1), QString::fromUtf8(c.estadoTexto));
     EXPECT_EQ(Veces(c.prompt), 1);
     EXPECT_TRUE(Log()->toPlainText().endsWith(QString::fromUtf8(c.prompt)));
@@ -230,7 +230,7 @@ TEST_P(BotonesDeBarra, ClickCancelsThenStartsTheCommandOfItsIndex) {
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_EQ(Veces("Operacion cancelada"), 1);
     EXPECT_EQ(Estado(), b.estado);
-    EXPECT_EQ(motor().Vista().status1, b.estadoTexto);
+    EXPECT_EQ(motor().Vista().panel1, b.estadoTexto);
     EXPECT_EQ(Panel(1), QString::fromUtf8(b.estadoTexto));
 }
 

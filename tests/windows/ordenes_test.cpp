@@ -1,6 +1,6 @@
 // The window program's command line, and the file it names opened as the load opens one.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 #include "windows/ordenes.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 // decision drawn over the magnified canvas (the tie included), table rows and canvas pixels
 // choosing each other, and "Comparar con" with its measures, its overlay, its own table and CSV.
 
-#include "traza_fixture.h"
+#include "traza_banco.h"
 
 #include "canvas/comparacion.h"
 #include "canvas/propios.h"

@@ -3,10 +3,10 @@
 // counts in the dock and the summary in the log, the results through the window's port, and the
 // drawing back as it was once the practice ends by Esc or by closing the dock.
 
-#include "traza_fixture.h"
+#include "traza_banco.h"
 
 #include "canvas/lienzo.h"
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"
 #include "windows/partepractica.h"

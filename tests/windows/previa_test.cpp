@@ -1,7 +1,7 @@
 // The preview over the canvas: drawn while a line, a circle or a selecting window waits for
 // the pointer, never into the canvas's pixels, and gone when the step ends.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // read is offered in the dialog under its recorded name, and nothing is written unless the
 // person confirms.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "canvas/lienzo.h"
 #include "windows/docksesion.h"

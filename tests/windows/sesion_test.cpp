@@ -3,7 +3,7 @@
 // replayed by trazalia-script: the driver ends with the window's drawing, log and status texts,
 // and its PNG is the window's canvas pixel for pixel.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "canvas/lienzo.h"
 #include "script/instantanea.h"

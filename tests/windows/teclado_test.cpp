@@ -1,6 +1,6 @@
 // Keys: Esc cancels from every place exactly once, Enter hands the typed line to the engine.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

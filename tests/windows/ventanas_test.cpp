@@ -1,6 +1,6 @@
 // Splash, help, about, and the ways out of the program.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "windows/ayuda.h"
 #include "windows/frmabout.h"
@@ -26,12 +26,12 @@ TEST_F(VentanaMain, SplashShowsTheMainWindowOnItsSecondTick) {
     EXPECT_EQ(intro->Timer1().interval(), 1000);
     EXPECT_EQ(intro->Contador(), 0);
 
-    intro->Tick();
+    intro->Latido();
     EXPECT_EQ(intro->Contador(), 1);
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_TRUE(intro->isVisible());
 
-    intro->Tick();
+    intro->Latido();
     EXPECT_EQ(intro->Contador(), 2);
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_FALSE(intro->isVisible());

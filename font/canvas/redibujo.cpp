@@ -1,4 +1,4 @@
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 
 #include "canvas/recta.h"
 #include "canvas/trazado.h"

@@ -1,8 +1,8 @@
 // World coordinates on the canvas: origin, axes, redraw, readout, and the banded redraw.
 
 #include "apoyo/formas.h"
+#include "canvas/redibujo.h"
 #include "canvas/referencia.h"
-#include "canvas/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "commands/ventana.h"
+#include "commands/seleccion.h"
 
 #include "commands/motor.h"
 #include "commands/textos.h"
@@ -51,21 +51,21 @@ Rectangulo VentanaSeleccion::Cerrar(const Motor& m, double px, double py) const 
     return r;
 }
 
-void ComandoSeleccion::Press(Motor& m, double px, double py) {
+void ComandoSeleccion::Pulsar(Motor& m, double px, double py) {
     // The press that opens the window changes the state and does nothing else.
     if (m.Estado.paso == espera_) {
         ventana_.Abrir(m, px, py);
         m.Paso(abierto_, Anuncio::Callado);
         return;
     }
-    if (m.Estado.paso != abierto_) Pulsar(m, m.MundoX(px), m.MundoY(py));
+    if (m.Estado.paso != abierto_) PulsarTrasSeleccion(m, m.MundoX(px), m.MundoY(py));
 }
 
 VistaPrevia ComandoSeleccion::Previa(const Motor& m, double px, double py) const {
     return m.Estado.paso == abierto_ ? ventana_.Previa(m, px, py) : VistaPrevia{};
 }
 
-void ComandoSeleccion::Release(Motor& m, double px, double py) {
+void ComandoSeleccion::Soltar(Motor& m, double px, double py) {
     if (m.Estado.paso != abierto_) return;
     const Rectangulo& r = cerrada_ = ventana_.Cerrar(m, px, py);
     // What the selection already holds stays; a shape found again is appended again.
@@ -83,7 +83,7 @@ void ComandoSeleccion::Release(Motor& m, double px, double py) {
     }
 }
 
-void ComandoSeleccion::Pulsar(Motor&, double, double) {}
+void ComandoSeleccion::PulsarTrasSeleccion(Motor&, double, double) {}
 
 bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
     // Work on copies so that a refusal half way leaves every shape as it was.

@@ -1,10 +1,10 @@
 // The pixel lens in the window: the Ver menu and its keys, the mouse through the lens, the
 // picture it paints, scrolling and resizing.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "canvas/lienzo.h"
-#include "canvas/vista.h"
+#include "canvas/redibujo.h"
 #include "windows/panellienzo.h"
 
 #include <QCursor>

@@ -2,7 +2,7 @@
 // The main window with the trace dock at hand, and shapes drawn by typing: what the tests of the
 // dock and of its parts share.
 
-#include "ventana_fixture.h"
+#include "ventana_banco.h"
 
 #include "windows/docktraza.h"
 #include "windows/panellienzo.h"

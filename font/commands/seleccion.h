@@ -42,8 +42,8 @@ private:
 //! waiting. The steps are the command's own.
 class ComandoSeleccion : public Comando {
 public:
-    void Press(Motor& m, double px, double py) final;
-    void Release(Motor& m, double px, double py) final;
+    void Pulsar(Motor& m, double px, double py) final;
+    void Soltar(Motor& m, double px, double py) final;
     //! The window from its corner to the pointer, while the button is held.
     [[nodiscard]] VistaPrevia Previa(const Motor& m, double px, double py) const final;
 
@@ -54,7 +54,7 @@ protected:
     //! Shapes were selected: the command moves on to its next state.
     virtual void Seleccionadas(Motor& m) = 0;
     //! A press once the shapes are selected.
-    virtual void Pulsar(Motor& m, double x, double y);
+    virtual void PulsarTrasSeleccion(Motor& m, double x, double y);
     //! The last window closed.
     [[nodiscard]] const Rectangulo& Ventana() const { return cerrada_; }
 
