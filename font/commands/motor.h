@@ -211,7 +211,7 @@ public:
     }
 
 private:
-    //! The front end's port, each of its answers told to the listener; `puerto` below.
+    //! The front end's port, each of its answers told to the listener (Exterior).
     PuertoAtento atento_;
     //! The command in progress and its step; only Paso changes it.
     EstadoComando estado_;
