@@ -42,11 +42,6 @@ void DibujarFiguras(Banda& banda, const figuras& dibujo, std::size_t desde, std:
                     Origen origen, const Seleccionadas& seleccionadas) {
     const auto inicio = dibujo.begin() + static_cast<std::ptrdiff_t>(desde);
     const auto fin = dibujo.begin() + static_cast<std::ptrdiff_t>(hasta);
-    if (seleccionadas.Vacia()) {
-        for (auto f = inicio; f != fin; ++f)
-            DibujarFigura(**f, banda, origen);
-        return;
-    }
     for (auto f = inicio; f != fin; ++f)
         DibujarFigura(**f, banda, origen, ColorMostrado(**f, seleccionadas));
 }

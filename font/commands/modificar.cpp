@@ -30,8 +30,8 @@ FiguraPtr Modificada(const Motor& m) {
     return m.Seleccion.Count() > 0 ? m.Seleccion.Item(1) : nullptr;
 }
 
-//! The shape's new value starts from its old one, in white: a modified shape has always come
-//! out white, whatever colour it had.
+//! The shape's new value starts from its old one, in the white it takes when the command ends
+//! and it leaves the selection (Motor::VaciarSeleccion), so that undo and redo give it so.
 Figura NuevoValor(const FiguraPtr& f) {
     Figura valor = *f;
     valor.FiguraColor = ColorBlanco;

@@ -40,9 +40,7 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
                         " está a medio hacer: no tiene pasos que practicar.");
         return false;
     }
-    const trazalia::Origen origen(origen_.X(), origen_.Y(), vista_.lienzo.Ancho(),
-                                  vista_.lienzo.Alto());
-    auto empezada = Practica::Empezar(*figura, n, origen, valores);
+    auto empezada = Practica::Empezar(*figura, n, origen_, valores);
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;

@@ -98,9 +98,8 @@ bool AplicarASeleccion(Motor& m, const CambioFigura& cambio) {
         }
     }
     m.VaciarSeleccion();
-    // A transformed shape has always come out white, whatever colour it had.
-    for (auto& copia : copias)
-        copia.second.FiguraColor = ColorBlanco;
+    for (auto& [figura, copia] : copias)
+        copia.FiguraColor = figura->FiguraColor; // white again, as the selection left it
     m.CambiarFiguras(std::move(copias));
     return true;
 }

@@ -65,9 +65,7 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     if (!figura) return error;
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
-        const Traza traza = trazalia::Trazar(
-            *figura, trazalia::Origen(motor.Origen().X(), motor.Origen().Y(),
-                                      motor.Vista().lienzo.Ancho(), motor.Vista().lienzo.Alto()));
+        const Traza traza = trazalia::Trazar(*figura, motor.Origen());
         salida << TrazaJson(e.posicion, figura->FiguraTipo, traza) << '\n';
         return {};
     }

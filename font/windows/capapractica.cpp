@@ -40,10 +40,7 @@ void CapaPractica::Actualizar(const Motor& motor) {
         return;
     }
     const Figura& figura = *motor.ListaFiguras.Item(n);
-    const Origen& origen = motor.Origen();
-    Clave clave{
-        practica, figura,
-        Origen(origen.X(), origen.Y(), motor.Vista().lienzo.Ancho(), motor.Vista().lienzo.Alto())};
+    Clave clave{practica, figura, motor.Origen()};
     if (clave_ != clave) {
         clave_ = std::move(clave);
         Tapar(motor, n);
@@ -59,7 +56,7 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     const Lienzo& lienzo = motor.Vista().lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
     const Origen& origen = motor.Origen();
-    traza_ = Trazar(figura, Origen(origen.X(), origen.Y(), lienzo.Ancho(), lienzo.Alto()));
+    traza_ = Trazar(figura, origen);
     tapados_.clear();
     // The shape's rows as the drawing without it paints them.
     figuras sin;

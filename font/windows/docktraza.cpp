@@ -261,11 +261,6 @@ void DockTraza::IrA(std::size_t paso) {
     reproductor_->IrA(paso);
 }
 
-trazalia::Origen DockTraza::OrigenActual() const {
-    const trazalia::Origen& origen = motor_.Origen();
-    return {origen.X(), origen.Y(), motor_.Vista().lienzo.Ancho(), motor_.Vista().lienzo.Alto()};
-}
-
 void DockTraza::Actualizar() {
     // A hidden dock catches up when it is shown.
     if (isHidden()) return;
@@ -292,7 +287,7 @@ void DockTraza::Actualizar() {
     revisado_ = revision;
     const bool cambiada =
         mirar && (otra || (posicion > 0 && *motor_.ListaFiguras.Item(posicion) != figura_) ||
-                  OrigenActual() != origen_);
+                  motor_.Origen() != origen_);
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
     practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);
@@ -314,7 +309,7 @@ void DockTraza::MostrarFigura(int posicion) {
 void DockTraza::Trazar(std::size_t paso) {
     const Figura antes = figura_;
     const int posicionAntes = posicion_;
-    origen_ = OrigenActual();
+    origen_ = motor_.Origen();
     if (posicion_ > 0) {
         figura_ = *motor_.ListaFiguras.Item(posicion_);
         traza_ = std::make_shared<const Traza>(trazalia::Trazar(figura_, origen_));

@@ -109,9 +109,6 @@ private:
     CapaPorque porque_;
     std::shared_ptr<const Traza> traza_;
 
-    //! The engine's origin with the size the canvas has now.
-    [[nodiscard]] trazalia::Origen OrigenActual() const;
-
     //! The engine's counters when the trace was last looked at: it is compared with what it
     //! was made from only when the drawing's or the origin's counter has moved since.
     Revisiones revisado_;
