@@ -341,6 +341,7 @@ void DockTraza::Trazar(std::size_t paso) {
     const std::size_t pasos = traza_ ? traza_->pasos.size() : 0;
     modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
+    if (traza_) EnsancharColumnas(*tabla_, PasosMasAnchos(*traza_, Origen()));
     reproductor_->Cargar(pasos, paso);
     capa_.Mostrar(traza_, reproductor_->Paso());
     porque_.Mostrar(traza_, reproductor_->Paso());
@@ -379,9 +380,10 @@ void DockTraza::MostrarPaso(std::size_t antes) {
         tabla_->viewport()->update();
     }
     explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
-    // Only the squares of the step left and of the step reached change on the canvas.
+    // Only the squares of the steps from the one left to the one reached change on the canvas,
+    // and the why view of those two.
     if (panel_)
-        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso) +
+        panel_->update(capa_.Region(panel_->lente(), antes, paso) +
                        porque_.Region(panel_->lente(), antes) +
                        porque_.Region(panel_->lente(), paso));
 }
