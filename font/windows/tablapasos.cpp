@@ -32,7 +32,11 @@ void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas) {
     if (!modelo) return;
     // The grid line takes a screen pixel of each column, as the view's own measure counts it.
     const int rejilla = tabla.showGrid() ? 1 : 0;
-    for (int columna = 0; columna < modelo->columnCount(); ++columna) {
+    // A last column stretched to the table's width keeps it: its lists read from the left and
+    // are cut, long or short, at the table's edge.
+    const int columnas =
+        modelo->columnCount() - (tabla.horizontalHeader()->stretchLastSection() ? 1 : 0);
+    for (int columna = 0; columna < columnas; ++columna) {
         int ancho = tabla.columnWidth(columna);
         for (const std::size_t fila : filas) {
             if (fila >= static_cast<std::size_t>(modelo->rowCount())) continue;

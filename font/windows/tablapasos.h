@@ -18,7 +18,8 @@ namespace trazalia {
 void PrepararTablaPasos(QTableView& tabla);
 
 //! Widens each column of `tabla` that is narrower than its cell in one of rows `filas`: the
-//! rows a walk names as holding its widest numbers, far beyond the first rows measured.
+//! rows a walk names as holding its widest numbers, far beyond the first rows measured. A last
+//! column stretched to the table's width is left as it is.
 void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas);
 
 //! The row under a table of steps: its "save as CSV" button and, beside it, the line that says

@@ -161,5 +161,38 @@ TEST_F(FiguraMostrada, SinLaFiguraElegidaSigueALaUltimaOtraVez) {
     EXPECT_EQ(Dock()->traza()->x1, motor().Origen().X() + 6);
 }
 
+TEST_F(FiguraMostrada, LaFiguraElegidaSigueMostradaCuandoSeBorranLasDeAntes) {
+    Abrir();
+    Punto("-100,50");
+    Punto("100,-50");
+    Punto("0,80");
+    Selector()->setValue(2);
+    Procesar();
+    // Eliminar with a window around the first point: the one picked moves down to 1.
+    const auto enLienzo = [&](int x, int y) {
+        return QPoint(motor().Origen().X() + x, motor().Origen().Y() - y);
+    };
+    Accion("MNEliminar")->trigger();
+    QTest::mousePress(Lienzo(), Qt::LeftButton, {}, enLienzo(-110, 60));
+    QTest::mouseRelease(Lienzo(), Qt::LeftButton, {}, enLienzo(-90, 40));
+    Procesar();
+    ASSERT_EQ(motor().ListaFiguras.Count(), 2);
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    EXPECT_EQ(Selector()->value(), 1);
+    EXPECT_EQ(Dock()->traza()->x1, motor().Origen().X() + 100);
+    // Still picked by hand: a new shape does not take its place.
+    Punto("5,5");
+    EXPECT_EQ(Dock()->Posicion(), 1);
+    // Deleted itself, the dock follows the last shape again.
+    Accion("MNEliminar")->trigger();
+    QTest::mousePress(Lienzo(), Qt::LeftButton, {}, enLienzo(90, -40));
+    QTest::mouseRelease(Lienzo(), Qt::LeftButton, {}, enLienzo(110, -60));
+    Procesar();
+    ASSERT_EQ(motor().ListaFiguras.Count(), 2);
+    EXPECT_EQ(Dock()->Posicion(), 2);
+    Punto("6,6");
+    EXPECT_EQ(Dock()->Posicion(), 3);
+}
+
 } // namespace
 } // namespace trazalia

@@ -124,7 +124,8 @@ TEST_F(VistaTraza, LasColumnasCabenLosNumerosDeUnaFiguraGrande) {
     const QAbstractItemModel* modelo = tabla->model();
     ASSERT_EQ(modelo->rowCount(), 22628);
     // No cell is cut: each column is as wide as the view's own measure of every cell in it.
-    for (int columna = 0; columna < modelo->columnCount(); ++columna) {
+    // The last one, the pixels' lists, stretches to the table's edge as for any shape.
+    for (int columna = 0; columna + 1 < modelo->columnCount(); ++columna) {
         int ancho = 0, fila = 0;
         for (int f = 0; f < modelo->rowCount(); ++f) {
             const int w = tabla->sizeHintForIndex(modelo->index(f, columna)).width();
