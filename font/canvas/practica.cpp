@@ -66,31 +66,34 @@ std::string_view NombreValor(TipoFigura tipo) {
 std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& figura,
                                                       std::int32_t numero, const Origen& origen,
                                                       bool valores) {
-    switch (figura.Tipo()) {
-    case TipoFigura::Punto:
-        return std::string(
-            "Un punto no tiene pasos que practicar: se pinta como una cruz de cinco píxeles.");
-    case TipoFigura::Otro:
-        return std::string("Esta figura no se dibuja: no tiene pasos que practicar.");
-    case TipoFigura::Linia:
-    case TipoFigura::Circulo:
-        break;
-    }
     Practica p;
     p.traza_ = Trazar(figura, origen);
-    if (p.traza_.pasos.size() < 2) {
-        if (p.traza_.tipo == TipoFigura::Linia)
-            return std::string("La línea empieza y acaba en el mismo píxel: no tiene pasos que "
-                               "practicar.");
-        return "La circunferencia de radio " + N(p.traza_.radio) +
-               " solo pone los cuatro píxeles de los ejes: no tiene pasos que practicar.";
-    }
+    if (auto motivo = SinPasos(p.traza_)) return std::move(*motivo);
     p.origen_ = origen;
     p.numero_ = numero;
     p.valores_ = valores;
     p.espera_ = valores ? EsperaPractica::Valor : EsperaPractica::Pixel;
     p.intentos_.resize(p.Pasos());
     return p;
+}
+
+std::optional<std::string> Practica::SinPasos(const Traza& traza) {
+    switch (traza.tipo) {
+    case TipoFigura::Punto:
+        return "Un punto no tiene pasos que practicar: se pinta como una cruz de cinco píxeles.";
+    case TipoFigura::Otro:
+        return "Esta figura no se dibuja: no tiene pasos que practicar.";
+    case TipoFigura::Linia:
+        if (traza.pasos.size() < 2)
+            return "La línea empieza y acaba en el mismo píxel: no tiene pasos que practicar.";
+        break;
+    case TipoFigura::Circulo:
+        if (traza.pasos.size() < 2)
+            return "La circunferencia de radio " + N(traza.radio) +
+                   " solo pone los cuatro píxeles de los ejes: no tiene pasos que practicar.";
+        break;
+    }
+    return std::nullopt;
 }
 
 PixelMundo Practica::Mundo(const PixelTraza& p) const {

@@ -49,6 +49,9 @@ public:
     //! circle with no turn of its walk, a shape of no known kind) gives the one message why.
     [[nodiscard]] static std::variant<Practica, std::string>
     Empezar(const Figura& figura, std::int32_t numero, const Origen& origen, bool valores);
+    //! Why a shape traced as `traza` has no steps to practise, the message Empezar gives; none
+    //! when it has some.
+    [[nodiscard]] static std::optional<std::string> SinPasos(const Traza& traza);
 
     //! The opening lines and the first step's prompt.
     [[nodiscard]] MensajesPractica Presentar() const;

@@ -2,6 +2,8 @@
 
 #include "shapes/numeros.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -231,6 +233,63 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, Origen o) {
         break;
     }
     return {N(static_cast<i64>(paso))};
+}
+
+std::vector<std::size_t> PasosMasAnchos(const Traza& t, Origen o) {
+    if (t.pasos.empty()) return {};
+    // A number's text is widest at one end of the range of its values: the most digits, or the
+    // sign with them.
+    struct Extremos {
+        i64 menor = 0, mayor = 0;
+        std::size_t pasoMenor = 0, pasoMayor = 0;
+        bool visto = false;
+        void Tomar(i64 v, std::size_t paso) {
+            if (!visto || v < menor) {
+                menor = v;
+                pasoMenor = paso;
+            }
+            if (!visto || v > mayor) {
+                mayor = v;
+                pasoMayor = paso;
+            }
+            visto = true;
+        }
+    };
+    // The characters of a number as N writes it.
+    const auto largo = [](i64 v) {
+        std::size_t n = v < 0 ? 2 : 1;
+        for (; v <= -10 || v >= 10; v /= 10)
+            ++n;
+        return n;
+    };
+    std::array<Extremos, 5> extremos{};
+    // A list of pixels is widest where its numbers have the most digits together, which need
+    // not be at the end of any one of them.
+    std::size_t listaMasLarga = 0, largoLista = 0;
+    for (std::size_t paso = 0; paso < t.pasos.size(); ++paso) {
+        const PasoTraza& p = t.pasos[paso];
+        extremos[0].Tomar(p.u, paso);
+        extremos[1].Tomar(p.v, paso);
+        if (p.decision) extremos[2].Tomar(*p.decision, paso);
+        if (p.cuantos == 0) continue;
+        const PixelTraza& primero = t.pixeles[p.primero];
+        extremos[3].Tomar(primero.x, paso);
+        extremos[4].Tomar(primero.y, paso);
+        std::size_t lista = 0;
+        for (const PixelTraza& px : t.PixelesDe(paso))
+            lista += largo(i64{px.x} - o.X()) + largo(o.Y() - i64{px.y}) + 5;
+        if (lista > largoLista) {
+            largoLista = lista;
+            listaMasLarga = paso;
+        }
+    }
+    std::vector<std::size_t> pasos = {0, t.pasos.size() - 1, listaMasLarga};
+    for (const Extremos& e : extremos)
+        if (e.visto) pasos.insert(pasos.end(), {e.pasoMenor, e.pasoMayor});
+    std::ranges::sort(pasos);
+    const auto repetidos = std::ranges::unique(pasos);
+    pasos.erase(repetidos.begin(), repetidos.end());
+    return pasos;
 }
 
 std::string ExplicarPaso(const Traza& t, std::size_t paso, Origen o) {

@@ -25,6 +25,13 @@ namespace trazalia {
 [[nodiscard]] std::vector<std::string> FilaTraza(const Traza& traza, std::size_t paso,
                                                  Origen origen);
 
+//! Steps whose rows hold a cell as long as the longest of each column, for a view that fits its
+//! columns to a few rows instead of making the text of every row: the first and the last step,
+//! those of the least and the greatest of each number a row shows (its pixel, u, v, the
+//! decision value, on which the choice's words depend too) and the one whose list of pixels has
+//! the most characters. Ascending, each once; only numbers are looked at, no text is made.
+[[nodiscard]] std::vector<std::size_t> PasosMasAnchos(const Traza& traza, Origen origen);
+
 //! The step in words and numbers: the formula with its values and why the pixel was chosen.
 [[nodiscard]] std::string ExplicarPaso(const Traza& traza, std::size_t paso, Origen origen);
 

@@ -72,6 +72,9 @@ public:
     //! Starts a practice on shape n (1-based), the values asked when `valores`; a practice
     //! running is ended first. False, with its one log line, when the shape has no steps.
     bool Practicar(std::int32_t n, bool valores);
+    //! Whether Practicar(n) would start a practice: shape n is in the drawing, finished, and
+    //! `traza`, its trace, has steps to practise.
+    [[nodiscard]] bool Practicable(std::int32_t n, const Traza& traza) const;
     //! Ends the practice before its end, as Esc does; nothing when none runs.
     void TerminarPractica();
     //! "Mostrar": the step's answer, counted as a mistake.
@@ -289,6 +292,9 @@ private:
     //! practice's last line once it has ended, when `repetirPrompt`.
     void EscribirPractica(const MensajesPractica& mensajes, bool repetirPrompt = true);
     void PixelPractica(double x, double y);
+    //! Why shape n cannot be practised before its trace is looked at (it is not in the drawing,
+    //! or half made); none when it may be.
+    [[nodiscard]] std::optional<std::string> SinPractica(std::int32_t n) const;
 };
 
 } // namespace trazalia

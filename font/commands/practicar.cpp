@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -30,17 +31,11 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
     if (vista_.terminado) return false;
     const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
-    if (n < 1 || n > ListaFiguras.Count()) {
-        EscribirConsola("No hay ninguna figura " + std::to_string(n) + " en el dibujo.");
+    if (const auto motivo = SinPractica(n)) {
+        EscribirConsola(*motivo);
         return false;
     }
-    const FiguraPtr& figura = ListaFiguras.Item(n);
-    if (figura == FiguraSinTerminar()) {
-        EscribirConsola("La figura " + std::to_string(n) +
-                        " está a medio hacer: no tiene pasos que practicar.");
-        return false;
-    }
-    auto empezada = Practica::Empezar(*figura, n, origen_, valores);
+    auto empezada = Practica::Empezar(*ListaFiguras.Item(n), n, origen_, valores);
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;
@@ -48,6 +43,19 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
     practica_ = std::make_unique<Practica>(std::move(std::get<Practica>(empezada)));
     EscribirPractica(practica_->Presentar());
     return true;
+}
+
+std::optional<std::string> Motor::SinPractica(std::int32_t n) const {
+    if (n < 1 || n > ListaFiguras.Count())
+        return "No hay ninguna figura " + std::to_string(n) + " en el dibujo.";
+    if (ListaFiguras.Item(n) == FiguraSinTerminar())
+        return "La figura " + std::to_string(n) +
+               " está a medio hacer: no tiene pasos que practicar.";
+    return std::nullopt;
+}
+
+bool Motor::Practicable(std::int32_t n, const Traza& traza) const {
+    return !SinPractica(n) && !Practica::SinPasos(traza);
 }
 
 void Motor::TerminarPractica() {

@@ -7,7 +7,10 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace trazalia {
 
@@ -91,7 +94,45 @@ CapaPorque::Sitios CapaPorque::SitiosRotulo(const QStringList& lineas, const QRe
     const auto alto = static_cast<int>(lineas.size()) * medidas.lineSpacing() + 2 * Relleno;
     return {QRect(cuadros.right() + 1 + Hueco, cuadros.top(), ancho, alto),
             QRect(cuadros.left() - Hueco - ancho, cuadros.top(), ancho, alto),
-            QRect(cuadros.right() + 1 + Hueco, cuadros.bottom() + 1 + Hueco, ancho, alto)};
+            QRect(cuadros.right() + 1 + Hueco, cuadros.bottom() + 1 + Hueco, ancho, alto),
+            QRect(cuadros.right() + 1 + Hueco, cuadros.top() - Hueco - alto, ancho, alto)};
+}
+
+QRect CapaPorque::SitioRotulo(const Sitios& sitios, const QRect& vista, std::size_t paso,
+                              int aumento, QPoint desplazamiento) const {
+    const QRect dentro = sitios.En(vista);
+    if (!traza_ || aumento <= 0) return dentro;
+    // Each step moves the walk a canvas pixel at least along its longer axis: the steps
+    // beyond these lie farther from the candidates than the words reach.
+    const auto alcance = static_cast<std::size_t>(
+        (sitios.derecha.width() + sitios.derecha.height() + 2 * Hueco) / aumento + 2);
+    const std::size_t hasta = std::min(traza_->pasos.size(), paso + 1 + alcance);
+    const auto vistaDe = [&](std::int32_t lienzo, int despl) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{lienzo} * aumento + despl, -(1 << 24), 1 << 24));
+    };
+    const auto libre = [&](const QRect& sitio) {
+        for (std::size_t siguiente = paso + 1; siguiente < hasta; ++siguiente)
+            for (const PixelTraza& p : traza_->PixelesDe(siguiente)) {
+                const QRect cuadro(vistaDe(p.x, desplazamiento.x()),
+                                   vistaDe(p.y, desplazamiento.y()), aumento, aumento);
+                if (p.dentro && cuadro.intersects(sitio)) return false;
+            }
+        return true;
+    };
+    const QRect debajo = sitios.debajo.translated(dentro.left() - sitios.debajo.left(), 0);
+    const QRect encima = sitios.encima.translated(dentro.left() - sitios.encima.left(), 0);
+    // The view holds the words beside the squares as Sitios::En judges it, the words under or
+    // over them whole.
+    const std::array<std::pair<QRect, bool>, 4> orden = {{
+        {sitios.derecha, sitios.derecha.right() <= vista.right()},
+        {sitios.izquierda, sitios.izquierda.left() >= vista.left()},
+        {debajo, vista.contains(debajo)},
+        {encima, vista.contains(encima)},
+    }};
+    for (const auto& [sitio, cabe] : orden)
+        if (cabe && libre(sitio)) return sitio;
+    return dentro;
 }
 
 void CapaPorque::Pintar(QPainter& pintor, const Lente::Rectangulo&, int aumento) {
@@ -192,7 +233,9 @@ void CapaPorque::Pintar(QPainter& pintor, const Lente::Rectangulo&, int aumento)
                               : QRect(0, 0, pintor.device()->width(), pintor.device()->height());
     pintor.resetTransform();
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    const QRect rotulo = SitiosRotulo(lineas, cuadros).En(enVista);
+    const QRect rotulo =
+        SitioRotulo(SitiosRotulo(lineas, cuadros), enVista, paso_, aumento,
+                    QPoint(static_cast<int>(vista.dx()), static_cast<int>(vista.dy())));
     pintor.fillRect(rotulo, QColor::fromRgba(d->Empate() ? FondoEmpate : FondoRotulo));
     pintor.setFont(fuente_);
     pintor.setPen(Qt::white);
@@ -224,7 +267,10 @@ QRegion CapaPorque::Region(const Lente& lente, std::size_t paso) const {
     // Where the painter puts the words in this view, and, should its clip round the view
     // apart, beside the squares on either side.
     const Sitios sitios = SitiosRotulo(Rotulo(paso), cuadros);
-    for (const QRect& r : {sitios.En(vista), sitios.derecha, sitios.izquierda})
+    const QRect sitio =
+        SitioRotulo(sitios, vista, paso, m,
+                    QPoint(static_cast<int>(lente.VistaX(0)), static_cast<int>(lente.VistaY(0))));
+    for (const QRect& r : {sitio, sitios.En(vista), sitios.derecha, sitios.izquierda})
         region += r.adjusted(-1, -1, 1, 1) & vista;
     return region;
 }

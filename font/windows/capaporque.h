@@ -42,16 +42,24 @@ public:
 
 private:
     //! Where the words may stand in the view, given the candidates' squares `cuadros` there: to
-    //! their right, to their left, or under them.
+    //! their right, to their left, under them or over them.
     struct Sitios {
         QRect derecha;
         QRect izquierda;
         QRect debajo; //!< starting where the right one does
+        QRect encima; //!< as the one under them
         //! The right one where the view `vista` has room for it, else the left one, else the
         //! one under the squares moved into the view.
         [[nodiscard]] QRect En(const QRect& vista) const;
     };
     [[nodiscard]] Sitios SitiosRotulo(const QStringList& lineas, const QRect& cuadros) const;
+    //! Where the words of step `paso` stand: the first of the places right, left, under and
+    //! over the candidates that the view `vista` holds whole and that covers none of the pixels
+    //! the walk sets next, the ones the learner looks at after the step; else Sitios::En. A
+    //! canvas pixel (x, y) is the square of side `aumento` at (x, y) · aumento + `desplazamiento`
+    //! in the view.
+    [[nodiscard]] QRect SitioRotulo(const Sitios& sitios, const QRect& vista, std::size_t paso,
+                                    int aumento, QPoint desplazamiento) const;
 
     std::shared_ptr<const Traza> traza_;
     std::size_t paso_ = 0;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace trazalia {
 
@@ -18,6 +20,8 @@ constexpr int AlfaActual = 200;
 constexpr int AlfaAnterior = 80;
 //! Screen pixels around a square that its outline may touch.
 constexpr int Margen = 2;
+//! Up to this many squares a repaint takes each one alone.
+constexpr std::size_t CuadrosSueltos = 256;
 
 //! The eight copies in the order a circle's step sets them: (+u, +v), (+u, −v), (−u, +v),
 //! (−u, −v), (+v, +u), (+v, −u), (−v, +u), (−v, −u).
@@ -161,18 +165,31 @@ void CapaTraza::PintarCurva(QPainter& pintor, const Traza& t, const Lente::Recta
     pintor.restore();
 }
 
-QRegion CapaTraza::Region(const Lente& lente, std::size_t paso) const {
-    QRegion region;
-    if (!traza_ || paso >= traza_->pasos.size()) return region;
+QRegion CapaTraza::Region(const Lente& lente, std::size_t desde, std::size_t hasta) const {
+    if (!traza_ || traza_->pasos.empty()) return {};
+    if (desde > hasta) std::swap(desde, hasta);
+    hasta = std::min(hasta, traza_->pasos.size() - 1);
     const int m = lente.Aumento();
     const QRect vista(0, 0, lente.AnchoVista(), lente.AltoVista());
-    for (const PixelTraza& p : traza_->PixelesDe(paso)) {
-        if (!p.dentro) continue;
-        const QRect cuadro(static_cast<int>(lente.VistaX(p.x)) - Margen,
-                           static_cast<int>(lente.VistaY(p.y)) - Margen, m + 2 * Margen,
-                           m + 2 * Margen);
-        if (cuadro.intersects(vista)) region += cuadro & vista;
-    }
+    std::vector<QRect> cuadros;
+    QRect caja;
+    for (std::size_t paso = desde; paso <= hasta; ++paso)
+        for (const PixelTraza& p : traza_->PixelesDe(paso)) {
+            if (!p.dentro) continue;
+            const QRect cuadro = QRect(static_cast<int>(lente.VistaX(p.x)) - Margen,
+                                       static_cast<int>(lente.VistaY(p.y)) - Margen, m + 2 * Margen,
+                                       m + 2 * Margen) &
+                                 vista;
+            if (cuadro.isEmpty()) continue;
+            caja |= cuadro;
+            if (cuadros.size() <= CuadrosSueltos) cuadros.push_back(cuadro);
+        }
+    // A jump across many steps repaints the rectangle around their squares: a region of
+    // thousands of squares would cost more to build than the screen pixels it spares.
+    if (cuadros.size() > CuadrosSueltos) return caja;
+    QRegion region;
+    for (const QRect& cuadro : cuadros)
+        region += cuadro;
     return region;
 }
 

@@ -25,9 +25,10 @@ public:
 
     void Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) override;
 
-    //! The part of the view that the squares of a step's pixels take, with room for their
-    //! outline: what a change of the current step needs repainted.
-    [[nodiscard]] QRegion Region(const Lente& lente, std::size_t paso) const;
+    //! The part of the view that the squares of the pixels of steps `desde` to `hasta` take,
+    //! with room for their outline: a change of the current step between the two repaints them
+    //! all, since each step between them turns from shaded to plain or back.
+    [[nodiscard]] QRegion Region(const Lente& lente, std::size_t desde, std::size_t hasta) const;
 
     //! The colour of pixel `k` of step `paso`: a circle's eight copies have one each, its axis
     //! pixels and the pixels of lines and points share one.

@@ -265,8 +265,13 @@ void DockTraza::Actualizar() {
     // A hidden dock catches up when it is shown.
     if (isHidden()) return;
     const int cuantas = motor_.ListaFiguras.Count();
-    int posicion = seguirUltima_ ? cuantas : std::min(posicion_, cuantas);
-    if (posicion == 0) posicion = cuantas;
+    int posicion = seguirUltima_ ? cuantas : PosicionElegida();
+    if (posicion == 0) {
+        // The shape picked is gone (a new drawing, a load, an undo took it away): the dock
+        // follows the last shape drawn again.
+        seguirUltima_ = true;
+        posicion = cuantas;
+    }
     {
         // The special text stands for the minimum: only an empty drawing shows it.
         const QSignalBlocker bloqueo(selectorFigura_);
@@ -290,7 +295,19 @@ void DockTraza::Actualizar() {
                   motor_.Origen() != origen_);
     posicion_ = posicion;
     if (cambiada) Trazar(otra ? 0 : PasoActual());
-    practica_->Actualizar(traza_ ? &figura_ : nullptr, posicion_);
+    practica_->Actualizar(traza_.get(), posicion_);
+}
+
+int DockTraza::PosicionElegida() const {
+    const auto elegida = elegida_.lock();
+    if (!elegida) return 0;
+    const figuras& dibujo = motor_.ListaFiguras;
+    if (posicion_ >= 1 && posicion_ <= dibujo.Count() && dibujo.Item(posicion_) == elegida)
+        return posicion_;
+    // Shapes before it were taken away: it stands further up.
+    for (int i = 1; i <= dibujo.Count(); ++i)
+        if (dibujo.Item(i) == elegida) return i;
+    return 0;
 }
 
 void DockTraza::MostrarFigura(int posicion) {
@@ -298,6 +315,7 @@ void DockTraza::MostrarFigura(int posicion) {
     if (cuantas == 0) return;
     posicion = std::clamp(posicion, 1, cuantas);
     seguirUltima_ = posicion == cuantas;
+    elegida_ = motor_.ListaFiguras.Item(posicion);
     if (posicion != posicion_) {
         posicion_ = posicion;
         Trazar(0);
@@ -323,6 +341,7 @@ void DockTraza::Trazar(std::size_t paso) {
     const std::size_t pasos = traza_ ? traza_->pasos.size() : 0;
     modelo_->Mostrar(traza_, Origen());
     tabla_->resizeColumnsToContents();
+    if (traza_) EnsancharColumnas(*tabla_, PasosMasAnchos(*traza_, Origen()));
     reproductor_->Cargar(pasos, paso);
     capa_.Mostrar(traza_, reproductor_->Paso());
     porque_.Mostrar(traza_, reproductor_->Paso());
@@ -333,6 +352,8 @@ void DockTraza::Trazar(std::size_t paso) {
     for (QWidget* w : std::initializer_list<QWidget*>{centrar_, guardar_, tabla_, elegirPaso_})
         w->setEnabled(pasos > 0);
     MostrarPaso(reproductor_->Paso());
+    // The practice takes the shape shown, however it came to be shown.
+    practica_->Actualizar(traza_.get(), posicion_);
     if (panel_) panel_->update();
 }
 
@@ -359,9 +380,10 @@ void DockTraza::MostrarPaso(std::size_t antes) {
         tabla_->viewport()->update();
     }
     explicacion_->setText(QString::fromStdString(ExplicarPaso(*traza_, paso, Origen())));
-    // Only the squares of the step left and of the step reached change on the canvas.
+    // Only the squares of the steps from the one left to the one reached change on the canvas,
+    // and the why view of those two.
     if (panel_)
-        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso) +
+        panel_->update(capa_.Region(panel_->lente(), antes, paso) +
                        porque_.Region(panel_->lente(), antes) +
                        porque_.Region(panel_->lente(), paso));
 }

@@ -96,8 +96,11 @@ private:
     //! learner's answers.
     void ModoPractica(bool practicando);
 
-    //! Traces the shape at posicion_ anew, standing at step `paso`.
+    //! Traces the shape at posicion_ anew, standing at step `paso`; every part of the dock,
+    //! the practice included, takes the new shape at once.
     void Trazar(std::size_t paso);
+    //! Where the shape picked by hand stands in the drawing now; 0 once it is not there.
+    [[nodiscard]] int PosicionElegida() const;
     //! What the current step shows besides the player: its row, its words, its squares.
     void MostrarPaso(std::size_t antes);
 
@@ -115,6 +118,8 @@ private:
     // What the trace shown was made from, to know when it is out of date.
     int posicion_ = 0;
     bool seguirUltima_ = true;
+    //! The shape picked by hand while the dock does not follow the last one.
+    std::weak_ptr<const Figura> elegida_;
     Figura figura_;
     //! The origin, with the size of the canvas the trace was made for; none at first.
     trazalia::Origen origen_{0, 0, -1, -1};

@@ -27,6 +27,10 @@ void HistorialConsola::Anotar(const QString& linea) {
         QSettings().setValue(Clave,
                              lineas_.mid(std::max<qsizetype>(0, lineas_.size() - Guardadas)));
     }
+    Saltar();
+}
+
+void HistorialConsola::Saltar() {
     indice_ = static_cast<int>(lineas_.size());
     borrador_.clear();
 }

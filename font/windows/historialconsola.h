@@ -22,6 +22,9 @@ public:
     //! A line the user entered: the newest of the history (an empty line or the same line
     //! again adds nothing). The walk starts over below it.
     void Anotar(const QString& linea);
+    //! A line entered that stays out of the history (a practice's answer): the walk starts over
+    //! below the newest line, as after any line entered.
+    void Saltar();
     [[nodiscard]] const QStringList& Lineas() const { return lineas_; }
 
 protected:

@@ -23,10 +23,6 @@ QString Cuenta(std::size_t n, const char* uno, const char* varios) {
     return QString::number(n) + QLatin1Char(' ') + T(n == 1 ? uno : varios);
 }
 
-bool Practicable(const Figura* figura) {
-    return figura && (figura->Tipo() == TipoFigura::Linia || figura->Tipo() == TipoFigura::Circulo);
-}
-
 } // namespace
 
 PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
@@ -99,7 +95,7 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     Actualizar(nullptr, 0);
 }
 
-void PartePractica::Actualizar(const Figura* figura, int posicion) {
+void PartePractica::Actualizar(const Traza* traza, int posicion) {
     posicion_ = posicion;
     const bool enCurso = motor_.Practicando();
     if (enCurso && enCurso_->isHidden()) {
@@ -108,8 +104,8 @@ void PartePractica::Actualizar(const Figura* figura, int posicion) {
     }
     enCurso_->setVisible(enCurso);
     capa_.Actualizar(motor_);
-    practicar_->setEnabled(!enCurso && Practicable(figura));
-    practicar_->setToolTip(figura && figura->Tipo() == TipoFigura::Punto
+    practicar_->setEnabled(!enCurso && traza && motor_.Practicable(posicion, *traza));
+    practicar_->setToolTip(traza && traza->tipo == TipoFigura::Punto
                                ? T("Un punto no tiene pasos que practicar: traza una línea o una "
                                    "circunferencia")
                                : T("Tú das cada paso de la figura trazada y el programa lo "

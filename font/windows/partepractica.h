@@ -6,6 +6,7 @@
 //! are given. The practice is the engine's: this part asks the window to start it, to show a
 //! step or to end it, and otherwise only shows what the engine holds.
 
+#include "canvas/traza.h"
 #include "windows/capapractica.h"
 
 #include <QPointer>
@@ -27,9 +28,10 @@ public:
     PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
                   QWidget* parent = nullptr);
 
-    //! After any event: follows the engine's practice; `figura` is the shape traced, the one a
-    //! new practice takes (none: nothing to practise).
-    void Actualizar(const Figura* figura, int posicion);
+    //! After any event, and whenever the dock shows another shape: follows the engine's
+    //! practice; `traza` is the trace of shape `posicion`, the one a new practice takes (none:
+    //! nothing to practise).
+    void Actualizar(const Traza* traza, int posicion);
     //! The layers over the canvas: the marks, and the cover painted under the grid.
     [[nodiscard]] CapaPractica& Capa() { return capa_; }
 

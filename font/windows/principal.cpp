@@ -341,7 +341,12 @@ void Main::Barra(int indice) {
 
 void Main::Teclear() {
     const QString linea = txtConsola_->text();
-    historial_->Anotar(linea);
+    // While a practice runs the engine takes every line as an answer: Up brings back commands,
+    // not the last practice's values.
+    if (motor_.Practicando())
+        historial_->Saltar();
+    else
+        historial_->Anotar(linea);
     OlvidarPuntero();
     motor_.Teclear(linea.toStdString());
     // Unlike clear(), which the input could undo, this leaves no trace of the line entered.

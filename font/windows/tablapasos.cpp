@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace trazalia {
 
 namespace {
@@ -23,6 +25,26 @@ void PrepararTablaPasos(QTableView& tabla) {
     tabla.horizontalHeader()->setStretchLastSection(true);
     tabla.horizontalHeader()->setResizeContentsPrecision(FilasMedidas);
     tabla.setWordWrap(false);
+}
+
+void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas) {
+    const QAbstractItemModel* modelo = tabla.model();
+    if (!modelo) return;
+    // The grid line takes a screen pixel of each column, as the view's own measure counts it.
+    const int rejilla = tabla.showGrid() ? 1 : 0;
+    // A last column stretched to the table's width keeps it: its lists read from the left and
+    // are cut, long or short, at the table's edge.
+    const int columnas =
+        modelo->columnCount() - (tabla.horizontalHeader()->stretchLastSection() ? 1 : 0);
+    for (int columna = 0; columna < columnas; ++columna) {
+        int ancho = tabla.columnWidth(columna);
+        for (const std::size_t fila : filas) {
+            if (fila >= static_cast<std::size_t>(modelo->rowCount())) continue;
+            const QModelIndex celda = modelo->index(static_cast<int>(fila), columna);
+            ancho = std::max(ancho, tabla.sizeHintForIndex(celda).width() + rejilla);
+        }
+        if (ancho > tabla.columnWidth(columna)) tabla.setColumnWidth(columna, ancho);
+    }
 }
 
 FilaGuardar NuevaFilaGuardar(QWidget* duenyo, const QString& texto, const QString& prefijo) {

@@ -1,6 +1,9 @@
 #pragma once
 //! The look of a table of an algorithm's steps, shared by the trace and the comparison.
 
+#include <cstddef>
+#include <span>
+
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -13,6 +16,11 @@ namespace trazalia {
 //! Whole rows selected one at a time, read only, rows of one height and columns fitted to the
 //! first rows: a walk of twenty thousand steps is never measured to its end.
 void PrepararTablaPasos(QTableView& tabla);
+
+//! Widens each column of `tabla` that is narrower than its cell in one of rows `filas`: the
+//! rows a walk names as holding its widest numbers, far beyond the first rows measured. A last
+//! column stretched to the table's width is left as it is.
+void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas);
 
 //! The row under a table of steps: its "save as CSV" button and, beside it, the line that says
 //! where the table went or why it did not. Object names `prefijo` + "Guardar" / "Aviso".

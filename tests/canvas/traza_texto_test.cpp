@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace trazalia {
 namespace {
 
@@ -145,6 +149,37 @@ TEST(TablaCsv, LosNumerosNoCambianConElLienzo) {
         FilaTraza(Trazar(formas[0], Origen(201, 150, 401, 300)), 0, {201, 150});
     EXPECT_EQ(fila[1], "-34");
     EXPECT_EQ(fila[2], "30");
+}
+
+TEST(PasosMasAnchos, GuardanLaCeldaMasLargaDeCadaColumna) {
+    // For each column, a row the engine names is as long as the longest row of all: the ends of
+    // a walk, and a circle whose widest list of pixels lies between them (R 12000: u of four
+    // digits while v still has five).
+    const Figura formas[] = {
+        FiguraDePrueba("c", 0, 0, 0, 0, 12000),   FiguraDePrueba("c", -20, 15, 0, 0, 31999),
+        FiguraDePrueba("c", 3, -4, 0, 0, 97),     FiguraDePrueba("l", -34, 30, 10, -5),
+        FiguraDePrueba("l", 9, -950, -120, 1003), FiguraDePrueba("p", -7, 99),
+        FiguraDePrueba("c", 0, 0, 0, 0, 0),
+    };
+    const Origen o{400, 300, 800, 600};
+    for (const Figura& f : formas) {
+        const Traza t = Trazar(f, o);
+        const std::vector<std::size_t> pasos = PasosMasAnchos(t, o);
+        ASSERT_TRUE(std::ranges::is_sorted(pasos));
+        ASSERT_EQ(std::ranges::adjacent_find(pasos), pasos.end());
+        const std::size_t columnas = ColumnasTraza(t.tipo).size();
+        std::vector<std::size_t> todas(columnas), nombradas(columnas);
+        for (std::size_t paso = 0; paso < t.pasos.size(); ++paso) {
+            const std::vector<std::string> fila = FilaTraza(t, paso, o);
+            const bool nombrada = std::ranges::find(pasos, paso) != pasos.end();
+            for (std::size_t c = 0; c < columnas; ++c) {
+                todas[c] = std::max(todas[c], fila[c].size());
+                if (nombrada) nombradas[c] = std::max(nombradas[c], fila[c].size());
+            }
+        }
+        EXPECT_EQ(nombradas, todas) << f.FiguraTipo << " " << f.FiguraRadio;
+        EXPECT_LE(pasos.size(), 16u) << "a few rows, not the walk";
+    }
 }
 
 } // namespace

@@ -372,6 +372,31 @@ TEST_F(PracticaTest, TheShapeACommandIsStillMakingHasNoPractice) {
     EXPECT_EQ(m.Estado, E::LiniaFinal);
 }
 
+TEST_F(PracticaTest, PracticableSaysWhatPracticarWouldDo) {
+    // A point, a line of one pixel, a circle of radius 0, a line, a circle, a line half made.
+    m.Menu(ItemMenu::MNPunto);
+    m.Teclear("3,4");
+    m.Esc();
+    Linea({7, 7}, {7, 7});
+    Circulo({0, 0}, 0);
+    Linea({0, 0}, {8, 3});
+    Circulo({0, 0}, 10);
+    m.Menu(ItemMenu::MNLinia);
+    m.Teclear("1,1");
+    const std::array<bool, 6> practicables = {false, false, false, true, true, false};
+    ASSERT_EQ(m.ListaFiguras.Count(), 6);
+    for (int n = 1; n <= 6; ++n) {
+        const Traza traza = Trazar(*m.ListaFiguras.Item(n), m.Origen());
+        EXPECT_EQ(m.Practicable(n, traza), practicables[static_cast<std::size_t>(n - 1)]) << n;
+    }
+    // Asking changes nothing: the line still waits for its end.
+    EXPECT_EQ(m.Estado, E::LiniaFinal);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(m.Practicar(n, false), practicables[static_cast<std::size_t>(n - 1)]) << n;
+        if (m.Practicando()) m.TerminarPractica();
+    }
+}
+
 TEST_F(PracticaTest, StepsOffTheCanvasAreAnsweredByTypingTheirPixel) {
     Linea({15, 0}, {25, 1});
     m.Redimensionar(40, 30); // world x from −20 to 19

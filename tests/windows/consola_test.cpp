@@ -1,9 +1,12 @@
-// The console input: Up and Down through the lines typed before, the degree sign, and the
-// forms of the present step as grey placeholder text.
+// The console input: Up and Down through the lines typed before (a practice's answers left
+// out), the degree sign, and the forms of the present step as grey placeholder text.
 
+#include "traza_banco.h"
 #include "ventana_banco.h"
 
 #include "windows/historialconsola.h"
+
+#include <QAbstractButton>
 
 namespace trazalia {
 namespace {
@@ -56,6 +59,36 @@ TEST_F(LineaConsola, EarlierSessionsAreKeptUpToAHundredLines) {
     for (int i = 0; i < 200; ++i)
         Tecla(Qt::Key_Up);
     EXPECT_EQ(Consola()->text(), "5");
+}
+
+class ConsolaPractica : public VentanaTraza {};
+
+TEST_F(ConsolaPractica, PracticeAnswersStayOutOfTheHistory) {
+    Abrir();
+    Linea("0,0", "2,0");
+    Teclear("hola");
+    Hijo<QAbstractButton>("PracticaEmpezar")->click();
+    Procesar();
+    ASSERT_TRUE(motor().Practicando());
+    // A wrong pixel, then the two right ones: the last answer ends the practice.
+    Teclear("5,5");
+    Teclear("1,0");
+    QTest::keyClick(Consola(), Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), "hola") << "while the practice runs";
+    Consola()->setText(QString());
+    Teclear("2,0");
+    ASSERT_FALSE(motor().Practicando());
+    for (const char* linea : {"hola", "2,0", "0,0"}) {
+        QTest::keyClick(Consola(), Qt::Key_Up);
+        EXPECT_EQ(Consola()->text(), linea);
+    }
+    // The commands after the practice go in as before.
+    QTest::keyClick(Consola(), Qt::Key_Down);
+    QTest::keyClick(Consola(), Qt::Key_Down);
+    QTest::keyClick(Consola(), Qt::Key_Down);
+    Teclear("adios");
+    QTest::keyClick(Consola(), Qt::Key_Up);
+    EXPECT_EQ(Consola()->text(), "adios");
 }
 
 TEST_F(LineaConsola, DegreeSignClosesALineByAngle) {
