@@ -11,7 +11,7 @@ for grupo in "$@"; do
         build|test) ;;
         bench) paquetes+=(libbenchmark-dev time) ;;
         fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
-        gui-try) paquetes+=(xvfb imagemagick xdotool x11-utils) ;;
+        gui-try) paquetes+=(xvfb twm imagemagick xdotool x11-utils) ;;
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
         # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;
