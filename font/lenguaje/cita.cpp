@@ -37,8 +37,9 @@ void Hex(std::string& salida, std::uint8_t byte) {
 
 } // namespace
 
-std::string Citar(std::string_view texto) {
-    std::string salida = "'";
+std::string Citar(std::string_view texto, Comillas comillas) {
+    const bool simples = comillas == Comillas::Simples;
+    std::string salida = simples ? "'" : "\xC2\xAB";
     std::size_t caracteres = 0;
     std::size_t i = 0;
     for (; i < texto.size() && caracteres < CitaMaxima; ++caracteres) {
@@ -60,7 +61,7 @@ std::string Citar(std::string_view texto) {
             salida += "\\\\";
             break;
         case '\'':
-            salida += "\\'";
+            salida += simples ? "\\'" : "'";
             break;
         case '\t':
             salida += "\\t";
@@ -78,7 +79,7 @@ std::string Citar(std::string_view texto) {
                 salida += static_cast<char>(c);
         }
     }
-    salida += '\'';
+    salida += simples ? "'" : "\xC2\xBB";
     if (i < texto.size()) salida += "...";
     return salida;
 }

@@ -60,9 +60,9 @@ void Sesion::Volcar(std::ostream& salida) const {
 std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     std::string orden = "trace " + std::to_string(e.posicion);
     if (!e.algoritmo.empty()) orden.append(" ").append(e.algoritmo);
-    std::string error;
-    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
-    if (!figura) return error;
+    std::optional<Fallo> fallo;
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, fallo);
+    if (!figura) return EnIngles(*fallo);
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
         const Traza traza = trazalia::Trazar(*figura, motor.Origen());
@@ -79,9 +79,9 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
 std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     const std::string orden =
         "compare " + std::to_string(e.posicion) + " " + std::string(e.algoritmo);
-    std::string error;
-    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
-    if (!figura) return error;
+    std::optional<Fallo> fallo;
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, fallo);
+    if (!figura) return EnIngles(*fallo);
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());
     if (!ficha) return orden + ": " + SinAlgoritmo(e.posicion, *figura, e.algoritmo);
     const Comparacion comparacion =
@@ -91,7 +91,8 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
 }
 
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
-    if (auto entregado = Entregar(evento, motor, puerto)) return std::move(*entregado);
+    if (const Entrega entregado = Entregar(evento, motor, puerto); entregado.hecha)
+        return entregado.fallo ? EnIngles(*entregado.fallo) : std::string();
     if (const auto* e = std::get_if<EvAbrir>(&evento)) {
         motor.AbrirArchivo(puerto.Lectura(e->ruta));
     } else if (std::holds_alternative<EvCerrar>(evento)) {
