@@ -19,10 +19,11 @@ inline constexpr std::size_t CitaRetenida = 4 * CitaMaxima + 1;
 //! The quotation marks: the driver's messages are English ('x'), the window's Spanish («x»).
 enum class Comillas { Simples, Angulares };
 
-//! The text between quotation marks: at most its first CitaMaxima characters (UTF-8 sequences
+//! The text between quotation marks: at most its first `maxima` characters (UTF-8 sequences
 //! count as one, a byte that is not well-formed UTF-8 as one), then "..." when it was cut.
 //! Backslash, tab, CR, LF and the other control characters, bytes that are not well-formed
 //! UTF-8, and between single quotes the quote itself, are escaped (\\, \t, \r, \n, \xHH, \').
-[[nodiscard]] std::string Citar(std::string_view texto, Comillas comillas = Comillas::Simples);
+[[nodiscard]] std::string Citar(std::string_view texto, Comillas comillas = Comillas::Simples,
+                                std::size_t maxima = CitaMaxima);
 
 } // namespace trazalia::guion
