@@ -171,6 +171,7 @@ bool DockSesion::Cargar(const QString& ruta) {
         if (QLayout* disposicion = ventana->layout()) disposicion->activate();
     lineas_ = std::move(lineas);
     siguiente_ = 0;
+    puerto_.SesionEnCurso(true);
     for (const Linea& linea : lineas_) {
         auto* fila = new QListWidgetItem(Mostrable(linea.texto), lista_);
         if (!linea.evento) fila->setForeground(palette().placeholderText());
@@ -272,6 +273,7 @@ void DockSesion::Detener() {
     estado_->clear();
     // A dialog line that no event took must not name the person's next file.
     puerto_.OlvidarPropuestas();
+    puerto_.SesionEnCurso(false);
     hide();
     if (habia) emit detenida();
 }
