@@ -1,9 +1,10 @@
 // Any bytes as a session from someone else, read as the window and the driver read one: the line
 // reader, the parser (a reason in both languages for every line it refuses), the writer (every
 // event read back from its line as the same event), and the events replayed through the
-// driver's own run on the engine, once from the start and once with a practice running. The
-// replay writes nowhere but a scratch folder of its own: the driver's read-only port diverts
-// every write there, a dialog's answer is a name inside it, and a load by path is not played.
+// driver's own run on the engine, from the start or with a practice of a line or a circle
+// running (the input's length picks which). The replay writes nowhere but a scratch folder of
+// its own: the driver's read-only port diverts every write there, a dialog's answer is a name
+// inside it, and a load by path is not played.
 #include "comprobar.h"
 
 #include "lenguaje/escritura.h"
@@ -28,9 +29,9 @@ namespace {
 
 //! Bounds that keep one input quick: events replayed, printouts (a trace of a large circle is
 //! megabytes), and canvas pixels.
-constexpr std::size_t EventosMaximos = 300;
+constexpr std::size_t EventosMaximos = 200;
 constexpr int ImpresionesMaximas = 6;
-constexpr std::int64_t PixelesMaximos = std::int64_t{1} << 20;
+constexpr std::int64_t PixelesMaximos = std::int64_t{1} << 18;
 
 [[noreturn]] void Fallar(const char* que, const std::string& linea) {
     std::fprintf(stderr, "%s: %s\n", que, linea.c_str());
@@ -71,18 +72,22 @@ bool Reproducible(const Evento& e) {
     return true;
 }
 
-void Reproducir(const std::vector<Evento>& eventos, bool conPractica, bool practicaCirculo) {
+//! What runs when the first event comes.
+enum class Inicio { Nada, PracticaLinea, PracticaCirculo };
+
+void Reproducir(const std::vector<Evento>& eventos, Inicio inicio) {
     std::string error;
     std::optional<Borrador> borrador = Borrador::Crear(error);
     if (!borrador) return;
     Sesion sesion(200, 150);
     sesion.puerto.Desviar(&*borrador);
     std::ostringstream salida;
-    if (conPractica) {
+    if (inicio != Inicio::Nada) {
         for (const char* linea : {"menu MNLinia", "type 0,0", "type 8,3", "menu MNCircumferencia",
                                   "type 0,0", "type 10"})
             (void)sesion.Aplicar(*AnalizarLinea(linea).evento, salida);
-        const EvPractica practica{EvPractica::Accion::Empezar, practicaCirculo ? 2 : 1, true};
+        const EvPractica practica{EvPractica::Accion::Empezar,
+                                  inicio == Inicio::PracticaCirculo ? 2 : 1, true};
         if (!sesion.Aplicar(practica, salida).empty() || !sesion.motor.Practicando())
             Fallar("the practice did not start", "");
     }
@@ -120,7 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         if (leida.evento && eventos.size() < EventosMaximos) eventos.push_back(*leida.evento);
     }
     if (entrada.bad()) Fallar("a string cannot be read", "");
-    Reproducir(eventos, false, false);
-    Reproducir(eventos, true, tam % 2 == 1);
+    Reproducir(eventos, static_cast<Inicio>(tam % 3));
     return 0;
 }

@@ -37,7 +37,8 @@ constexpr const char* CompararIngles = "compare wants a shape position and an al
 constexpr const char* TrazarEspanol =
     "\xC2\xABtrace\xC2\xBB espera la posici\xC3\xB3n de una figura y quiz\xC3\xA1 un algoritmo";
 constexpr const char* CompararEspanol =
-    "\xC2\xAB" "compare\xC2\xBB espera la posici\xC3\xB3n de una figura y un algoritmo";
+    "\xC2\xAB"
+    "compare\xC2\xBB espera la posici\xC3\xB3n de una figura y un algoritmo";
 
 } // namespace
 
@@ -78,8 +79,7 @@ std::string EnIngles(const Fallo& f) {
     case TipoFallo::CompararForma:
         return std::string(CompararIngles) + ": compare N ALG, ALG one of " + ClavesAlgoritmos();
     case TipoFallo::CompararAlgoritmo:
-        return std::string(CompararIngles) + ": " + Citada(f) + " is none of " +
-               ClavesAlgoritmos();
+        return std::string(CompararIngles) + ": " + Citada(f) + " is none of " + ClavesAlgoritmos();
     case TipoFallo::PracticarForma:
         return "practice wants a shape position and maybe the word valores, or end, or "
                "mostrar: practice N, practice N valores, practice end, practice mostrar";
@@ -114,9 +114,12 @@ std::string EnEspanol(const Fallo& f) {
         return "\xC2\xABresize\xC2\xBB espera dos n\xC3\xBAmeros enteros del 0 al " +
                std::to_string(Lienzo::LadoMaximo) + ": resize W H";
     case TipoFallo::DialogoSinRuta:
-        return "\xC2\xAB" "dialog\xC2\xBB espera una ruta o \xC2\xAB" "cancel\xC2\xBB";
+        return "\xC2\xAB"
+               "dialog\xC2\xBB espera una ruta o \xC2\xAB"
+               "cancel\xC2\xBB";
     case TipoFallo::RespuestaDesconocida:
-        return "\xC2\xAB" "answer\xC2\xBB espera yes, no o cancel";
+        return "\xC2\xAB"
+               "answer\xC2\xBB espera yes, no o cancel";
     case TipoFallo::TrazarForma:
         return std::string(TrazarEspanol) + ": trace N o trace N ALG, con ALG uno de " +
                ClavesAlgoritmos();

@@ -10,22 +10,22 @@
 namespace trazalia::guion {
 
 enum class TipoFallo : std::uint8_t {
-    EventoDesconocido,  //!< `palabra`: the first word, which no event has
-    ItemDesconocido,    //!< `palabra`: the menu item's name
-    SinArgumento,       //!< `evento` takes no argument and got one
-    Escapes,            //!< `evento`, an escaped form, holds a backslash of no known escape
-    AbrirSinRuta,       //!< `open` without its path
-    BotonFuera,         //!< `toolbar` without a button number of the toolbar
-    RatonSinNumeros,    //!< `evento` (press, release, move) without its two finite numbers
-    TamanoFuera,        //!< `resize` without its two whole numbers in range
-    DialogoSinRuta,     //!< `dialog` without a path or cancel
+    EventoDesconocido,    //!< `palabra`: the first word, which no event has
+    ItemDesconocido,      //!< `palabra`: the menu item's name
+    SinArgumento,         //!< `evento` takes no argument and got one
+    Escapes,              //!< `evento`, an escaped form, holds a backslash of no known escape
+    AbrirSinRuta,         //!< `open` without its path
+    BotonFuera,           //!< `toolbar` without a button number of the toolbar
+    RatonSinNumeros,      //!< `evento` (press, release, move) without its two finite numbers
+    TamanoFuera,          //!< `resize` without its two whole numbers in range
+    DialogoSinRuta,       //!< `dialog` without a path or cancel
     RespuestaDesconocida, //!< `answer` without yes, no or cancel
-    TrazarForma,        //!< `trace` without a position
-    TrazarAlgoritmo,    //!< `trace N palabra`: no algorithm has that word
-    CompararForma,      //!< `compare` without a position and an algorithm
-    CompararAlgoritmo,  //!< `compare N palabra`: no algorithm has that word
-    PracticarForma,     //!< `practice` of no known form
-    FiguraAusente,      //!< `palabra` (the line's own words) names a shape beyond `numero` shapes
+    TrazarForma,          //!< `trace` without a position
+    TrazarAlgoritmo,      //!< `trace N palabra`: no algorithm has that word
+    CompararForma,        //!< `compare` without a position and an algorithm
+    CompararAlgoritmo,    //!< `compare N palabra`: no algorithm has that word
+    PracticarForma,       //!< `practice` of no known form
+    FiguraAusente,        //!< `palabra` (the line's own words) names a shape beyond `numero` shapes
 };
 
 struct Fallo {

@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"evento", "teclear 1 2", TipoFallo::EventoDesconocido, "unknown event 'teclear'",
                   "ningún evento se llama «teclear»"},
         // The quote is the window's own mark, unescaped inside «»; the driver escapes it.
-        CasoFallo{"evento_comilla", "it's", TipoFallo::EventoDesconocido,
-                  "unknown event 'it\\'s'", "ningún evento se llama «it's»"},
-        CasoFallo{"item", "menu MNpunto", TipoFallo::ItemDesconocido,
-                  "unknown menu item 'MNpunto'", "el menú no tiene ningún elemento «MNpunto»"},
+        CasoFallo{"evento_comilla", "it's", TipoFallo::EventoDesconocido, "unknown event 'it\\'s'",
+                  "ningún evento se llama «it's»"},
+        CasoFallo{"item", "menu MNpunto", TipoFallo::ItemDesconocido, "unknown menu item 'MNpunto'",
+                  "el menú no tiene ningún elemento «MNpunto»"},
         CasoFallo{"sin_argumento", "dump all", TipoFallo::SinArgumento, "dump takes no argument",
                   "«dump» no lleva nada detrás"},
         CasoFallo{"escapes", "open-escaped \\q", TipoFallo::Escapes,
@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALG uno de " +
                       Claves},
         CasoFallo{"comparar_algoritmo", "compare 1 circulo", TipoFallo::CompararAlgoritmo,
-                  "compare wants a shape position and an algorithm: 'circulo' is none of " +
-                      Claves,
+                  "compare wants a shape position and an algorithm: 'circulo' is none of " + Claves,
                   "«compare» espera la posición de una figura y un algoritmo: «circulo» no es "
                   "ninguno de " +
                       Claves},

@@ -117,12 +117,10 @@ TEST_F(SoloLectura, NingunArchivoRealCambiaYLaSesionCorreIgual) {
         return "trazalia-script: line " + std::to_string(linea) + ": --solo-lectura: the " + que +
                " to '" + ruta + "' was diverted to the scratch folder\n";
     };
-    EXPECT_EQ(leida.err, desvio(6, "save", "../x.tzl") + desvio(8, "save", y) +
-                             desvio(9, "save", y + ".tzl") +
-                             desvio(11, "save", "../no existe/z.tzl") +
-                             desvio(13, "picture", "../x") +
-                             desvio(26, "save", (raiz / "arbol" / "z.tzl").string()) +
-                             desvio(32, "save", y));
+    EXPECT_EQ(leida.err,
+              desvio(6, "save", "../x.tzl") + desvio(8, "save", y) + desvio(9, "save", y + ".tzl") +
+                  desvio(11, "save", "../no existe/z.tzl") + desvio(13, "picture", "../x") +
+                  desvio(26, "save", (raiz / "arbol" / "z.tzl").string()) + desvio(32, "save", y));
     EXPECT_EQ(Contenido(raiz / "arbol"), antes) << "a real file was written";
     EXPECT_TRUE(fs::is_empty(raiz / "tmp")) << "the scratch folder is left behind";
 

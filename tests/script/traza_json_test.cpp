@@ -53,16 +53,17 @@ TEST(RecorridoJson, ValoresDelMundoPixelesDelLienzoEIntensidades) {
     // World pixel (x, y) is canvas pixel (10 + x, 20 − y). The line crosses column 1 a third of
     // a row up: the running value is the world's own, the pixels the canvas's.
     const Figura f = FiguraDePrueba("l", 0, 0, 3, 1);
-    EXPECT_EQ(RecorridoJson(2, "l", Recorrer(FichaWu, f), {10, 20}),
-              R"({"traza": 2, "tipo": "l", "pasos": [)"
-              R"({"x": 0, "y": 0, "pixeles": [[10, 20]], "mundo": [[0, 0]], "intensidad": [0.5]}, )"
-              R"({"x": 1, "y": 0.3333333333333333, "pixeles": [[11, 20], [11, 19]], )"
-              R"("mundo": [[1, 0], [1, 1]], )"
-              R"("intensidad": [0.6666666666666666, 0.3333333333333333]}, )"
-              R"({"x": 2, "y": 0.6666666666666666, "pixeles": [[12, 20], [12, 19]], )"
-              R"("mundo": [[2, 0], [2, 1]], )"
-              R"("intensidad": [0.3333333333333333, 0.6666666666666666]}, )"
-              R"({"x": 3, "y": 1, "pixeles": [[13, 19]], "mundo": [[3, 1]], "intensidad": [0.5]}]})");
+    EXPECT_EQ(
+        RecorridoJson(2, "l", Recorrer(FichaWu, f), {10, 20}),
+        R"({"traza": 2, "tipo": "l", "pasos": [)"
+        R"({"x": 0, "y": 0, "pixeles": [[10, 20]], "mundo": [[0, 0]], "intensidad": [0.5]}, )"
+        R"({"x": 1, "y": 0.3333333333333333, "pixeles": [[11, 20], [11, 19]], )"
+        R"("mundo": [[1, 0], [1, 1]], )"
+        R"("intensidad": [0.6666666666666666, 0.3333333333333333]}, )"
+        R"({"x": 2, "y": 0.6666666666666666, "pixeles": [[12, 20], [12, 19]], )"
+        R"("mundo": [[2, 0], [2, 1]], )"
+        R"("intensidad": [0.3333333333333333, 0.6666666666666666]}, )"
+        R"({"x": 3, "y": 1, "pixeles": [[13, 19]], "mundo": [[3, 1]], "intensidad": [0.5]}]})");
     // Full colour everywhere: no intensities. A corner lights three pixels in one step; the
     // first step has no value, written null like the program's own first step.
     EXPECT_EQ(RecorridoJson(1, "l", Recorrer(FichaSupercubierta, FiguraDePrueba("l", 0, 0, -1, 1)),
@@ -93,11 +94,11 @@ TEST(ComparacionJson, CuentasYPixelesDelLienzoEnOrdenDeLectura) {
               R"("mundo": {"solo_propios": [], "solo_otros": [[7, 2], [1, 1], [4, 1]]}})");
     // The exact half of (0,0)-(2,1): the program goes up to world (1,1), the DDA stays at (1,0).
     const Figura corta = FiguraDePrueba("l", 0, 0, 2, 1);
-    EXPECT_EQ(ComparacionJson(1, "dda",
-                              Comparar(corta, RecorridoPropio(corta), Recorrer(FichaDda, corta)),
-                              {0, 0}),
-              R"({"figura": 1, "con": "dda", "propios": 3, "otros": 3, "solo_propios": [[1, -1]], )"
-              R"("solo_otros": [[1, 0]], "mundo": {"solo_propios": [[1, 1]], "solo_otros": [[1, 0]]}})");
+    EXPECT_EQ(
+        ComparacionJson(1, "dda",
+                        Comparar(corta, RecorridoPropio(corta), Recorrer(FichaDda, corta)), {0, 0}),
+        R"({"figura": 1, "con": "dda", "propios": 3, "otros": 3, "solo_propios": [[1, -1]], )"
+        R"("solo_otros": [[1, 0]], "mundo": {"solo_propios": [[1, 1]], "solo_otros": [[1, 0]]}})");
 }
 
 } // namespace
