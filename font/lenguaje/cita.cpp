@@ -37,11 +37,12 @@ void Hex(std::string& salida, std::uint8_t byte) {
 
 } // namespace
 
-std::string Citar(std::string_view texto) {
-    std::string salida = "'";
+std::string Citar(std::string_view texto, Comillas comillas, std::size_t maxima) {
+    const bool simples = comillas == Comillas::Simples;
+    std::string salida = simples ? "'" : "\xC2\xAB";
     std::size_t caracteres = 0;
     std::size_t i = 0;
-    for (; i < texto.size() && caracteres < CitaMaxima; ++caracteres) {
+    for (; i < texto.size() && caracteres < maxima; ++caracteres) {
         const auto c = static_cast<std::uint8_t>(texto[i]);
         if (c >= 0x80) {
             const std::size_t largo = LargoUtf8(texto.substr(i));
@@ -60,7 +61,7 @@ std::string Citar(std::string_view texto) {
             salida += "\\\\";
             break;
         case '\'':
-            salida += "\\'";
+            salida += simples ? "\\'" : "'";
             break;
         case '\t':
             salida += "\\t";
@@ -78,7 +79,7 @@ std::string Citar(std::string_view texto) {
                 salida += static_cast<char>(c);
         }
     }
-    salida += '\'';
+    salida += simples ? "'" : "\xC2\xBB";
     if (i < texto.size()) salida += "...";
     return salida;
 }

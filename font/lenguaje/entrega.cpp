@@ -10,14 +10,14 @@ template <class... F> struct Casos : F... { using F::operator()...; };
 // Spelled out for compilers without aggregate deduction (clang before 17).
 template <class... F> Casos(F...) -> Casos<F...>;
 
-using Salida = std::optional<std::string>;
+using Salida = Entrega;
 
 Salida Practicar(const EvPractica& e, Motor& m) {
     switch (e.accion) {
     case EvPractica::Accion::Empezar: {
-        std::string error;
+        std::optional<Fallo> fallo;
         const std::string orden = "practice " + std::to_string(e.posicion);
-        if (!FiguraEn(m, e.posicion, orden, error)) return error;
+        if (!FiguraEn(m, e.posicion, orden, fallo)) return {true, std::move(fallo)};
         // A shape without steps answers in the log, as the window's does.
         (void)m.Practicar(e.posicion, e.valores);
         break;
@@ -29,27 +29,26 @@ Salida Practicar(const EvPractica& e, Motor& m) {
         m.MostrarPaso();
         break;
     }
-    return std::string();
+    return {true, std::nullopt};
 }
 
 } // namespace
 
-const Figura* FiguraEn(const Motor& m, int posicion, const std::string& orden, std::string& error) {
+const Figura* FiguraEn(const Motor& m, int posicion, const std::string& orden,
+                       std::optional<Fallo>& fallo) {
     const std::int32_t cuantas = m.ListaFiguras.Count();
     if (posicion >= 1 && posicion <= cuantas) return m.ListaFiguras.Item(posicion).get();
-    const std::string tiene = cuantas == 0   ? "no shapes"
-                              : cuantas == 1 ? "only shape 1"
-                                             : "shapes 1 to " + std::to_string(cuantas);
-    error = orden + ": the drawing has " + tiene;
+    fallo = Falla(TipoFallo::FiguraAusente, {}, orden, cuantas);
     return nullptr;
 }
 
-std::optional<std::string> Entregar(const Evento& evento, Motor& m, Respuestas& respuestas) {
-    const Salida hecho = std::string();
+Entrega Entregar(const Evento& evento, Motor& m, Respuestas& respuestas) {
+    const Salida hecho{true, std::nullopt};
+    const Salida ajeno{false, std::nullopt};
     return std::visit(Casos{
                           [&](const EvMenu& e) -> Salida {
                               const auto* item = std::get_if<ItemMenu>(&e.item);
-                              if (!item) return std::nullopt;
+                              if (!item) return ajeno;
                               m.Menu(*item);
                               return hecho;
                           },
@@ -92,11 +91,11 @@ std::optional<std::string> Entregar(const Evento& evento, Motor& m, Respuestas& 
                               return hecho;
                           },
                           [&](const EvPractica& e) -> Salida { return Practicar(e, m); },
-                          [&](const EvAbrir&) -> Salida { return std::nullopt; },
-                          [&](const EvCerrar&) -> Salida { return std::nullopt; },
-                          [&](const EvVolcar&) -> Salida { return std::nullopt; },
-                          [&](const EvTrazar&) -> Salida { return std::nullopt; },
-                          [&](const EvComparar&) -> Salida { return std::nullopt; },
+                          [&](const EvAbrir&) -> Salida { return ajeno; },
+                          [&](const EvCerrar&) -> Salida { return ajeno; },
+                          [&](const EvVolcar&) -> Salida { return ajeno; },
+                          [&](const EvTrazar&) -> Salida { return ajeno; },
+                          [&](const EvComparar&) -> Salida { return ajeno; },
                       },
                       evento);
 }

@@ -23,17 +23,24 @@ protected:
     ~Respuestas() = default;
 };
 
-//! The shape at `posicion` of `m`'s drawing; none, and the reason in `error`, when it has none.
-//! `orden` is the line's own words, which the reason starts with.
+//! The shape at `posicion` of `m`'s drawing; none, and the reason in `fallo`, when it has none.
+//! `orden` is the line's own words, which the driver's reason starts with.
 [[nodiscard]] const Figura* FiguraEn(const Motor& m, int posicion, const std::string& orden,
-                                     std::string& error);
+                                     std::optional<Fallo>& fallo);
+
+//! What became of an event handed to Entregar.
+struct Entrega {
+    //! The event was the engine's or an answer, and was handed over; false for the events each
+    //! runner plays its own way.
+    bool hecha = false;
+    //! Why the event could not run (a practice of a shape the drawing does not have).
+    std::optional<Fallo> fallo;
+};
 
 //! Hands `evento` to the engine's entry point that the window would hand it to, or a recorded
-//! answer to `respuestas`. Nothing for the events each runner plays its own way: the window's
-//! own items, a load by path, the close box, and the driver's printouts (`dump`, `trace`,
-//! `compare`). Otherwise why the event could not run (a practice of a shape the drawing does
-//! not have), empty when it ran.
-[[nodiscard]] std::optional<std::string> Entregar(const Evento& evento, Motor& m,
-                                                  Respuestas& respuestas);
+//! answer to `respuestas`. Not for the events each runner plays its own way: the window's own
+//! items, a load by path, the close box, and the driver's printouts (`dump`, `trace`,
+//! `compare`).
+[[nodiscard]] Entrega Entregar(const Evento& evento, Motor& m, Respuestas& respuestas);
 
 } // namespace trazalia::guion

@@ -1,23 +1,24 @@
 #include "lenguaje/guion.h"
 
 #include "canvas/algoritmos.h"
-#include "lenguaje/cita.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace trazalia::guion {
 
 namespace {
 
-LineaAnalizada Error(std::string motivo) {
-    return {std::nullopt, std::move(motivo)};
+LineaAnalizada Error(Fallo fallo) {
+    std::string ingles = EnIngles(fallo);
+    return {std::nullopt, std::move(ingles), std::move(fallo)};
+}
+LineaAnalizada Error(TipoFallo tipo, std::string_view evento = {}, std::string_view palabra = {}) {
+    return Error(Falla(tipo, evento, palabra));
 }
 LineaAnalizada Correcta(Evento e) {
-    return {std::move(e), {}};
+    return {std::move(e), {}, std::nullopt};
 }
 
 bool EsBlanca(std::string_view linea) {
@@ -40,9 +41,7 @@ LineaAnalizada Raton(AccionRaton accion, std::string_view nombre, std::string_vi
         x = LeerNumero(campos->first);
         y = LeerNumero(campos->second);
     }
-    if (!x || !y)
-        return Error(std::string(nombre) + " wants two finite numbers: " + std::string(nombre) +
-                     " X Y");
+    if (!x || !y) return Error(TipoFallo::RatonSinNumeros, nombre);
     return Correcta(EvRaton{accion, *x, *y});
 }
 
@@ -54,22 +53,8 @@ LineaAnalizada Redimensionar(std::string_view arg) {
         alto = LeerEntero(campos->second);
     }
     if (!ancho || !alto || *ancho > Lienzo::LadoMaximo || *alto > Lienzo::LadoMaximo)
-        return Error("resize wants two whole numbers from 0 to " +
-                     std::to_string(Lienzo::LadoMaximo) + ": resize W H");
+        return Error(TipoFallo::TamanoFuera);
     return Correcta(EvRedimensionar{*ancho, *alto});
-}
-
-//! Every algorithm's word once, in the order of the table: "bresenham, dda, ...".
-std::string ClavesAlgoritmos() {
-    std::vector<std::string_view> vistas;
-    std::string claves;
-    for (const FichaAlgoritmo* ficha : Algoritmos()) {
-        if (std::find(vistas.begin(), vistas.end(), ficha->clave) != vistas.end()) continue;
-        vistas.push_back(ficha->clave);
-        if (!claves.empty()) claves.append(", ");
-        claves.append(ficha->clave);
-    }
-    return claves;
 }
 
 //! `trace N`, `trace N ALG` and `compare N ALG`: the same two fields, the second one optional
@@ -79,15 +64,14 @@ LineaAnalizada TrazarOComparar(std::string_view nombre, std::string_view arg) {
     const auto espacio = arg.find(' ');
     const auto posicion = LeerEntero(arg.substr(0, espacio));
     const bool conAlgoritmo = espacio != std::string_view::npos;
-    const std::string forma = trazar ? "trace wants a shape position and maybe an algorithm"
-                                     : "compare wants a shape position and an algorithm";
     if (!posicion || (!trazar && !conAlgoritmo))
-        return Error(forma + (trazar ? ": trace N or trace N ALG" : ": compare N ALG") +
-                     ", ALG one of " + ClavesAlgoritmos());
+        return Error(trazar ? TipoFallo::TrazarForma : TipoFallo::CompararForma);
     if (!conAlgoritmo) return Correcta(EvTrazar{*posicion});
     const std::string_view palabra = arg.substr(espacio + 1);
     const auto clave = ClaveAlgoritmo(palabra);
-    if (!clave) return Error(forma + ": " + Citar(palabra) + " is none of " + ClavesAlgoritmos());
+    if (!clave)
+        return Error(trazar ? TipoFallo::TrazarAlgoritmo : TipoFallo::CompararAlgoritmo, nombre,
+                     palabra);
     if (trazar) return Correcta(EvTrazar{*posicion, *clave});
     return Correcta(EvComparar{*posicion, *clave});
 }
@@ -100,8 +84,7 @@ LineaAnalizada Practicar(std::string_view arg) {
     const auto posicion = LeerEntero(arg.substr(0, espacio));
     const bool valores = espacio != std::string_view::npos;
     if (!posicion || (valores && arg.substr(espacio + 1) != "valores"))
-        return Error("practice wants a shape position and maybe the word valores, or end, or "
-                     "mostrar: practice N, practice N valores, practice end, practice mostrar");
+        return Error(TipoFallo::PracticarForma);
     return Correcta(EvPractica{A::Empezar, *posicion, valores});
 }
 
@@ -181,11 +164,10 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     const std::string_view nombre = linea.substr(0, espacio);
     const bool conArgumento = espacio != std::string_view::npos;
     const std::string_view arg = conArgumento ? linea.substr(espacio + 1) : std::string_view{};
-    const std::string n(nombre);
 
     // Events that take no argument take no trailing blank either: the form is exact.
     const auto sinArgumento = [&](Evento e) {
-        return conArgumento ? Error(n + " takes no argument") : Correcta(std::move(e));
+        return conArgumento ? Error(TipoFallo::SinArgumento, nombre) : Correcta(std::move(e));
     };
 
     if (nombre == "type") return Correcta(EvTeclear{std::string(arg)});
@@ -193,30 +175,30 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
     // named "cancel" or empty.
     if (nombre == "type-escaped" || nombre == "dialog-escaped" || nombre == "open-escaped") {
         auto texto = Desescapar(arg);
-        if (!texto) return Error(n + " wants a text with the escapes \\\\, \\n, \\r, \\t, \\xHH");
+        if (!texto) return Error(TipoFallo::Escapes, nombre);
         if (nombre == "type-escaped") return Correcta(EvTeclear{std::move(*texto)});
         if (nombre == "dialog-escaped") return Correcta(EvDialogo{std::move(*texto)});
         return Correcta(EvAbrir{std::move(*texto)});
     }
     if (nombre == "open") {
-        if (arg.empty()) return Error("open wants a path");
+        if (arg.empty()) return Error(TipoFallo::AbrirSinRuta);
         return Correcta(EvAbrir{std::string(arg)});
     }
     if (nombre == "menu") {
         if (const auto item = ItemDeNombre(arg)) return Correcta(EvMenu{*item});
-        return Error("unknown menu item " + Citar(arg));
+        return Error(TipoFallo::ItemDesconocido, nombre, arg);
     }
     if (nombre == "toolbar") {
         const auto indice = LeerEntero(arg);
         if (indice && *indice >= 1 && *indice <= BotonesBarra) return Correcta(EvBarra{*indice});
-        return Error("toolbar wants a button number from 1 to " + std::to_string(BotonesBarra));
+        return Error(TipoFallo::BotonFuera);
     }
     if (nombre == "press") return Raton(AccionRaton::Pulsar, nombre, arg);
     if (nombre == "release") return Raton(AccionRaton::Soltar, nombre, arg);
     if (nombre == "move") return Raton(AccionRaton::Mover, nombre, arg);
     if (nombre == "resize") return Redimensionar(arg);
     if (nombre == "dialog") {
-        if (arg.empty()) return Error("dialog wants a path or 'cancel'");
+        if (arg.empty()) return Error(TipoFallo::DialogoSinRuta);
         if (arg == "cancel") return Correcta(EvDialogo{std::nullopt});
         return Correcta(EvDialogo{std::string(arg)});
     }
@@ -224,14 +206,14 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
         if (arg == "yes") return Correcta(EvRespuesta{Respuesta::Si});
         if (arg == "no") return Correcta(EvRespuesta{Respuesta::No});
         if (arg == "cancel") return Correcta(EvRespuesta{Respuesta::Cancelar});
-        return Error("answer wants yes, no or cancel");
+        return Error(TipoFallo::RespuestaDesconocida);
     }
     if (nombre == "esc") return sinArgumento(EvEsc{});
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
     if (nombre == "trace" || nombre == "compare") return TrazarOComparar(nombre, arg);
     if (nombre == "practice") return Practicar(arg);
-    return Error("unknown event " + Citar(nombre));
+    return Error(TipoFallo::EventoDesconocido, {}, nombre);
 }
 
 } // namespace trazalia::guion

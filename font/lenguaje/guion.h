@@ -3,6 +3,7 @@
 
 #include "commands/eventos.h"
 #include "commands/motor.h"
+#include "lenguaje/fallos.h"
 
 #include <optional>
 #include <string>
@@ -56,9 +57,13 @@ using Evento =
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {
     std::optional<Evento> evento;
-    std::string error; //!< why the line has no known form; empty when it has one
+    //! Why the line has no known form, as the driver writes it (EnIngles of `fallo`); empty
+    //! when it has one.
+    std::string error;
+    //! The same reason by its kind, for the window's Spanish (EnEspanol); none when valid.
+    std::optional<Fallo> fallo;
 
-    [[nodiscard]] bool Valida() const { return error.empty(); }
+    [[nodiscard]] bool Valida() const { return !fallo; }
 };
 
 //! Reads one line, without its LF (a CR left before it is dropped here).

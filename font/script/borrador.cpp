@@ -52,6 +52,14 @@ fs::path Borrador::Copia(const std::string& ruta, fs::path& carpeta) {
     return raiz_ / std::to_string(sitio->second) / absoluta.filename();
 }
 
+std::optional<std::string> Borrador::Original(const std::string& copia) const {
+    const fs::path ruta(copia);
+    for (const auto& [carpeta, numero] : carpetas_)
+        if (ruta.parent_path() == raiz_ / std::to_string(numero))
+            return (carpeta / ruta.filename()).string();
+    return std::nullopt;
+}
+
 std::string Borrador::Escritura(const std::string& ruta) {
     fs::path carpeta;
     const fs::path copia = Copia(ruta, carpeta);

@@ -29,6 +29,10 @@ public:
     //! else the real path, which the read then fails on as it would have.
     [[nodiscard]] std::string Lectura(const std::string& ruta);
 
+    //! The path that `copia`, a path this folder gave for a write or a read, stands for;
+    //! nothing for a path it did not give.
+    [[nodiscard]] std::optional<std::string> Original(const std::string& copia) const;
+
     [[nodiscard]] const std::filesystem::path& Carpeta() const { return raiz_; }
 
 private:

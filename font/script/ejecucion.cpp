@@ -60,13 +60,13 @@ void Sesion::Volcar(std::ostream& salida) const {
 std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     std::string orden = "trace " + std::to_string(e.posicion);
     if (!e.algoritmo.empty()) orden.append(" ").append(e.algoritmo);
-    std::string error;
-    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
-    if (!figura) return error;
+    std::optional<Fallo> fallo;
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, fallo);
+    if (!figura) return EnIngles(*fallo);
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
         const Traza traza = trazalia::Trazar(*figura, motor.Origen());
-        salida << TrazaJson(e.posicion, figura->FiguraTipo, traza) << '\n';
+        salida << TrazaJson(e.posicion, figura->FiguraTipo, traza, motor.Origen()) << '\n';
         return {};
     }
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());
@@ -79,9 +79,9 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
 std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     const std::string orden =
         "compare " + std::to_string(e.posicion) + " " + std::string(e.algoritmo);
-    std::string error;
-    const Figura* figura = FiguraEn(motor, e.posicion, orden, error);
-    if (!figura) return error;
+    std::optional<Fallo> fallo;
+    const Figura* figura = FiguraEn(motor, e.posicion, orden, fallo);
+    if (!figura) return EnIngles(*fallo);
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());
     if (!ficha) return orden + ": " + SinAlgoritmo(e.posicion, *figura, e.algoritmo);
     const Comparacion comparacion =
@@ -91,7 +91,11 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
 }
 
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
-    if (auto entregado = Entregar(evento, motor, puerto)) return std::move(*entregado);
+    if (const auto* menu = std::get_if<EvMenu>(&evento);
+        menu && menu->item == Item(ItemMenu::MNguardarActual))
+        puerto.AvisarGuardarPropio(motor.Vista().archivo);
+    if (const Entrega entregado = Entregar(evento, motor, puerto); entregado.hecha)
+        return entregado.fallo ? EnIngles(*entregado.fallo) : std::string();
     if (const auto* e = std::get_if<EvAbrir>(&evento)) {
         motor.AbrirArchivo(puerto.Lectura(e->ruta));
     } else if (std::holds_alternative<EvCerrar>(evento)) {
@@ -116,21 +120,23 @@ int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
         std::string error = analizada.error;
         if (error.empty() && analizada.evento && !sesion.Terminada())
             error = sesion.Aplicar(*analizada.evento, salida);
+        // Whoever drives the run through a pipe reads what a line printed before sending the
+        // next one.
+        salida.flush();
         // The run goes on as the window would; the line that met the empty queue is named.
         for (const std::string& aviso : sesion.puerto.TomarAvisos())
             errores << "trazalia-script: line " << numero << ": " << aviso << '\n';
         if (!error.empty()) {
-            salida.flush();
             errores << "line " << numero << ": " << error << '\n';
             return SalidaUso;
         }
     }
     if (guion.bad()) {
-        salida.flush();
         errores << "cannot read the script\n";
         return SalidaArchivo;
     }
     sesion.Volcar(salida);
+    salida.flush();
     return SalidaBien;
 }
 

@@ -48,7 +48,9 @@ private:
     bool cerrada_ = false;
 };
 
-//! Runs the script line by line. Stops at the first line of no known form, or that cannot run,
+//! Runs the script line by line, each as soon as its line break has been read, and flushes
+//! `salida` after each one, so that whoever drives the run through a pipe reads what a line
+//! printed before sending the next. Stops at the first line of no known form, or that cannot run,
 //! reporting "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise
 //! prints the final snapshot and returns SalidaBien. Lines after the end of the program are
 //! checked but not run. A dialog or question that found no answer queued is told on `errores`

@@ -31,6 +31,14 @@ public:
         return borrador_ ? borrador_->Lectura(ruta) : ruta;
     }
 
+    //! Where a write of `ruta` goes: the path itself, or (--solo-lectura) its place in the
+    //! scratch folder, which a notice then tells, naming `que` ("save") and `ruta`.
+    [[nodiscard]] std::string Escritura(const std::string& ruta, const char* que);
+    //! Guardar writes the drawing's own file `archivo` without asking the port: under
+    //! --solo-lectura that file is the scratch folder's copy, and a notice names the path it
+    //! stands for.
+    void AvisarGuardarPropio(const std::string& archivo);
+
     //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;
@@ -54,6 +62,8 @@ public:
 private:
     //! `cual` names the dialog ("save dialog").
     std::optional<std::string> SiguienteDialogo(const char* cual);
+    //! The notice of a write of `ruta` sent to the scratch folder.
+    void AvisarDesvio(const char* que, const std::string& ruta);
 
     std::deque<std::optional<std::string>> dialogos_;
     std::deque<Respuesta> respuestas_;

@@ -33,11 +33,23 @@ void AnadirPixeles(std::string& salida, const Pixeles& pixeles, Origen origen) {
     salida.push_back(']');
 }
 
+//! World pixels as they are, one JSON list: what a learner answers, beside the canvas's.
+template <class Pixeles> void AnadirMundo(std::string& salida, const Pixeles& pixeles) {
+    salida.push_back('[');
+    bool primero = true;
+    for (const auto& p : pixeles) {
+        if (!primero) salida.append(", ");
+        primero = false;
+        AnadirPar(salida, p.x, p.y);
+    }
+    salida.push_back(']');
+}
+
 } // namespace
 
-std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza) {
+std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza, Origen origen) {
     std::string s;
-    s.reserve(64 + 40 * traza.pasos.size() + 16 * traza.pixeles.size());
+    s.reserve(64 + 48 * traza.pasos.size() + 32 * traza.pixeles.size());
     s.append("{");
     AnadirMiembro(s, "traza", posicion);
     s.append(", ");
@@ -72,6 +84,13 @@ std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza) {
             if (k > 0) s.append(", ");
             AnadirPar(s, pixeles[k].x, pixeles[k].y);
         }
+        // The trace is walked on the canvas; the world is the canvas seen from the origin.
+        s.append("], \"mundo\": [");
+        for (std::size_t k = 0; k < pixeles.size(); ++k) {
+            if (k > 0) s.append(", ");
+            AnadirPar(s, std::int64_t{pixeles[k].x} - origen.X(),
+                      std::int64_t{origen.Y()} - pixeles[k].y);
+        }
         s.append("]}");
     }
     s.append("]}");
@@ -83,7 +102,7 @@ std::string RecorridoJson(int posicion, std::string_view tipo, const Recorrido& 
     const bool intensidades = recorrido.ficha && recorrido.ficha->conIntensidades;
     std::string s;
     s.reserve(64 + 40 * recorrido.pasos.size() +
-              (intensidades ? 40 : 16) * recorrido.pixeles.size());
+              (intensidades ? 56 : 32) * recorrido.pixeles.size());
     s.append("{");
     AnadirMiembro(s, "traza", posicion);
     s.append(", ");
@@ -105,6 +124,8 @@ std::string RecorridoJson(int posicion, std::string_view tipo, const Recorrido& 
         const auto pixeles = recorrido.PixelesDe(i);
         s.append("\"pixeles\": ");
         AnadirPixeles(s, pixeles, origen);
+        s.append(", \"mundo\": ");
+        AnadirMundo(s, pixeles);
         if (intensidades) {
             s.append(", \"intensidad\": [");
             for (std::size_t k = 0; k < pixeles.size(); ++k) {
@@ -122,7 +143,7 @@ std::string RecorridoJson(int posicion, std::string_view tipo, const Recorrido& 
 std::string ComparacionJson(int posicion, std::string_view algoritmo,
                             const Comparacion& comparacion, Origen origen) {
     std::string s;
-    s.reserve(128 + 16 * (comparacion.soloPropios.size() + comparacion.soloOtros.size()));
+    s.reserve(160 + 32 * (comparacion.soloPropios.size() + comparacion.soloOtros.size()));
     s.append("{");
     AnadirMiembro(s, "figura", posicion);
     s.append(", ");
@@ -135,7 +156,11 @@ std::string ComparacionJson(int posicion, std::string_view algoritmo,
     AnadirPixeles(s, comparacion.soloPropios, origen);
     s.append(", \"solo_otros\": ");
     AnadirPixeles(s, comparacion.soloOtros, origen);
-    s.append("}");
+    s.append(", \"mundo\": {\"solo_propios\": ");
+    AnadirMundo(s, comparacion.soloPropios);
+    s.append(", \"solo_otros\": ");
+    AnadirMundo(s, comparacion.soloOtros);
+    s.append("}}");
     return s;
 }
 

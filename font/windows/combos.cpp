@@ -35,7 +35,7 @@ std::optional<QString> Ejecutar(QFileDialog& dialogo) {
     const QStringList elegidos = dialogo.selectedFiles();
     if (elegidos.isEmpty()) return std::nullopt;
     const QString elegido = SinEspacios(elegidos.first());
-    QSettings().setValue(ClaveCarpeta, QFileInfo(elegido).absolutePath());
+    RecordarCarpeta(QFileInfo(elegido).absolutePath());
     return elegido;
 }
 
@@ -57,9 +57,20 @@ std::optional<std::string> Ruta(QFileDialog& dialogo) {
 } // namespace
 
 QString CarpetaGuardados() {
-    const QString ultima = QSettings().value(ClaveCarpeta).toString();
+    const QString ultima = CarpetaRecordada();
     if (!ultima.isEmpty() && QDir(ultima).exists()) return ultima;
     return Rutas::CarpetaGuardados();
+}
+
+QString CarpetaRecordada() {
+    return QSettings().value(ClaveCarpeta).toString();
+}
+
+void RecordarCarpeta(const QString& carpeta) {
+    if (carpeta.isEmpty())
+        QSettings().remove(ClaveCarpeta);
+    else
+        QSettings().setValue(ClaveCarpeta, carpeta);
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo, const QString& archivo) {

@@ -35,6 +35,10 @@ inline constexpr const char* TituloReproducir = "Reproducir sesión";
 //! The folder the dialogs start in: where the last file was chosen, while it exists, otherwise
 //! Rutas::CarpetaGuardados.
 [[nodiscard]] QString CarpetaGuardados();
+//! The folder of the last file chosen in a dialog, as remembered (empty: none yet).
+[[nodiscard]] QString CarpetaRecordada();
+//! Remembers `carpeta` as the folder of the last file chosen; empty forgets it.
+void RecordarCarpeta(const QString& carpeta);
 
 //! The save dialog, set up but not shown. With `archivo`, the drawing's own file, it opens on
 //! that file's folder (while it exists) with its name ready to confirm.

@@ -156,7 +156,7 @@ bool DockSesion::Cargar(const QString& ruta) {
         if (!analizada.Valida())
             return avisar(QStringLiteral("la línea %1 no es de trazalia-script (%2)")
                               .arg(lineas.size() + 1)
-                              .arg(QString::fromStdString(analizada.error)));
+                              .arg(QString::fromStdString(guion::EnEspanol(*analizada.fallo))));
         lineas.push_back({std::move(texto), std::move(analizada.evento)});
         texto = {};
     }
@@ -171,6 +171,7 @@ bool DockSesion::Cargar(const QString& ruta) {
         if (QLayout* disposicion = ventana->layout()) disposicion->activate();
     lineas_ = std::move(lineas);
     siguiente_ = 0;
+    puerto_.SesionEnCurso(true);
     for (const Linea& linea : lineas_) {
         auto* fila = new QListWidgetItem(Mostrable(linea.texto), lista_);
         if (!linea.evento) fila->setForeground(palette().placeholderText());
@@ -219,12 +220,12 @@ QString DockSesion::Jugar(std::size_t i, bool& sigue) {
         mostrar_(evento);
         return numero + cita;
     }
-    const std::optional<std::string> error = guion::Entregar(evento, motor_, puerto_);
+    const guion::Entrega entregado = guion::Entregar(evento, motor_, puerto_);
     mostrar_(evento);
-    if (error && !error->empty()) {
+    if (entregado.fallo) {
         sigue = false;
         return numero + QStringLiteral("«%1» no se pudo jugar (%2).")
-                            .arg(cita, QString::fromStdString(*error));
+                            .arg(cita, QString::fromStdString(guion::EnEspanol(*entregado.fallo)));
     }
     return numero + cita;
 }
@@ -272,6 +273,7 @@ void DockSesion::Detener() {
     estado_->clear();
     // A dialog line that no event took must not name the person's next file.
     puerto_.OlvidarPropuestas();
+    puerto_.SesionEnCurso(false);
     hide();
     if (habia) emit detenida();
 }

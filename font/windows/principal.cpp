@@ -316,7 +316,9 @@ void Main::MostrarArchivo() {
     const bool modificado = motor_.Modificado();
     if (motor_.Vista().archivo != archivoMostrado_) {
         archivoMostrado_ = motor_.Vista().archivo;
-        recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
+        // Recientes follows what the person opens and saves, not what a played session does.
+        if (!(sesion_ && sesion_->Reproduciendo()))
+            recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
     }
     const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivoMostrado_));
     const QString marca = modificado ? QStringLiteral("[*]") : QString();

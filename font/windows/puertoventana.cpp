@@ -62,17 +62,26 @@ void PuertoVentana::EncolarDialogo(std::optional<std::string> ruta) {
 
 std::optional<std::string> PuertoVentana::Ofrecer(QWidget* duenyo, Dialogo dialogo,
                                                   const QString& propio) {
-    if (propuestas_.empty()) return Elegir(duenyo, dialogo, propio);
+    if (propuestas_.empty()) return Elegido(duenyo, dialogo, propio);
     const std::optional<std::string> propuesta = std::move(propuestas_.front());
     propuestas_.pop_front();
     // The empty path is the dialog's cancel, as the session's own save took it.
     if (!propuesta || propuesta->empty()) return std::nullopt;
-    return Elegir(duenyo, dialogo, QFile::decodeName(QByteArray::fromStdString(*propuesta)));
+    return Elegido(duenyo, dialogo, QFile::decodeName(QByteArray::fromStdString(*propuesta)));
+}
+
+std::optional<std::string> PuertoVentana::Elegido(QWidget* duenyo, Dialogo dialogo,
+                                                  const QString& propio) {
+    if (!sesionEnCurso_) return Elegir(duenyo, dialogo, propio);
+    const QString carpeta = Combos::CarpetaRecordada();
+    std::optional<std::string> elegida = Elegir(duenyo, dialogo, propio);
+    Combos::RecordarCarpeta(carpeta);
+    return elegida;
 }
 
 std::optional<std::string> PuertoVentana::ElegirCarga(const std::string& ruta) {
     siAlSalir_ = false;
-    return Elegir(ventana_, Dialogo::Abrir, QFile::decodeName(QByteArray::fromStdString(ruta)));
+    return Elegido(ventana_, Dialogo::Abrir, QFile::decodeName(QByteArray::fromStdString(ruta)));
 }
 
 std::optional<std::string> PuertoVentana::ElegirReproduccion() {

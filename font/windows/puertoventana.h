@@ -82,6 +82,9 @@ public:
     [[nodiscard]] std::optional<std::string> ElegirCarga(const std::string& ruta);
     //! The answers not yet taken go: the dialogs after a replay are the person's alone.
     void OlvidarPropuestas() { propuestas_.clear(); }
+    //! Whether a session plays: its dialogs then leave the folder the person's next dialog
+    //! starts in where it was, as a session leaves the person's settings alone.
+    void SesionEnCurso(bool enCurso) { sesionEnCurso_ = enCurso; }
 
     //! A person reads why a file could not be written or read.
     virtual void Avisar(const QString& texto);
@@ -116,6 +119,8 @@ private:
     //! The dialog as a person sees it, offering the name a played session chose when one waits
     //! for it (`propio` otherwise): the path chosen, or nothing when it was cancelled.
     std::optional<std::string> Ofrecer(QWidget* duenyo, Dialogo dialogo, const QString& propio);
+    //! Elegir, leaving the remembered folder as it was while a session plays.
+    std::optional<std::string> Elegido(QWidget* duenyo, Dialogo dialogo, const QString& propio);
 
     //! The names chosen by a played session, for its next dialogs, in order.
     std::deque<std::optional<std::string>> propuestas_;
@@ -125,6 +130,7 @@ private:
     //! The exit question was just answered Sí: the save dialog that the engine asks at once
     //! opens on the drawing's own file.
     bool siAlSalir_ = false;
+    bool sesionEnCurso_ = false;
     QPointer<Ayuda> ayuda_;
     QPointer<frmAbout> acerca_;
 };

@@ -110,13 +110,24 @@ TEST_F(SoloLectura, NingunArchivoRealCambiaYLaSesionCorreIgual) {
 
     const Corrida leida = Correr(raiz / "arbol", guion(raiz / "arbol"), "--solo-lectura");
     EXPECT_EQ(leida.salida, 0) << leida.err;
-    EXPECT_EQ(leida.err, "");
+    // Each write that went to the scratch folder is told, by its line and the path it was
+    // meant for: the path as the dialog line gave it, or the drawing's own file for Guardar.
+    const std::string y = (raiz / "arbol" / "otra carpeta" / "y").string();
+    const auto desvio = [](int linea, const std::string& que, const std::string& ruta) {
+        return "trazalia-script: line " + std::to_string(linea) + ": --solo-lectura: the " + que +
+               " to '" + ruta + "' was diverted to the scratch folder\n";
+    };
+    EXPECT_EQ(leida.err,
+              desvio(6, "save", "../x.tzl") + desvio(8, "save", y) + desvio(9, "save", y + ".tzl") +
+                  desvio(11, "save", "../no existe/z.tzl") + desvio(13, "picture", "../x") +
+                  desvio(26, "save", (raiz / "arbol" / "z.tzl").string()) + desvio(32, "save", y));
     EXPECT_EQ(Contenido(raiz / "arbol"), antes) << "a real file was written";
     EXPECT_TRUE(fs::is_empty(raiz / "tmp")) << "the scratch folder is left behind";
 
     // The same session for real, on a copy of the files: the same output line by line.
     const Corrida real = Correr(raiz / "copia", guion(raiz / "copia"), "");
     EXPECT_EQ(real.salida, 0) << real.err;
+    EXPECT_EQ(real.err, "") << "only a diverted write is told";
     EXPECT_EQ(leida.out, real.out);
     EXPECT_NE(Contenido(raiz / "copia"), antes) << "the session did not save anything";
     EXPECT_TRUE(fs::exists(raiz / "copia" / "x.png"));

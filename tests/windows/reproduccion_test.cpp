@@ -7,11 +7,13 @@
 #include "ventana_banco.h"
 
 #include "canvas/lienzo.h"
+#include "windows/combos.h"
 #include "windows/docksesion.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -265,6 +267,99 @@ TEST_F(Reproduccion, UnaSesionQueNoSePuedeLeerNoEmpieza) {
         EXPECT_FALSE(Dock()->isVisible());
         EXPECT_EQ(motor().ListaFiguras.Count(), 1) << "the drawing is left as it was";
     }
+}
+
+TEST_F(Reproduccion, UnaSesionNoTocaLosRecientesNiLaCarpetaDeLosDialogos) {
+    ASSERT_TRUE(carpeta.isValid());
+    Mostrar();
+    // The person's own drawing, saved in a folder of theirs: the one place they work in.
+    QTemporaryDir propia;
+    ASSERT_TRUE(propia.isValid());
+    const QString mia = QDir(propia.path()).filePath(QStringLiteral("mía.tzl"));
+    respuestas->guardar = QFile::encodeName(mia).toStdString();
+    Accion("MNPunto")->trigger();
+    Teclear(QStringLiteral("3,3"));
+    Accion("MNguardar")->trigger();
+    Procesar();
+    const QStringList recientes = {QFileInfo(mia).absoluteFilePath()};
+    ASSERT_EQ(ventana->findChild<QMenu*>(QStringLiteral("MNRecientes"))->actions().size(), 1);
+    ASSERT_EQ(Combos::CarpetaRecordada(), QFileInfo(mia).absolutePath());
+
+    // Someone else's session loads their file by path and through the open dialog, and saves
+    // it under another name; the person confirms every dialog.
+    const QString ajena = QDir(carpeta.path()).filePath(QStringLiteral("ajena.tzl"));
+    const QString copia = QDir(carpeta.path()).filePath(QStringLiteral("copia.tzl"));
+    std::ofstream(QFile::encodeName(ajena).toStdString(), std::ios::binary)
+        << " 1 \r\n 16777215 \r\n 0 \r\n 5 \r\n 0 \r\n 5 \r\n 0 \r\np\r\n";
+    const std::string a = QFile::encodeName(ajena).toStdString();
+    const std::string c = QFile::encodeName(copia).toStdString();
+    respuestas->abrir = a;
+    respuestas->guardar = c;
+    // The person keeps the session they were sent beside their own drawing, and picks it there.
+    const QString sesion = QDir(propia.path()).filePath(QStringLiteral("ajena.tzs"));
+    std::ofstream(QFile::encodeName(sesion).toStdString(), std::ios::binary)
+        << "open " + a + "\ndialog " + a + "\nmenu MNcargar\ndialog " + c + "\nmenu MNguardar\n";
+    Reproducir(sesion);
+    HastaElFinal();
+    ASSERT_TRUE(QFileInfo::exists(copia)) << "the person confirmed the save";
+    ASSERT_EQ(motor().Vista().archivo, c);
+    Hijo<QPushButton>("DetenerSesion")->click();
+    Procesar();
+
+    EXPECT_EQ(Combos::CarpetaRecordada().toStdString(), QFileInfo(mia).absolutePath().toStdString())
+        << "the next dialog starts where the person last worked";
+    const QList<QAction*> entradas =
+        ventana->findChild<QMenu*>(QStringLiteral("MNRecientes"))->actions();
+    ASSERT_EQ(entradas.size(), 1) << "only the person's own file";
+    EXPECT_EQ(entradas[0]->data().toString(), recientes[0]);
+
+    // After the replay the person's own loads count again.
+    respuestas->abrir = a;
+    Accion("MNcargar")->trigger();
+    Procesar();
+    EXPECT_EQ(Combos::CarpetaRecordada(), QFileInfo(ajena).absolutePath());
+    EXPECT_EQ(ventana->findChild<QMenu*>(QStringLiteral("MNRecientes"))->actions().size(), 2);
+}
+
+TEST_F(Reproduccion, LosMotivosDeLaVentanaSonEspanoles) {
+    ASSERT_TRUE(carpeta.isValid());
+    Mostrar();
+    struct Caso {
+        const char* linea;
+        const char* motivo; // the reason, in the box's parentheses
+        const char* ingles; // the driver's, which the box must not show
+    };
+    const Caso casos[] = {
+        {"teclear 1 2", "ningún evento se llama «teclear»", "unknown event"},
+        {"menu MNpunto", "el menú no tiene ningún elemento «MNpunto»", "unknown menu item"},
+        {"press 1", "«press» espera dos números finitos: press X Y", "wants two finite"},
+        {"esc ahora", "«esc» no lleva nada detrás", "takes no argument"},
+        {"trace 1 DDA", "«DDA» no es ninguno de bresenham", "is none of"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        respuestas->avisos.clear();
+        Reproducir(Guion("mala.tzs", std::string("menu MNPunto\n") + caso.linea + "\n"));
+        ASSERT_EQ(respuestas->avisos.size(), 1u);
+        const QString aviso = respuestas->avisos[0];
+        if (&caso == &casos[0]) {
+            EXPECT_EQ(aviso.toStdString(), "No se puede reproducir la sesión mala.tzs: la línea 2 "
+                                           "no es de trazalia-script (ningún evento se llama "
+                                           "«teclear»).");
+        }
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral(
+            "No se puede reproducir la sesión mala.tzs: la línea 2 no es de trazalia-script (")))
+            << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(caso.motivo))) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains(QString::fromUtf8(caso.ingles))) << aviso.toStdString();
+    }
+
+    // A line that cannot run is told in Spanish too.
+    Reproducir(Guion("corta.tzs", "menu MNPunto\ntype 1,1\npractice 9\n"));
+    HastaElFinal(3);
+    EXPECT_TRUE(Estado().contains(
+        QStringLiteral("«practice 9» no se pudo jugar (el dibujo solo tiene la figura 1).")))
+        << Estado().toStdString();
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 //! A main window whose questions are answered by the test, and small helpers around it.
 
 #include "commands/motor.h"
+#include "windows/combos.h"
 #include "windows/principal.h"
 #include "windows/puertoventana.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,9 +50,17 @@ struct RespuestasFijas : PuertoVentana {
     std::vector<std::string> ofrecidos;
 
 protected:
+    //! The person's answer; its folder is remembered for the next dialog, as a real dialog does.
     std::optional<std::string> Elegir(QWidget*, Dialogo dialogo, const QString& propio) override {
         ++dialogos;
         ofrecidos.push_back(QFile::encodeName(propio).toStdString());
+        std::optional<std::string> elegida = Contestar(dialogo, propio);
+        if (elegida && !elegida->empty())
+            Combos::RecordarCarpeta(
+                QFileInfo(QFile::decodeName(QByteArray::fromStdString(*elegida))).absolutePath());
+        return elegida;
+    }
+    std::optional<std::string> Contestar(Dialogo dialogo, const QString& propio) {
         switch (dialogo) {
         case Dialogo::Guardar:
             propuestas.push_back(QFile::encodeName(propio).toStdString());
