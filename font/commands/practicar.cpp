@@ -26,9 +26,9 @@ void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPromp
     }
 }
 
-bool Motor::Practicar(std::int32_t n, bool valores) {
+bool Motor::Practicar(std::int32_t n, bool valores, bool examen) {
     if (vista_.terminado) return false;
-    const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores});
+    const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores, examen});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     if (n < 1 || n > ListaFiguras.Count()) {
         EscribirConsola("No hay ninguna figura " + std::to_string(n) + " en el dibujo.");
@@ -40,7 +40,7 @@ bool Motor::Practicar(std::int32_t n, bool valores) {
                         " está a medio hacer: no tiene pasos que practicar.");
         return false;
     }
-    auto empezada = Practica::Empezar(*figura, n, origen_, valores);
+    auto empezada = Practica::Empezar(*figura, n, origen_, ModoPractica{valores, examen});
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;

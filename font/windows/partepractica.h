@@ -14,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace trazalia {
 
@@ -51,6 +52,9 @@ signals:
 private:
     //! The practice running in words: the step, the counts, what the step waits for.
     [[nodiscard]] QString Estado() const;
+    //! The engine's words for the step: its question, the last verdict, the hint or the
+    //! explanation.
+    [[nodiscard]] QString Texto() const;
 
     const Motor& motor_;
     QPointer<PanelLienzo> panel_;
@@ -66,6 +70,8 @@ private:
     //! What shows only while a practice runs: its state, Mostrar, Terminar, the curve.
     QWidget* enCurso_ = nullptr;
     QLabel* estado_ = nullptr;
+    QTextBrowser* texto_ = nullptr;
+    QString textoPuesto_;
     QPushButton* guardar_ = nullptr;
     QLabel* aviso_ = nullptr;
 };
