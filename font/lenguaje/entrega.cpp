@@ -19,7 +19,7 @@ Salida Practicar(const EvPractica& e, Motor& m) {
         const std::string orden = "practice " + std::to_string(e.posicion);
         if (!FiguraEn(m, e.posicion, orden, error)) return error;
         // A shape without steps answers in the log, as the window's does.
-        (void)m.Practicar(e.posicion, e.valores);
+        (void)m.Practicar(e.posicion, e.valores, e.examen);
         break;
     }
     case EvPractica::Accion::Terminar:
@@ -97,6 +97,7 @@ std::optional<std::string> Entregar(const Evento& evento, Motor& m, Respuestas& 
                           [&](const EvVolcar&) -> Salida { return std::nullopt; },
                           [&](const EvTrazar&) -> Salida { return std::nullopt; },
                           [&](const EvComparar&) -> Salida { return std::nullopt; },
+                          [&](const EvResultados&) -> Salida { return std::nullopt; },
                       },
                       evento);
 }

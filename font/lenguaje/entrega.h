@@ -30,9 +30,9 @@ protected:
 
 //! Hands `evento` to the engine's entry point that the window would hand it to, or a recorded
 //! answer to `respuestas`. Nothing for the events each runner plays its own way: the window's
-//! own items, a load by path, the close box, and the driver's printouts (`dump`, `trace`,
-//! `compare`). Otherwise why the event could not run (a practice of a shape the drawing does
-//! not have), empty when it ran.
+//! own items, a load by path, the close box, and the driver's printouts and files (`dump`,
+//! `trace`, `compare`, `practice csv`). Otherwise why the event could not run (a practice of
+//! a shape the drawing does not have), empty when it ran.
 [[nodiscard]] std::optional<std::string> Entregar(const Evento& evento, Motor& m,
                                                   Respuestas& respuestas);
 

@@ -31,6 +31,18 @@ public:
         return borrador_ ? borrador_->Lectura(ruta) : ruta;
     }
 
+    //! Where a write of `ruta` goes: the path itself, or its place in the scratch folder.
+    [[nodiscard]] std::string Escritura(const std::string& ruta) {
+        return borrador_ ? borrador_->Escritura(ruta) : ruta;
+    }
+    //! The results' dialog, when an answer waits for it: the path chosen (not yet diverted),
+    //! or nothing when it was cancelled.
+    [[nodiscard]] std::optional<std::string> DialogoResultados() {
+        return SiguienteDialogo("results dialog");
+    }
+    //! A notice for standard error, told with the others (TomarAvisos).
+    void Avisar(std::string aviso) { avisos_.push_back(std::move(aviso)); }
+
     //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;

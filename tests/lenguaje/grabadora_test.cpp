@@ -334,8 +334,12 @@ void EventoAzar(std::mt19937& azar, Motor& m, PuertoAzar& puerto) {
             break;
         default:
             // A front end offers only the shapes the drawing has.
-            if (const std::int32_t n = m.ListaFiguras.Count(); n > 0)
-                (void)m.Practicar(static_cast<std::int32_t>(azar() % n) + 1, azar() % 2 == 0);
+            if (const std::int32_t n = m.ListaFiguras.Count(); n > 0) {
+                const auto posicion = static_cast<std::int32_t>(azar() % n) + 1;
+                // An exam too, which the window does not offer but a session may hold.
+                const auto modo = azar();
+                (void)m.Practicar(posicion, modo % 2 == 0, modo % 4 >= 2);
+            }
             break;
         }
         break;
