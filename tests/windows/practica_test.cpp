@@ -218,15 +218,16 @@ TEST_F(PracticaVentana, ElValorSeEscribeEnLaConsolaYElResumenVaAlLogYAlCsv) {
     const std::string csv = leido.str();
     // The date is the window's clock's: the engine writes the one it is given.
     const std::string fecha = csv.substr(csv.find("Fecha,Modo\r\n") + 12, 19);
-    EXPECT_EQ(csv.substr(0, csv.find("3,")), "Figura,Tipo,x1,y1,x2,y2\r\n"
-                                             "1,línea,20,10,30,18\r\n"
-                                             "Fecha,Modo\r\n" +
-                                                 fecha +
-                                                 ",valores\r\n"
-                                                 "\r\n"
-                                                 "Paso,Píxel,e,Respuestas,Resultado\r\n"
-                                                 "1,\"(21, 11)\",6,\"8; 6; (21, 11)\",mal\r\n"
-                                                 "2,\"(22, 12)\",2,\"2; (22, 12)\",bien\r\n");
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n3,") + 2),
+              "Figura,Tipo,x1,y1,x2,y2\r\n"
+              "1,línea,20,10,30,18\r\n"
+              "Fecha,Modo\r\n" +
+                  fecha +
+                  ",valores\r\n"
+                  "\r\n"
+                  "Paso,Píxel,e,Respuestas,Resultado\r\n"
+                  "1,\"(21, 11)\",6,\"8; 6; (21, 11)\",mal\r\n"
+                  "2,\"(22, 12)\",2,\"2; (22, 12)\",bien\r\n");
     EXPECT_TRUE(csv.ends_with("10,\"(30, 18)\",10,\"10; (30, 18)\",bien\r\n"
                               "\r\n"
                               "Pasos,Hechos,A la primera,Fallos\r\n"
