@@ -80,6 +80,10 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     estado_->setObjectName(T("PracticaEstado"));
     estado_->setWordWrap(true);
     estado_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for its longest text at the dock's least width, whatever its length now: what lies
+    // under it (the box of texts, the dock's Centrar) keeps its place.
+    estado_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    estado_->setFixedHeight(estado_->fontMetrics().lineSpacing() * 4);
     detalle->addWidget(estado_);
     // The step's question, the last answer's verdict and its hint or explanation, where the
     // learner looks; a box of its own height, which scrolls rather than grows.

@@ -252,6 +252,7 @@ TEST_F(PracticaVentana, ElDockMuestraLaPreguntaElVeredictoYLaPistaSinMoverSusBot
     EXPECT_EQ(leido(), "Paso 1 de 10: introduce e:");
     // Where each button of the dock is, in the dock.
     const auto sitios = [&] {
+        Procesar(); // the layout done
         std::vector<QPoint> v;
         for (const char* nombre : {"PracticaMostrar", "PracticaTerminar", "PracticaCurva",
                                    "PracticaGuardar", "TrazaCentrar"})
@@ -297,6 +298,32 @@ TEST_F(PracticaVentana, ElDockMuestraLaPreguntaElVeredictoYLaPistaSinMoverSusBot
     Procesar();
     EXPECT_FALSE(motor().Practicando());
     EXPECT_TRUE(Consola()->hasFocus());
+
+    // In letters of every size and at every width of the dock the texts wrap onto other lines
+    // at each answer; the buttons stay put. A longer line has the steps for it.
+    Linea("0,0", "60,7");
+    Pulsar("PracticaEmpezar");
+    ASSERT_TRUE(motor().Practicando());
+    const QFont letra = Dock()->font();
+    for (const double escala : {1.0, 1.1, 1.2, 1.35, 1.5}) {
+        for (const int ancho : {420, 500, 580}) {
+            SCOPED_TRACE(std::to_string(escala) + " " + std::to_string(ancho));
+            QFont f = letra;
+            f.setPointSizeF(letra.pointSizeF() * escala);
+            Dock()->setFont(f);
+            ventana->resizeDocks({Dock()}, {ancho}, Qt::Horizontal);
+            Procesar();
+            ASSERT_EQ(P().Espera(), EsperaPractica::Valor);
+            const std::vector<QPoint> aqui = sitios();
+            Teclear(QString::number(P().ValorPaso(P().Paso())));
+            EXPECT_EQ(sitios(), aqui);
+            Pulsar("PracticaMostrar");
+            EXPECT_EQ(sitios(), aqui);
+        }
+    }
+    Dock()->setFont(letra);
+    Pulsar("PracticaTerminar");
+    EXPECT_FALSE(motor().Practicando());
 }
 
 TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
