@@ -63,16 +63,21 @@ std::string_view NombreValor(TipoFigura tipo) {
     return tipo == TipoFigura::Circulo ? "d" : "e";
 }
 
+std::string_view NombreModo(ModoPractica modo) {
+    if (modo.valores) return modo.examen ? "valores examen" : "valores";
+    return modo.examen ? "examen" : "pixeles";
+}
+
 std::variant<Practica, std::string> Practica::Empezar(const trazalia::Figura& figura,
                                                       std::int32_t numero, const Origen& origen,
-                                                      bool valores) {
+                                                      ModoPractica modo) {
     Practica p;
     p.traza_ = Trazar(figura, origen);
     if (auto motivo = SinPasos(p.traza_)) return std::move(*motivo);
     p.origen_ = origen;
     p.numero_ = numero;
-    p.valores_ = valores;
-    p.espera_ = valores ? EsperaPractica::Valor : EsperaPractica::Pixel;
+    p.modo_ = modo;
+    p.espera_ = modo.valores ? EsperaPractica::Valor : EsperaPractica::Pixel;
     p.intentos_.resize(p.Pasos());
     return p;
 }
@@ -125,28 +130,64 @@ MensajesPractica Practica::Presentar() const {
     return {{}, {Presentacion(), Prompt()}};
 }
 
-void Practica::Fallo(std::string respuesta) {
+bool Practica::Fallo(std::string respuesta) {
     Intentos& i = intentos_[paso_ - 1];
     i.respuestas.push_back(std::move(respuesta));
-    i.fallado = true;
+    ++i.fallos;
     ++fallos_;
     ultima_ = UltimaRespuesta::Mal;
+    return i.fallos == 1;
+}
+
+void Practica::Explicado(MensajesPractica& m, std::string veredicto, std::string ayuda) {
+    m.lineas.push_back(veredicto + " " + ayuda);
+    veredicto_ = std::move(veredicto);
+    ayuda_ = std::move(ayuda);
+}
+
+void Practica::SinRespuesta(MensajesPractica& m, std::string aviso) {
+    m.lineas = {aviso, Prompt()};
+    veredicto_ = std::move(aviso);
+}
+
+void Practica::Bien(MensajesPractica& m, std::string respuesta, std::string veredicto) {
+    intentos_[paso_ - 1].respuestas.push_back(std::move(respuesta));
+    ultima_ = UltimaRespuesta::Bien;
+    m.eco += " ¡Bien!";
+    veredicto_ = std::move(veredicto) + ": ¡Bien!";
+    ayuda_.clear();
+}
+
+void Practica::FalloExamen(MensajesPractica& m, std::string respuesta,
+                           const std::string& correcta) {
+    (void)Fallo(respuesta);
+    m.eco += " Mal (era " + correcta + ")";
+    veredicto_ = std::move(respuesta) + ": mal (era " + correcta + ").";
+    ayuda_.clear();
 }
 
 void Practica::Avanzar(MensajesPractica& m) {
-    if (!intentos_[paso_ - 1].fallado) ++aciertos_;
+    if (intentos_[paso_ - 1].fallos == 0) ++aciertos_;
     ++paso_;
     if (paso_ > Pasos()) {
         enCurso_ = false;
-        m.lineas.push_back(
-            Resumen("Práctica terminada: " + Contar(Pasos(), "paso", "pasos") + ", "));
+        final_ = modo_.examen
+                     ? Resumen("Examen terminado: " + Contar(Pasos(), "paso", "pasos") + ", ")
+                     : Resumen("Práctica terminada: " + Contar(Pasos(), "paso", "pasos") + ", ");
+        m.lineas.push_back(final_);
         return;
     }
-    espera_ = valores_ ? EsperaPractica::Valor : EsperaPractica::Pixel;
+    espera_ = modo_.valores ? EsperaPractica::Valor : EsperaPractica::Pixel;
     m.lineas.push_back(Prompt());
 }
 
 std::string Practica::Resumen(std::string_view inicio) const {
+    if (modo_.examen) {
+        // A step done is right or wrong as a whole: its value and its pixel both count.
+        const std::size_t mal = paso_ - 1 - aciertos_;
+        return std::string(inicio) + N(static_cast<i64>(aciertos_)) + " bien, " +
+               N(static_cast<i64>(mal)) + " mal";
+    }
     return std::string(inicio) + N(static_cast<i64>(aciertos_)) + " a la primera, " +
            Contar(fallos_, "fallo", "fallos");
 }
@@ -162,29 +203,29 @@ MensajesPractica Practica::Teclear(std::string_view linea) {
             coma == std::string_view::npos ? std::nullopt : LeerEntero(linea.substr(coma + 1));
         if (x && y && std::abs(*x) <= LimiteMundo && std::abs(*y) <= LimiteMundo)
             return Pixel({static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
-        m.lineas = {"Este paso espera su píxel: selecciónalo en el lienzo o introduce sus "
-                    "coordenadas, como 3,-2.",
-                    Prompt()};
+        SinRespuesta(m, "Este paso espera su píxel: selecciónalo en el lienzo o introduce sus "
+                        "coordenadas, como 3,-2.");
         return m;
     }
     const std::optional<i64> valor = LeerEntero(linea);
     if (!valor) {
-        m.lineas = {"Introduce un número entero: el valor de " + nombre + " en este paso.",
-                    Prompt()};
+        SinRespuesta(m, "Introduce un número entero: el valor de " + nombre + " en este paso.");
         return m;
     }
     m.eco = " -> " + N(*valor);
-    if (*valor == ValorPaso(paso_)) {
-        intentos_[paso_ - 1].respuestas.push_back(N(*valor));
-        ultima_ = UltimaRespuesta::Bien;
-        m.eco += " ¡Bien!";
+    if (*valor == ValorPaso(paso_) || modo_.examen) {
+        if (*valor == ValorPaso(paso_))
+            Bien(m, N(*valor), nombre + " = " + N(*valor));
+        else
+            FalloExamen(m, N(*valor), N(ValorPaso(paso_)));
         espera_ = EsperaPractica::Pixel;
         m.lineas.push_back(Prompt());
         return m;
     }
-    Fallo(N(*valor));
-    m.lineas = {"No: " + nombre + " no es " + N(*valor) + ". " + Explicar(paso_, std::nullopt),
-                Prompt()};
+    const bool primero = Fallo(N(*valor));
+    Explicado(m, "No: " + nombre + " no es " + N(*valor) + ".",
+              primero ? Pista(paso_, std::nullopt) : Explicar(paso_, std::nullopt));
+    m.lineas.push_back(Prompt());
     return m;
 }
 
@@ -192,31 +233,35 @@ MensajesPractica Practica::Pixel(PixelMundo pixel) {
     MensajesPractica m;
     if (!enCurso_) return m;
     if (espera_ != EsperaPractica::Pixel) {
-        m.lineas = {"Primero el valor: introduce " + std::string(NombreValor(traza_.tipo)) +
-                        " en la consola.",
-                    Prompt()};
+        SinRespuesta(m, "Primero el valor: introduce " + std::string(NombreValor(traza_.tipo)) +
+                            " en la consola.");
         return m;
     }
     m.eco = " -> (" + N(pixel.x) + "," + N(pixel.y) + ")";
     const std::vector<PixelMundo> correctos = PixelesPaso(paso_);
     if (std::ranges::find(correctos, pixel) != correctos.end()) {
-        intentos_[paso_ - 1].respuestas.push_back(ParMundo(pixel));
-        ultima_ = UltimaRespuesta::Bien;
-        m.eco += " ¡Bien!";
+        Bien(m, ParMundo(pixel), ParMundo(pixel));
         Avanzar(m);
         return m;
     }
-    Fallo(ParMundo(pixel));
-    m.lineas = {"No: " + PorQueNo(paso_, pixel) + " " + Explicar(paso_, pixel), Prompt()};
+    if (modo_.examen) {
+        FalloExamen(m, ParMundo(pixel), ParMundo(Elegido(paso_, pixel)));
+        Avanzar(m);
+        return m;
+    }
+    const bool primero = Fallo(ParMundo(pixel));
+    Explicado(m, "No: " + PorQueNo(paso_, pixel),
+              primero ? Pista(paso_, pixel) : Explicar(paso_, pixel));
+    m.lineas.push_back(Prompt());
     return m;
 }
 
 MensajesPractica Practica::Mostrar() {
     MensajesPractica m;
     if (!enCurso_) return m;
-    Fallo("Mostrar");
-    m.lineas.push_back("Solución del paso " + N(static_cast<i64>(paso_)) + ": " +
-                       Explicar(paso_, std::nullopt));
+    (void)Fallo("Mostrar");
+    Explicado(m, "Solución del paso " + N(static_cast<i64>(paso_)) + ":",
+              Explicar(paso_, std::nullopt));
     Avanzar(m);
     return m;
 }
@@ -225,28 +270,11 @@ MensajesPractica Practica::Anular() {
     MensajesPractica m;
     if (!enCurso_) return m;
     enCurso_ = false;
-    m.lineas.push_back(Resumen("Práctica anulada en el paso " + N(static_cast<i64>(paso_)) +
-                               " de " + N(static_cast<i64>(Pasos())) + ": "));
+    final_ =
+        Resumen(std::string(modo_.examen ? "Examen anulado" : "Práctica anulada") + " en el paso " +
+                N(static_cast<i64>(paso_)) + " de " + N(static_cast<i64>(Pasos())) + ": ");
+    m.lineas.push_back(final_);
     return m;
-}
-
-std::string Practica::Csv() const {
-    const bool circulo = traza_.tipo == TipoFigura::Circulo;
-    std::string s = std::string("Paso,") + (circulo ? "Píxeles" : "Píxel") + "," +
-                    std::string(NombreValor(traza_.tipo)) + ",Respuestas,Resultado\r\n";
-    for (std::size_t paso = 1; paso <= Pasos(); ++paso) {
-        std::string pixeles;
-        for (const PixelMundo& p : PixelesPaso(paso))
-            pixeles += (pixeles.empty() ? "" : " ") + ParMundo(p);
-        const Intentos& i = intentos_[paso - 1];
-        std::string respuestas;
-        for (const std::string& r : i.respuestas)
-            respuestas += (respuestas.empty() ? "" : "; ") + r;
-        const char* resultado = paso >= paso_ ? "sin hacer" : i.fallado ? "mal" : "bien";
-        s += N(static_cast<i64>(paso)) + "," + CeldaCsv(pixeles) + "," + N(ValorPaso(paso)) + "," +
-             CeldaCsv(respuestas) + "," + resultado + "\r\n";
-    }
-    return s;
 }
 
 } // namespace trazalia

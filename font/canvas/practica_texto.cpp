@@ -58,22 +58,25 @@ i64 Distancia2(PixelMundo a, PixelMundo b) {
 std::string Practica::Presentacion() const {
     const std::string nombre(NombreValor(traza_.tipo));
     const i64 pasos = static_cast<i64>(Pasos());
-    std::string s = "Práctica de la figura " + N(numero_);
+    std::string s = (modo_.examen ? "Examen de la figura " : "Práctica de la figura ") + N(numero_);
     if (traza_.tipo == TipoFigura::Circulo) {
         s += ", la circunferencia de centro " +
              Par(Mundo({static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1),
                         true})) +
              " y radio " + N(traza_.radio) + ": " + N(pasos) + (pasos == 1 ? " paso" : " pasos") +
              ". Los cuatro píxeles de los ejes ya están puestos; cada paso pide " +
-             (valores_ ? "el valor de decisión d y " : "") +
+             (modo_.valores ? "el valor de decisión d y " : "") +
              "uno de sus ocho píxeles simétricos, cualquiera.";
     } else {
         s += ", la línea de " + Par(PixelesPaso(0).front()) + " a " +
              Par(PixelesPaso(static_cast<std::size_t>(pasos)).front()) + ": " + N(pasos) +
              (pasos == 1 ? " paso" : " pasos") +
              ". El píxel inicial ya está puesto; cada paso pide " +
-             (valores_ ? "el término de error e y " : "") + "su píxel.";
+             (modo_.valores ? "el término de error e y " : "") + "su píxel.";
     }
+    if (modo_.examen)
+        s += " Cada respuesta cuenta una vez: una equivocada queda anotada y el paso sigue con la "
+             "correcta.";
     std::size_t fuera = 0;
     for (std::size_t paso = 1; paso < traza_.pasos.size(); ++paso) {
         const auto pixeles = traza_.PixelesDe(paso);
@@ -110,37 +113,66 @@ std::string Practica::Formula(std::size_t paso) const {
            " = " + N(antes) + " + " + N(2 * l.Menor()) + " = " + N(valor) + ".";
 }
 
-std::string Practica::Explicar(std::size_t paso, std::optional<PixelMundo> cerca) const {
-    const i64 valor = ValorPaso(paso);
+std::string Practica::Sustituida(std::size_t paso) const {
     if (traza_.tipo == TipoFigura::Circulo) {
-        const PasoTraza& p = traza_.pasos[paso];
-        const i64 u = p.u, w = traza_.pasos[paso - 1].v;
+        const i64 u = traza_.pasos[paso].u, w = traza_.pasos[paso - 1].v, R = traza_.radio;
+        return "Con u = " + N(u) + ", w = " + N(w) + " (la v del paso anterior) y R = " + N(R) +
+               ": d = 2·u² + (w − 1)² + w² − 2·R² = 2·" + N(u) + "² + (" + N(w) + " − 1)² + " +
+               N(w) + "² − 2·" + N(R) + "²";
+    }
+    const Lados l = LadosDe(traza_);
+    const std::string mayor = l.xMayor ? "dx" : "dy", menor = l.xMayor ? "dy" : "dx";
+    if (paso == 1)
+        return "El primer término es e = 2·" + menor + " − " + mayor + " = 2·" + N(l.Menor()) +
+               " − " + N(l.Mayor());
+    const i64 antes = ValorPaso(paso - 1);
+    if (antes >= 0)
+        return "El paso anterior tenía e = " + N(antes) + " ≥ 0, así que e pasa a e + 2·" + menor +
+               " − 2·" + mayor + " = " + N(antes) + " + 2·" + N(l.Menor()) + " − 2·" + N(l.Mayor());
+    return "El paso anterior tenía e = " + N(antes) + " < 0, así que e pasa a e + 2·" + menor +
+           " = " + N(antes) + " + 2·" + N(l.Menor());
+}
+
+std::size_t Practica::CopiaCercana(std::size_t paso, std::optional<PixelMundo> cerca) const {
+    const i64 u = traza_.pasos[paso].u, w = traza_.pasos[paso - 1].v;
+    const PixelMundo centro =
+        Mundo({static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1), true});
+    std::size_t copia = 0;
+    i64 mejor = std::numeric_limits<i64>::max();
+    for (std::size_t k = 0; cerca && k < 8; ++k) {
+        const PixelMundo c = Copia(k, u, w);
+        const i64 d = Distancia2(Px(i64{centro.x} + c.x, i64{centro.y} + c.y), *cerca);
+        if (d < mejor) {
+            mejor = d;
+            copia = k;
+        }
+    }
+    return copia;
+}
+
+PixelMundo Practica::Elegido(std::size_t paso, std::optional<PixelMundo> cerca) const {
+    if (traza_.tipo != TipoFigura::Circulo) return PixelesPaso(paso).front();
+    const PixelMundo centro =
+        Mundo({static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1), true});
+    const PixelMundo c =
+        Copia(CopiaCercana(paso, cerca), traza_.pasos[paso].u, traza_.pasos[paso].v);
+    return Px(i64{centro.x} + c.x, i64{centro.y} + c.y);
+}
+
+std::string Practica::Candidatos(std::size_t paso, std::optional<PixelMundo> cerca) const {
+    if (traza_.tipo == TipoFigura::Circulo) {
+        const i64 u = traza_.pasos[paso].u, w = traza_.pasos[paso - 1].v;
         const PixelMundo centro = Mundo(
             {static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1), true});
         // The copy of the candidates nearest the learner's pixel, so that the numbers speak of
         // the part of the circle the learner was looking at.
-        std::size_t copia = 0;
-        i64 mejor = std::numeric_limits<i64>::max();
-        for (std::size_t k = 0; cerca && k < 8; ++k) {
-            const PixelMundo c = Copia(k, u, w);
-            const i64 d = Distancia2(Px(i64{centro.x} + c.x, i64{centro.y} + c.y), *cerca);
-            if (d < mejor) {
-                mejor = d;
-                copia = k;
-            }
-        }
+        const std::size_t copia = CopiaCercana(paso, cerca);
         const auto en = [&](i64 v) {
             const PixelMundo c = Copia(copia, u, v);
             return Par(Px(i64{centro.x} + c.x, i64{centro.y} + c.y));
         };
-        // d is always odd (2u² and 2R² are even, (w − 1)² + w² is odd): a circle never ties.
         return "Los candidatos son " + en(w) + ", con v = w = " + N(w) + ", y " + en(w - 1) +
-               ", con v = w − 1 = " + N(w - 1) + ", un píxel más cerca del centro. " +
-               Formula(paso) +
-               (valor > 0 ? " Como d > 0, el primero se aleja más de la circunferencia: se elige "
-                          : " Como d < 0, el primero se aleja menos de la circunferencia: se "
-                            "elige ") +
-               en(p.v) + " o cualquiera de sus píxeles simétricos.";
+               ", con v = w − 1 = " + N(w - 1) + ", un píxel más cerca del centro.";
     }
     const Lados l = LadosDe(traza_);
     const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
@@ -149,9 +181,38 @@ std::string Practica::Explicar(std::size_t paso, std::optional<PixelMundo> cerca
         Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true});
     const PixelMundo dos = Mundo({antes.x + sx, antes.y + sy, true});
     const std::string eje = l.xMayor ? "x" : "y";
-    std::string s = "Desde " + Par(Mundo(antes)) + " los candidatos son " + Par(uno) +
-                    ", un paso solo en " + eje + ", y " + Par(dos) + ", un paso en x y en y. " +
-                    Formula(paso);
+    return "Desde " + Par(Mundo(antes)) + " los candidatos son " + Par(uno) + ", un paso solo en " +
+           eje + ", y " + Par(dos) + ", un paso en x y en y.";
+}
+
+std::string Practica::Pista(std::size_t paso, std::optional<PixelMundo> cerca) const {
+    // The learner finishes the sum and applies the rule: the result and the choice are left out.
+    const std::string s = Candidatos(paso, cerca) + " " + Sustituida(paso) + " = ?";
+    if (traza_.tipo == TipoFigura::Circulo)
+        return s + " Si d > 0, el primero se aleja más de la circunferencia y se elige el "
+                   "segundo; si d < 0, el primero.";
+    const std::string eje = LadosDe(traza_).xMayor ? "x" : "y";
+    return s + " Si e ≥ 0, se avanza en x y en y; si e < 0, solo en " + eje + ".";
+}
+
+std::string Practica::Explicar(std::size_t paso, std::optional<PixelMundo> cerca) const {
+    const i64 valor = ValorPaso(paso);
+    const std::string s = Candidatos(paso, cerca) + " " + Formula(paso);
+    if (traza_.tipo == TipoFigura::Circulo) {
+        // d is always odd (2u² and 2R² are even, (w − 1)² + w² is odd): a circle never ties.
+        return s +
+               (valor > 0 ? " Como d > 0, el primero se aleja más de la circunferencia: se elige "
+                          : " Como d < 0, el primero se aleja menos de la circunferencia: se "
+                            "elige ") +
+               Par(Elegido(paso, cerca)) + " o cualquiera de sus píxeles simétricos.";
+    }
+    const Lados l = LadosDe(traza_);
+    const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
+    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
+    const PixelMundo uno =
+        Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true});
+    const PixelMundo dos = Mundo({antes.x + sx, antes.y + sy, true});
+    const std::string eje = l.xMayor ? "x" : "y";
     if (valor > 0) return s + " Como e ≥ 0, se avanza en x y en y: " + Par(dos) + ".";
     if (valor < 0) return s + " Como e < 0, se avanza solo en " + eje + ": " + Par(uno) + ".";
     return s +

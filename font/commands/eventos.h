@@ -52,14 +52,16 @@ struct EvAbrir {
     friend bool operator==(const EvAbrir&, const EvAbrir&) = default;
 };
 
-//! A practice: `practice N` and `practice N valores` start one on shape N (whether the drawing
-//! has it is known only when the line runs), `practice end` ends it, `practice mostrar` asks for
-//! the step's answer. While one runs, a press gives the learner's pixel and a typed line the value.
+//! A practice: `practice N`, `practice N valores`, `practice N examen` and `practice N valores
+//! examen` start one on shape N (whether the drawing has it is known only when the line runs),
+//! `practice end` ends it, `practice mostrar` asks for the step's answer. While one runs, a
+//! press gives the learner's pixel and a typed line the value.
 struct EvPractica {
     enum class Accion : std::uint8_t { Empezar, Terminar, Mostrar };
     Accion accion;
     int posicion = 0;     //!< Empezar: the shape, 1-based
     bool valores = false; //!< Empezar: each step's value asked before its pixel
+    bool examen = false;  //!< Empezar: a wrong answer is recorded and the step goes on
     friend bool operator==(const EvPractica&, const EvPractica&) = default;
 };
 

@@ -61,6 +61,8 @@ void Motor::Menu(ItemMenu item) {
     } else {
         switch (item) {
         case ItemMenu::MNnuevo:
+            // The results were about a shape of the drawing that goes.
+            practica_.reset();
             NuevoDibujo(*this);
             break;
         case ItemMenu::MNcargar:

@@ -69,9 +69,10 @@ public:
     // learner's value (or a pixel typed as its world coordinates), Esc ends it; the command in
     // progress stays where it was, and the drawing, the selection and the undo history do not
     // change. A menu item (but help and about) or a toolbar click ends the practice first.
-    //! Starts a practice on shape n (1-based), the values asked when `valores`; a practice
-    //! running is ended first. False, with its one log line, when the shape has no steps.
-    bool Practicar(std::int32_t n, bool valores);
+    //! Starts a practice on shape n (1-based), the values asked when `valores`, graded as an
+    //! exam when `examen`; a practice running is ended first. False, with its one log line,
+    //! when the shape has no steps.
+    bool Practicar(std::int32_t n, bool valores, bool examen = false);
     //! Whether Practicar(n) would start a practice: shape n is in the drawing, finished, and
     //! `traza`, its trace, has steps to practise.
     [[nodiscard]] bool Practicable(std::int32_t n, const Traza& traza) const;
@@ -81,7 +82,7 @@ public:
     void MostrarPaso();
     [[nodiscard]] bool Practicando() const { return practica_ && practica_->EnCurso(); }
     //! The running practice, or the last one ended (its results stay until the next one
-    //! starts); null before the first.
+    //! starts or Nuevo drops them with the drawing they were about); null before the first.
     [[nodiscard]] const Practica* UltimaPractica() const { return practica_.get(); }
 
     // ---- Operations that every command uses.

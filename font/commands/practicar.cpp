@@ -27,15 +27,15 @@ void Motor::EscribirPractica(const MensajesPractica& mensajes, bool repetirPromp
     }
 }
 
-bool Motor::Practicar(std::int32_t n, bool valores) {
+bool Motor::Practicar(std::int32_t n, bool valores, bool examen) {
     if (vista_.terminado) return false;
-    const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores});
+    const auto oido = Oir(EvPractica{EvPractica::Accion::Empezar, n, valores, examen});
     if (Practicando()) EscribirPractica(practica_->Anular(), false);
     if (const auto motivo = SinPractica(n)) {
         EscribirConsola(*motivo);
         return false;
     }
-    auto empezada = Practica::Empezar(*ListaFiguras.Item(n), n, origen_, valores);
+    auto empezada = Practica::Empezar(*ListaFiguras.Item(n), n, origen_, ModoPractica{valores, examen});
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;

@@ -19,7 +19,7 @@ Salida Practicar(const EvPractica& e, Motor& m) {
         const std::string orden = "practice " + std::to_string(e.posicion);
         if (!FiguraEn(m, e.posicion, orden, fallo)) return {true, std::move(fallo)};
         // A shape without steps answers in the log, as the window's does.
-        (void)m.Practicar(e.posicion, e.valores);
+        (void)m.Practicar(e.posicion, e.valores, e.examen);
         break;
     }
     case EvPractica::Accion::Terminar:
@@ -96,6 +96,7 @@ Entrega Entregar(const Evento& evento, Motor& m, Respuestas& respuestas) {
                           [&](const EvVolcar&) -> Salida { return ajeno; },
                           [&](const EvTrazar&) -> Salida { return ajeno; },
                           [&](const EvComparar&) -> Salida { return ajeno; },
+                          [&](const EvResultados&) -> Salida { return ajeno; },
                       },
                       evento);
 }

@@ -39,8 +39,8 @@ struct Entrega {
 
 //! Hands `evento` to the engine's entry point that the window would hand it to, or a recorded
 //! answer to `respuestas`. Not for the events each runner plays its own way: the window's own
-//! items, a load by path, the close box, and the driver's printouts (`dump`, `trace`,
-//! `compare`).
+//! items, a load by path, the close box, and the driver's printouts and files (`dump`, `trace`,
+//! `compare`, `practice csv`).
 [[nodiscard]] Entrega Entregar(const Evento& evento, Motor& m, Respuestas& respuestas);
 
 } // namespace trazalia::guion

@@ -105,8 +105,10 @@ std::string EscribirLinea(const Evento& evento) {
                 case EvPractica::Accion::Empezar:
                     break;
                 }
-                return "practice " + std::to_string(e.posicion) + (e.valores ? " valores" : "");
+                return "practice " + std::to_string(e.posicion) + (e.valores ? " valores" : "") +
+                       (e.examen ? " examen" : "");
             },
+            [](const EvResultados& e) { return "practice csv " + e.ruta; },
         },
         evento);
 }

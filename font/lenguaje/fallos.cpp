@@ -81,8 +81,12 @@ std::string EnIngles(const Fallo& f) {
     case TipoFallo::CompararAlgoritmo:
         return std::string(CompararIngles) + ": " + Citada(f) + " is none of " + ClavesAlgoritmos();
     case TipoFallo::PracticarForma:
-        return "practice wants a shape position and maybe the word valores, or end, or "
-               "mostrar: practice N, practice N valores, practice end, practice mostrar";
+        return "practice wants a shape position and maybe the words valores and examen, "
+               "or end, or mostrar, or csv and a file: practice N, practice N valores, "
+               "practice N examen, practice N valores examen, practice end, practice "
+               "mostrar, practice csv FILE";
+    case TipoFallo::ResultadosSinRuta:
+        return "practice csv wants a file name: practice csv FILE";
     case TipoFallo::FiguraAusente: {
         const std::string tiene = f.numero == 0   ? "no shapes"
                                   : f.numero == 1 ? "only shape 1"
@@ -134,8 +138,11 @@ std::string EnEspanol(const Fallo& f) {
                ClavesAlgoritmos();
     case TipoFallo::PracticarForma:
         return "\xC2\xABpractice\xC2\xBB espera la posici\xC3\xB3n de una figura y quiz\xC3\xA1 "
-               "la palabra valores, o end, o mostrar: practice N, practice N valores, practice "
-               "end, practice mostrar";
+               "las palabras valores y examen, o end, o mostrar, o csv y un archivo: practice N, "
+               "practice N valores, practice N examen, practice N valores examen, practice "
+               "end, practice mostrar, practice csv ARCHIVO";
+    case TipoFallo::ResultadosSinRuta:
+        return "\xC2\xABpractice csv\xC2\xBB espera el nombre de un archivo: practice csv ARCHIVO";
     case TipoFallo::FiguraAusente:
         if (f.numero == 0) return "el dibujo no tiene figuras";
         if (f.numero == 1) return "el dibujo solo tiene la figura 1";

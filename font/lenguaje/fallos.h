@@ -25,6 +25,7 @@ enum class TipoFallo : std::uint8_t {
     CompararForma,        //!< `compare` without a position and an algorithm
     CompararAlgoritmo,    //!< `compare N palabra`: no algorithm has that word
     PracticarForma,       //!< `practice` of no known form
+    ResultadosSinRuta,    //!< `practice csv` without a file name
     FiguraAusente,        //!< `palabra` (the line's own words) names a shape beyond `numero` shapes
 };
 

@@ -80,12 +80,22 @@ LineaAnalizada Practicar(std::string_view arg) {
     using A = EvPractica::Accion;
     if (arg == "end") return Correcta(EvPractica{A::Terminar});
     if (arg == "mostrar") return Correcta(EvPractica{A::Mostrar});
+    if (arg.starts_with("csv ")) {
+        const std::string_view ruta = arg.substr(4);
+        // A CR at the end would be the line's own: the path would not read back as written.
+        if (ruta.empty() || ruta.back() == '\r')
+            return Error(TipoFallo::ResultadosSinRuta);
+        return Correcta(EvResultados{std::string(ruta)});
+    }
     const auto espacio = arg.find(' ');
     const auto posicion = LeerEntero(arg.substr(0, espacio));
-    const bool valores = espacio != std::string_view::npos;
-    if (!posicion || (valores && arg.substr(espacio + 1) != "valores"))
+    const std::string_view modo =
+        espacio == std::string_view::npos ? std::string_view{} : arg.substr(espacio + 1);
+    const bool valores = modo == "valores" || modo == "valores examen";
+    const bool examen = modo == "examen" || modo == "valores examen";
+    if (!posicion || (espacio != std::string_view::npos && !valores && !examen))
         return Error(TipoFallo::PracticarForma);
-    return Correcta(EvPractica{A::Empezar, *posicion, valores});
+    return Correcta(EvPractica{A::Empezar, *posicion, valores, examen});
 }
 
 } // namespace

@@ -50,9 +50,16 @@ struct EvComparar {
     friend bool operator==(const EvComparar&, const EvComparar&) = default;
 };
 
-using Evento =
-    std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
-                 EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica, EvAbrir>;
+//! Write the last practice's results as CSV (`practice csv FILE`): to the file a dialog answer
+//! queued before it chooses, else to `ruta`.
+struct EvResultados {
+    std::string ruta; //!< not empty, no CR at its end: the plain line holds it
+    friend bool operator==(const EvResultados&, const EvResultados&) = default;
+};
+
+using Evento = std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
+                            EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica,
+                            EvAbrir, EvResultados>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {

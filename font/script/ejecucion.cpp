@@ -4,12 +4,16 @@
 #include "canvas/comparacion.h"
 #include "canvas/propios.h"
 #include "canvas/traza.h"
+#include "files/motivos.h"
+#include "files/reemplazo.h"
 #include "lenguaje/cita.h"
 #include "lenguaje/entrega.h"
 #include "lenguaje/lineas.h"
 #include "script/instantanea.h"
 #include "script/traza_json.h"
 
+#include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <variant>
@@ -42,6 +46,28 @@ std::string SinAlgoritmo(int posicion, const Figura& figura, std::string_view cl
     }
     return "shape " + std::to_string(posicion) + " is " + Clase(figura) + "; " +
            std::string(clave) + " draws " + dibuja + " only";
+}
+
+//! The local date and time as the window writes it in its files: 2026-03-14T09:30:00.
+std::string Ahora() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    char texto[32] = {};
+    if (!::localtime_r(&t, &local) ||
+        std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S", &local) == 0)
+        return {};
+    return texto;
+}
+
+//! ".csv" added to a name without it, in any letter case ("notas" is notas.csv, "a.CSV" as is).
+std::string ConCsv(std::string ruta) {
+    constexpr std::string_view csv = ".csv";
+    const bool tiene =
+        ruta.size() >= csv.size() &&
+        std::equal(csv.begin(), csv.end(), ruta.end() - csv.size(), [](char a, char b) {
+            return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b);
+        });
+    return tiene ? ruta : ruta + ".csv";
 }
 } // namespace
 
@@ -90,6 +116,27 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     return {};
 }
 
+std::string Sesion::Resultados(const EvResultados& e) {
+    const Practica* practica = motor.UltimaPractica();
+    if (!practica)
+        return "practice csv: there are no results: no practice has run since the start or the "
+               "last MNnuevo";
+    // A dialog answer given before the line chooses, as the person at the window's dialog.
+    std::optional<std::string> elegida =
+        puerto.DialogosPendientes() > 0 ? puerto.DialogoResultados() : std::optional(e.ruta);
+    if (!elegida || elegida->empty()) return {};
+    const std::string ruta = ConCsv(std::move(*elegida));
+    const std::string texto = practica->Csv(Ahora());
+    const int error = ReemplazarCon(puerto.Escritura(ruta, "results"), [&texto](std::ostream& s) {
+        return static_cast<bool>(s.write(texto.data(), static_cast<std::streamsize>(texto.size())));
+    });
+    if (error != 0) {
+        escrituraFallida_ = true;
+        puerto.Avisar("practice csv: cannot write " + ruta + ": " + MensajeSistema(error));
+    }
+    return {};
+}
+
 std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
     if (const auto* menu = std::get_if<EvMenu>(&evento);
         menu && menu->item == Item(ItemMenu::MNguardarActual))
@@ -107,6 +154,8 @@ std::string Sesion::Aplicar(const Evento& evento, std::ostream& salida) {
         return Trazar(*e, salida);
     } else if (const auto* e = std::get_if<EvComparar>(&evento)) {
         return Comparar(*e, salida);
+    } else if (const auto* e = std::get_if<EvResultados>(&evento)) {
+        return Resultados(*e);
     }
     // The window's own items show nothing headless: the engine never sees them.
     return {};

@@ -33,6 +33,9 @@ public:
     //! allowed to close the window.
     [[nodiscard]] bool Terminada() const { return motor.Vista().terminado || cerrada_; }
     void Volcar(std::ostream& salida) const;
+    //! True once a file that a line asked to write could not be written (told on standard
+    //! error when it happened): the run ends with SalidaArchivo.
+    [[nodiscard]] bool EscrituraFallida() const { return escrituraFallida_; }
 
     PuertoGuion puerto;
     Motor motor{puerto};
@@ -45,15 +48,20 @@ private:
     //! Prints the comparison of the program's algorithm with another; the reason when it cannot.
     [[nodiscard]] std::string Comparar(const EvComparar& e, std::ostream& salida) const;
 
+    //! Writes the last practice's results (`practice csv`); the reason when there are none.
+    [[nodiscard]] std::string Resultados(const EvResultados& e);
+
     bool cerrada_ = false;
+    bool escrituraFallida_ = false;
 };
 
 //! Runs the script line by line, each as soon as its line break has been read, and flushes
 //! `salida` after each one, so that whoever drives the run through a pipe reads what a line
 //! printed before sending the next. Stops at the first line of no known form, or that cannot run,
 //! reporting "line N: reason" on `errores` and printing nothing more (SalidaUso); otherwise
-//! prints the final snapshot and returns SalidaBien. Lines after the end of the program are
-//! checked but not run. A dialog or question that found no answer queued is told on `errores`
+//! prints the final snapshot and returns SalidaBien (a file a line could not write is the
+//! caller's to tell by the status: Sesion::EscrituraFallida). Lines after the end of the program
+//! are checked but not run. A dialog or question that found no answer queued is told on `errores`
 //! ("trazalia-script: line N: ..."), and the run goes on.
 [[nodiscard]] int EjecutarGuion(std::istream& guion, Sesion& sesion, std::ostream& salida,
                                 std::ostream& errores);

@@ -2,6 +2,7 @@
 
 #include "commands/motor.h"
 #include "script/json.h"
+#include "script/practica_json.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -57,41 +58,6 @@ void AnadirSeleccion(std::string& salida, const figuras& dibujo, const figuras& 
     salida.append("]");
 }
 
-//! null when no practice runs.
-void AnadirPractica(std::string& salida, const Motor& m) {
-    salida.append("\"practica\": ");
-    if (!m.Practicando()) {
-        salida.append("null");
-        return;
-    }
-    const Practica& p = *m.UltimaPractica();
-    salida.append("{");
-    AnadirMiembro(salida, "figura", p.NumeroFigura());
-    salida.append(", ");
-    AnadirMiembro(salida, "paso", static_cast<std::int64_t>(p.Paso()));
-    salida.append(", ");
-    AnadirMiembro(salida, "pasos", static_cast<std::int64_t>(p.Pasos()));
-    salida.append(", ");
-    AnadirMiembro(salida, "espera", p.Espera() == EsperaPractica::Valor ? "valor" : "pixel");
-    salida.append(", ");
-    AnadirMiembro(salida, "aciertos", static_cast<std::int64_t>(p.Aciertos()));
-    salida.append(", ");
-    AnadirMiembro(salida, "fallos", static_cast<std::int64_t>(p.Fallos()));
-    salida.append(", \"ultimo\": ");
-    switch (p.Ultima()) {
-    case UltimaRespuesta::Ninguna:
-        salida.append("null");
-        break;
-    case UltimaRespuesta::Bien:
-        AnadirCadenaJson(salida, "bien");
-        break;
-    case UltimaRespuesta::Mal:
-        AnadirCadenaJson(salida, "mal");
-        break;
-    }
-    salida.append("}");
-}
-
 } // namespace
 
 std::string Instantanea(const Motor& m, bool terminado) {
@@ -122,6 +88,8 @@ std::string Instantanea(const Motor& m, bool terminado) {
     AnadirSeleccion(s, m.ListaFiguras, m.Seleccion);
     s.append(", ");
     AnadirPractica(s, m);
+    s.append(", ");
+    AnadirUltimaPractica(s, m);
     s.append(", \"ended\": ").append(terminado ? "true" : "false").append("}");
     return s;
 }

@@ -74,5 +74,6 @@ int main(int argc, char** argv) {
         std::cerr << "trazalia-script: cannot write the output\n";
         return SalidaArchivo;
     }
-    return SalidaBien;
+    // Told on standard error at its line; the run went on, as the window's would.
+    return sesion.EscrituraFallida() ? SalidaArchivo : SalidaBien;
 }

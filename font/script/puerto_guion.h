@@ -38,6 +38,13 @@ public:
     //! --solo-lectura that file is the scratch folder's copy, and a notice names the path it
     //! stands for.
     void AvisarGuardarPropio(const std::string& archivo);
+    //! The results' dialog, when an answer waits for it: the path chosen (not yet diverted),
+    //! or nothing when it was cancelled.
+    [[nodiscard]] std::optional<std::string> DialogoResultados() {
+        return SiguienteDialogo("results dialog");
+    }
+    //! A notice for standard error, told with the others (TomarAvisos).
+    void Avisar(std::string aviso) { avisos_.push_back(std::move(aviso)); }
 
     //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;

@@ -46,11 +46,13 @@ QString Mostrable(const std::string& linea) {
     return texto;
 }
 
-//! Lines only the driver has: they print, and the window has nothing to print to.
+//! Lines only the driver has: they print, and the window has nothing to print to; the results
+//! a script writes are its own grading, not a file for the person replaying it.
 bool DelConductor(const guion::Evento& e) {
     return std::holds_alternative<guion::EvVolcar>(e) ||
            std::holds_alternative<guion::EvTrazar>(e) ||
-           std::holds_alternative<guion::EvComparar>(e);
+           std::holds_alternative<guion::EvComparar>(e) ||
+           std::holds_alternative<guion::EvResultados>(e);
 }
 
 //! Lines that end the program or answer its exit question: a played session never closes the

@@ -187,6 +187,10 @@ void DockTraza::Conectar() {
         if (panel_) panel_->update();
     });
     connect(centrar_, &QPushButton::clicked, this, &DockTraza::Centrar);
+    // During a practice the answers are typed into the console: it has the keys again.
+    connect(centrar_, &QPushButton::clicked, this, [this] {
+        if (motor_.Practicando()) puerto_.EnfocarConsola();
+    });
     connect(guardar_, &QPushButton::clicked, this, &DockTraza::GuardarTabla);
     // A hidden dock draws nothing over the canvas, picks nothing and plays nothing.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {

@@ -5,9 +5,11 @@
 #include "windows/puertoventana.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace trazalia {
@@ -50,22 +52,12 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     fila->addWidget(guardar_);
     columna->addLayout(fila);
 
-    aviso_ = new QLabel(this);
-    aviso_->setObjectName(T("PracticaAviso"));
-    // A long file name is cut; it never widens the dock.
-    aviso_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    aviso_->hide();
-    columna->addWidget(aviso_);
-
     enCurso_ = new QWidget(this);
     enCurso_->setObjectName(T("PracticaEnCurso"));
     auto* detalle = new QVBoxLayout(enCurso_);
     detalle->setContentsMargins(0, 0, 0, 0);
-    estado_ = new QLabel(enCurso_);
-    estado_->setObjectName(T("PracticaEstado"));
-    estado_->setWordWrap(true);
-    estado_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    detalle->addWidget(estado_);
+    // The buttons first: the texts under them change length at every answer, and the buttons
+    // stay where the learner's pointer left them.
     auto* botones = new QHBoxLayout;
     mostrar_ = new QPushButton(T("M&ostrar"), enCurso_);
     mostrar_->setObjectName(T("PracticaMostrar"));
@@ -80,8 +72,32 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     botones->addStretch(1);
     botones->addWidget(curva_);
     detalle->addLayout(botones);
+    estado_ = new QLabel(enCurso_);
+    estado_->setObjectName(T("PracticaEstado"));
+    estado_->setWordWrap(true);
+    estado_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for its longest text at the dock's least width, whatever its length now: what lies
+    // under it (the box of texts, the dock's Centrar) keeps its place.
+    estado_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    estado_->setFixedHeight(estado_->fontMetrics().lineSpacing() * 4);
+    detalle->addWidget(estado_);
+    // The step's question, the last answer's verdict and its hint or explanation, where the
+    // learner looks; a box of its own height, which scrolls rather than grows.
+    texto_ = new QTextBrowser(enCurso_);
+    texto_->setObjectName(T("PracticaTexto"));
+    texto_->setFocusPolicy(Qt::NoFocus);
+    texto_->setMinimumHeight(texto_->fontMetrics().lineSpacing() * 9);
+    texto_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    detalle->addWidget(texto_, 1);
     enCurso_->hide();
-    columna->addWidget(enCurso_);
+    columna->addWidget(enCurso_, 1);
+
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName(T("PracticaAviso"));
+    // A long file name is cut; it never widens the dock.
+    aviso_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    aviso_->hide();
+    columna->addWidget(aviso_);
 
     connect(practicar_, &QPushButton::clicked, this,
             [this] { emit empezar(posicion_, valores_->isChecked()); });
@@ -92,6 +108,13 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
         capa_.MostrarCurva(visible);
         if (panel_) panel_->update();
     });
+    // The answers are typed into the console: after any button of this part it has the keys
+    // again, whatever had them before the click.
+    for (QAbstractButton* boton :
+         {static_cast<QAbstractButton*>(practicar_), static_cast<QAbstractButton*>(mostrar_),
+          static_cast<QAbstractButton*>(terminar_), static_cast<QAbstractButton*>(guardar_),
+          static_cast<QAbstractButton*>(curva_)})
+        connect(boton, &QAbstractButton::clicked, this, [this] { puerto_.EnfocarConsola(); });
     Actualizar(nullptr, 0);
 }
 
@@ -114,6 +137,24 @@ void PartePractica::Actualizar(const Traza* traza, int posicion) {
     valores_->setEnabled(!enCurso);
     guardar_->setEnabled(motor_.UltimaPractica() != nullptr);
     estado_->setText(Estado());
+    const QString texto = Texto();
+    // Set only when it changed, so that a text scrolled to be read stays where it is.
+    if (texto != textoPuesto_) {
+        textoPuesto_ = texto;
+        texto_->setHtml(texto);
+    }
+}
+
+QString PartePractica::Texto() const {
+    const Practica* p = motor_.UltimaPractica();
+    if (!p || !motor_.Practicando()) return {};
+    const auto html = [](const std::string& s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
+    };
+    QString s = T("<p><b>") + html(p->Pregunta()) + T("</b></p>");
+    if (!p->Veredicto().empty()) s += T("<p>") + html(p->Veredicto()) + T("</p>");
+    if (!p->Ayuda().empty()) s += T("<p>") + html(p->Ayuda()) + T("</p>");
+    return s;
 }
 
 QString PartePractica::Estado() const {
@@ -142,7 +183,8 @@ void PartePractica::GuardarResultados() {
     if (!motor_.UltimaPractica()) return;
     const auto csv = [this] {
         const Practica* p = motor_.UltimaPractica();
-        return p ? p->Csv() : std::string();
+        return p ? p->Csv(QDateTime::currentDateTime().toString(Qt::ISODate).toStdString())
+                 : std::string();
     };
     if (const auto aviso = puerto_.GuardarResultados(this, csv)) {
         aviso_->setText(*aviso);

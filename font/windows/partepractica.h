@@ -15,6 +15,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace trazalia {
 
@@ -53,6 +54,9 @@ signals:
 private:
     //! The practice running in words: the step, the counts, what the step waits for.
     [[nodiscard]] QString Estado() const;
+    //! The engine's words for the step: its question, the last verdict, the hint or the
+    //! explanation.
+    [[nodiscard]] QString Texto() const;
 
     const Motor& motor_;
     QPointer<PanelLienzo> panel_;
@@ -68,6 +72,8 @@ private:
     //! What shows only while a practice runs: its state, Mostrar, Terminar, the curve.
     QWidget* enCurso_ = nullptr;
     QLabel* estado_ = nullptr;
+    QTextBrowser* texto_ = nullptr;
+    QString textoPuesto_;
     QPushButton* guardar_ = nullptr;
     QLabel* aviso_ = nullptr;
 };

@@ -96,7 +96,8 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l) {
 std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
     const HuellaDibujo antes = Huella(m);
     const auto n = static_cast<std::int32_t>(l.Byte() % (m.ListaFiguras.Count() + 2));
-    (void)m.Practicar(n, l.Byte() % 2 == 1);
+    const auto modo = l.Byte();
+    (void)m.Practicar(n, modo % 2 == 1, modo % 4 >= 2);
     if (std::string d = DiferenciaHuella(antes, Huella(m)); !d.empty()) return "start: " + d;
     for (int respuestas = l.Byte() % 48; respuestas > 0 && m.Practicando(); --respuestas) {
         const Practica& p = *m.UltimaPractica();

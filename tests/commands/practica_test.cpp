@@ -76,6 +76,7 @@ struct Caso {
     std::size_t paso, aciertos, fallos;
     UltimaRespuesta ultima;
     std::string ultimaLinea; //!< the log's last line but the command's prompt; empty: unchecked
+    bool examen = false;
 };
 
 //! The right answers to the reference line from step `desde` (1-based) on.
@@ -140,6 +141,36 @@ const std::vector<Caso>& Casos() {
         {"mostrar_after_the_end_does_nothing", false,
          Correctas(false) + std::vector<std::string>{"m"}, false, 11, 10, 0, UltimaRespuesta::Bien,
          "Práctica terminada: 10 pasos, 10 a la primera, 0 fallos"},
+        // An exam: a wrong answer is recorded and the step goes on with the right one.
+        {"exam_answer_sheet_with_values", true,
+         Correctas(true, 1, 1) + std::vector<std::string>{"v0", "p22,12", "v-2", "p23,11"} +
+             Correctas(true, 4),
+         false, 11, 8, 2, UltimaRespuesta::Bien, "Examen terminado: 10 pasos, 8 bien, 2 mal", true},
+        {"exam_wrong_pixels_move_on", false,
+         std::vector<std::string>{"p21,10", "p5,5"} + Correctas(false, 3), false, 11, 8, 2,
+         UltimaRespuesta::Bien, "Examen terminado: 10 pasos, 8 bien, 2 mal", true},
+        {"exam_a_step_wrong_twice_is_one_step_wrong", true,
+         std::vector<std::string>{"v8", "p21,10"} + Correctas(true, 2), false, 11, 9, 2,
+         UltimaRespuesta::Bien, "Examen terminado: 10 pasos, 9 bien, 1 mal", true},
+        {"exam_last_answer_wrong_ends_it", false,
+         Correctas(false, 1, 9) + std::vector<std::string>{"p30,17"}, false, 11, 9, 1,
+         UltimaRespuesta::Mal, "Examen terminado: 10 pasos, 9 bien, 1 mal", true},
+        {"exam_esc_in_the_middle", false, std::vector<std::string>{"p21,10", "p22,12", "esc"},
+         false, 3, 1, 1, UltimaRespuesta::Bien, "Examen anulado en el paso 3 de 10: 1 bien, 1 mal",
+         true},
+        {"exam_text_is_no_answer",
+         true,
+         {"tseis"},
+         true,
+         1,
+         0,
+         0,
+         UltimaRespuesta::Ninguna,
+         "",
+         true},
+        {"exam_mostrar_counts_and_moves_on", false,
+         std::vector<std::string>{"m"} + Correctas(false, 2), false, 11, 9, 1,
+         UltimaRespuesta::Bien, "Examen terminado: 10 pasos, 9 bien, 1 mal", true},
     };
     return casos;
 }
@@ -151,7 +182,7 @@ TEST_P(PracticaTabla, ReferenceLine) {
     Linea({20, 10}, {30, 18});
     m.Menu(ItemMenu::MNPunto); // a command in progress, which the practice leaves alone
     const std::string prompt = Ultima();
-    ASSERT_TRUE(m.Practicar(1, c.valores));
+    ASSERT_TRUE(m.Practicar(1, c.valores, c.examen));
     for (const std::string& r : c.respuestas) {
         if (r == "m") {
             m.MostrarPaso();
@@ -211,6 +242,8 @@ TEST_F(PracticaTest, ThePromptsAndEchoesOfARightStep) {
 TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, true));
+    // The first wrong answer of a step has its hint; the second one the whole explanation.
+    Valor(8);
     Valor(8);
     EXPECT_EQ(UltimasDos(),
               (std::vector<std::string>{
@@ -222,6 +255,7 @@ TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
     Valor(6);
     Clic({21, 11});
     Valor(0);
+    Valor(0);
     EXPECT_NE(Penultima().find("El paso anterior tenía e = 6 ≥ 0, así que e pasa a e + 2·dy − "
                                "2·dx = 6 + 16 − 20 = 2."),
               std::string::npos)
@@ -230,6 +264,7 @@ TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
     Clic({22, 12});
     Valor(-2);
     Clic({23, 12});
+    Valor(0);
     Valor(0);
     EXPECT_NE(Penultima().find("El paso anterior tenía e = -2 < 0, así que e pasa a e + 2·dy = "
                                "-2 + 16 = 14. Como e ≥ 0, se avanza en x y en y: (24, 13)."),
@@ -259,6 +294,7 @@ TEST_F(PracticaTest, ATieIsExplainedWithTheProgramsRule) {
         Valor(e);
         Clic(p);
     }
+    Valor(1);
     Valor(1);
     EXPECT_EQ(Penultima(),
               "No: e no es 1. Desde (3, 1) los candidatos son (4, 1), un paso solo en x, y (4, "
@@ -331,7 +367,9 @@ TEST_F(PracticaTest, ACircleExplainsTheCandidatesWhereTheLearnerClicked) {
                                 0),
               0u)
         << Penultima();
-    EXPECT_NE(Penultima().find("se elige (-5, -2) o cualquiera"), std::string::npos);
+    Clic({5 - 9, -3 + 1});
+    EXPECT_NE(Penultima().find("se elige (-5, -2) o cualquiera"), std::string::npos)
+        << "the second wrong answer has the whole explanation";
     Clic({5 + 3, -3 + 3});
     EXPECT_EQ(Penultima().rfind("No: (8, 0) no es ninguno de los dos candidatos ni de sus "
                                 "simétricos.",
@@ -519,15 +557,23 @@ TEST_F(PracticaTest, ResultsCsvHasOneRowPerStepWithTheAnswersInOrder) {
     m.MostrarPaso();
     Valor(4);
     m.Esc();
-    EXPECT_EQ(P().Csv(), "Paso,Píxel,e,Respuestas,Resultado\r\n"
-                         "1,\"(1, 0)\",-2,\"5; -2; (1, 1); (1, 0)\",mal\r\n"
-                         "2,\"(2, 1)\",0,Mostrar,mal\r\n"
-                         "3,\"(3, 1)\",-6,4,sin hacer\r\n"
-                         "4,\"(4, 1)\",-4,,sin hacer\r\n");
+    EXPECT_EQ(P().Csv("2026-03-14T09:30:00"), "Figura,Tipo,x1,y1,x2,y2\r\n"
+                                              "1,línea,0,0,4,1\r\n"
+                                              "Fecha,Modo\r\n"
+                                              "2026-03-14T09:30:00,valores\r\n"
+                                              "\r\n"
+                                              "Paso,Píxel,e,Respuestas,Resultado\r\n"
+                                              "1,\"(1, 0)\",-2,\"5; -2; (1, 1); (1, 0)\",mal\r\n"
+                                              "2,\"(2, 1)\",0,Mostrar,mal\r\n"
+                                              "3,\"(3, 1)\",-6,4,sin hacer\r\n"
+                                              "4,\"(4, 1)\",-4,,sin hacer\r\n"
+                                              "\r\n"
+                                              "Pasos,Hechos,A la primera,Fallos\r\n"
+                                              "4,2,0,4\r\n");
     EXPECT_EQ(P().Fallos(), 4u);
 }
 
-TEST_F(PracticaTest, CircleCsvListsTheEightPixels) {
+TEST_F(PracticaTest, CircleCsvListsTheEightPixelsEachOnce) {
     Circulo({0, 0}, 3);
     ASSERT_TRUE(m.Practicar(1, false));
     // d = −3, 3, 5: the walk runs to u = 3, a little past 45 degrees.
@@ -535,13 +581,41 @@ TEST_F(PracticaTest, CircleCsvListsTheEightPixels) {
     Clic({2, 2});
     Clic({-1, -3});
     EXPECT_FALSE(m.Practicando());
-    EXPECT_EQ(P().Csv(), "Paso,Píxeles,d,Respuestas,Resultado\r\n"
-                         "1,\"(1, -3) (1, 3) (-1, -3) (-1, 3) (3, -1) (3, 1) (-3, -1) (-3, 1)\","
-                         "-3,\"(1, 3)\",bien\r\n"
-                         "2,\"(2, -2) (2, 2) (-2, -2) (-2, 2) (2, -2) (2, 2) (-2, -2) (-2, 2)\","
-                         "3,\"(2, 2)\",bien\r\n"
-                         "3,\"(3, -1) (3, 1) (-3, -1) (-3, 1) (1, -3) (1, 3) (-1, -3) (-1, 3)\","
-                         "5,\"(-1, -3)\",bien\r\n");
+    const std::string csv = P().Csv("hoy");
+    const std::string pasos = csv.substr(csv.find("Paso,"));
+    // At (2, 2) the copies meet on the diagonals: four pixels, each set twice, listed once.
+    EXPECT_EQ(pasos.substr(0, pasos.find("\r\n\r\n") + 2),
+              "Paso,Píxeles,d,Respuestas,Resultado\r\n"
+              "1,\"(1, -3) (1, 3) (-1, -3) (-1, 3) (3, -1) (3, 1) (-3, -1) (-3, 1)\","
+              "-3,\"(1, 3)\",bien\r\n"
+              "2,\"(2, -2) (2, 2) (-2, -2) (-2, 2)\",3,\"(2, 2)\",bien\r\n"
+              "3,\"(3, -1) (3, 1) (-3, -1) (-3, 1) (1, -3) (1, 3) (-1, -3) (-1, 3)\","
+              "5,\"(-1, -3)\",bien\r\n");
+}
+
+TEST_F(PracticaTest, CsvOfAnExamOnACircleAwayFromTheOrigin) {
+    Circulo({2, -1}, 3);
+    ASSERT_TRUE(m.Practicar(1, false, true));
+    // d = −3, 3, 5: the walk runs to u = 3, a little past 45 degrees; at (2, 2) the copies meet
+    // on the diagonals, four pixels each set twice.
+    Clic({2 + 1, -1 + 3});
+    Clic({2 + 2, -1 + 2});
+    Clic({2 + 3, -1 + 3});
+    EXPECT_FALSE(m.Practicando());
+    EXPECT_EQ(P().Csv("hoy"), "Figura,Tipo,Centro x,Centro y,Radio\r\n"
+                              "1,circunferencia,2,-1,3\r\n"
+                              "Fecha,Modo\r\n"
+                              "hoy,examen\r\n"
+                              "\r\n"
+                              "Paso,Píxeles,d,Respuestas,Resultado\r\n"
+                              "1,\"(3, -4) (3, 2) (1, -4) (1, 2) (5, -2) (5, 0) (-1, -2) (-1, 0)\","
+                              "-3,\"(3, 2)\",bien\r\n"
+                              "2,\"(4, -3) (4, 1) (0, -3) (0, 1)\",3,\"(4, 1)\",bien\r\n"
+                              "3,\"(5, -2) (5, 0) (-1, -2) (-1, 0) (3, -4) (3, 2) (1, -4) (1, 2)\","
+                              "5,\"(5, 2)\",mal\r\n"
+                              "\r\n"
+                              "Pasos,Hechos,A la primera,Fallos\r\n"
+                              "3,3,2,1\r\n");
 }
 
 // ---- Nothing of the drawing, the selection, the canvas or the undo history changes.

@@ -97,11 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "ninguno de " +
                       Claves},
         CasoFallo{"practicar", "practice uno", TipoFallo::PracticarForma,
-                  "practice wants a shape position and maybe the word valores, or end, or "
-                  "mostrar: practice N, practice N valores, practice end, practice mostrar",
-                  "«practice» espera la posición de una figura y quizá la palabra valores, o "
-                  "end, o mostrar: practice N, practice N valores, practice end, practice "
-                  "mostrar"}),
+                  "practice wants a shape position and maybe the words valores and examen, or "
+                  "end, or mostrar, or csv and a file: practice N, practice N valores, practice "
+                  "N examen, practice N valores examen, practice end, practice mostrar, "
+                  "practice csv FILE",
+                  "«practice» espera la posición de una figura y quizá las palabras valores y "
+                  "examen, o end, o mostrar, o csv y un archivo: practice N, practice N "
+                  "valores, practice N examen, practice N valores examen, practice end, "
+                  "practice mostrar, practice csv ARCHIVO"},
+        CasoFallo{"resultados_sin_ruta", "practice csv ", TipoFallo::ResultadosSinRuta,
+                  "practice csv wants a file name: practice csv FILE",
+                  "«practice csv» espera el nombre de un archivo: practice csv ARCHIVO"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Fallos, UnaPalabraLargaSeGuardaSoloHastaDondeSeCita) {

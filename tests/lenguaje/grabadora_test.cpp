@@ -62,6 +62,27 @@ TEST(Grabadora, EmpiezaPorElLienzoYGuardaCadaEventoUnaVez) {
     EXPECT_EQ(g.grabadora->AltoInicial(), 100);
 }
 
+// An exam started by a front end is written as the line that starts it again, whatever the
+// answers; a replay of the text grades the same sheet.
+TEST(Grabadora, UnExamenSeGrabaConSuLinea) {
+    Grabado g;
+    g.motor.Barra(3);
+    g.motor.Teclear("0,0");
+    g.motor.Teclear("5");
+    ASSERT_TRUE(g.motor.Practicar(1, true, true));
+    g.motor.Teclear("1");
+    g.motor.Teclear("4,5");
+    ASSERT_TRUE(g.motor.Practicar(1, false, true));
+    EXPECT_EQ(g.grabadora->Texto(), "resize 200 100\n"
+                                    "toolbar 3\n"
+                                    "type 0,0\n"
+                                    "type 5\n"
+                                    "practice 1 valores examen\n"
+                                    "type 1\n"
+                                    "type 4,5\n"
+                                    "practice 1 examen\n");
+}
+
 TEST(Grabadora, LasRespuestasDelPuertoVanAntesDeSuEvento) {
     Grabado g;
     g.puerto.guardar = {"", "mis dibujos/casa"};
@@ -334,8 +355,12 @@ void EventoAzar(std::mt19937& azar, Motor& m, PuertoAzar& puerto) {
             break;
         default:
             // A front end offers only the shapes the drawing has.
-            if (const std::int32_t n = m.ListaFiguras.Count(); n > 0)
-                (void)m.Practicar(static_cast<std::int32_t>(azar() % n) + 1, azar() % 2 == 0);
+            if (const std::int32_t n = m.ListaFiguras.Count(); n > 0) {
+                const auto posicion = static_cast<std::int32_t>(azar() % n) + 1;
+                // An exam too, which the window does not offer but a session may hold.
+                const auto modo = azar();
+                (void)m.Practicar(posicion, modo % 2 == 0, modo % 4 >= 2);
+            }
             break;
         }
         break;

@@ -88,7 +88,7 @@ TEST(EjecutarGuion, TrasElFinSeCompruebaPeroNoSeEjecuta) {
     EXPECT_EQ(c.salida, SalidaBien);
     EXPECT_EQ(c.out, R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
                      R"("height": 600, "log": "", "status1": "", "status2": "", "shapes": [], )"
-                     R"("seleccion": [], "practica": null, "ended": true})"
+                     R"("seleccion": [], "practica": null, "ultima_practica": null, "ended": true})"
                      "\n");
     EXPECT_EQ(s.puerto.DialogosPendientes(), 0u);
 

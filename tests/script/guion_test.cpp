@@ -89,8 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"practice_cero_crlf", "practice 0\r",
                    EvPractica{EvPractica::Accion::Empezar, 0, false}},
         CasoValido{"practice_end", "practice end", EvPractica{EvPractica::Accion::Terminar}},
-        CasoValido{"practice_mostrar", "practice mostrar",
-                   EvPractica{EvPractica::Accion::Mostrar}}),
+        CasoValido{"practice_mostrar", "practice mostrar", EvPractica{EvPractica::Accion::Mostrar}},
+        CasoValido{"practice_examen", "practice 3 examen",
+                   EvPractica{EvPractica::Accion::Empezar, 3, false, true}},
+        CasoValido{"practice_valores_examen_crlf", "practice 12 valores examen\r",
+                   EvPractica{EvPractica::Accion::Empezar, 12, true, true}},
+        CasoValido{"practice_csv", "practice csv notas", EvResultados{"notas"}},
+        CasoValido{"practice_csv_blancos", "practice csv  la clase/notas 1.csv",
+                   EvResultados{" la clase/notas 1.csv"}},
+        CasoValido{"practice_csv_crlf", "practice csv notas.csv\r", EvResultados{"notas.csv"}},
+        CasoValido{"practice_csv_llamado_cancel", "practice csv cancel", EvResultados{"cancel"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -178,15 +186,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "bresenham, dda, wu, supercubierta, puntomedio"},
         CasoInvalido{"compare_blanco_detras", "compare 1 wu ", "'wu ' is none of"},
         CasoInvalido{"practice_solo", "practice",
-                     "practice wants a shape position and maybe the word valores, or end, or "
-                     "mostrar: practice N, practice N valores, practice end, practice mostrar"},
+                     "practice wants a shape position and maybe the words valores and examen, "
+                     "or end, or mostrar, or csv and a file: practice N, practice N valores, "
+                     "practice N examen, practice N valores examen, practice end, practice "
+                     "mostrar, practice csv FILE"},
         CasoInvalido{"practice_negativo", "practice -1", "practice wants a shape position"},
         CasoInvalido{"practice_values", "practice 1 values", "practice wants a shape position"},
         CasoInvalido{"practice_valores_blanco", "practice 1 valores ",
                      "practice wants a shape position"},
         CasoInvalido{"practice_end_mayusculas", "practice End", "practice wants a shape position"},
         CasoInvalido{"practice_end_blanco", "practice end ", "practice wants a shape position"},
-        CasoInvalido{"practice_end_posicion", "practice end 1", "practice wants a shape position"}),
+        CasoInvalido{"practice_end_posicion", "practice end 1", "practice wants a shape position"},
+        CasoInvalido{"practice_examen_valores", "practice 1 examen valores",
+                     "practice wants a shape position"},
+        CasoInvalido{"practice_examen_blanco", "practice 1 examen ",
+                     "practice wants a shape position"},
+        CasoInvalido{"practice_exam", "practice 1 exam", "practice wants a shape position"},
+        CasoInvalido{"practice_csv_solo", "practice csv", "practice wants a shape position"},
+        CasoInvalido{"practice_csv_vacio", "practice csv ",
+                     "practice csv wants a file name: practice csv FILE"},
+        CasoInvalido{"practice_csv_cr", "practice csv notas\r\r", "practice csv wants a file name"},
+        CasoInvalido{"practice_csv_mayusculas", "practice CSV notas",
+                     "practice wants a shape position"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ClaveAlgoritmo, LaPalabraViveEnLaTablaNoEnLaLinea) {

@@ -121,7 +121,7 @@ TEST_F(InstantaneaMotor, AlEmpezar) {
     EXPECT_EQ(Instantanea(m, false),
               R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
               R"("height": 600, "log": "", "status1": "", "status2": "", "shapes": [], )"
-              R"("seleccion": [], "practica": null, "ended": false})");
+              R"("seleccion": [], "practica": null, "ultima_practica": null, "ended": false})");
 }
 
 TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
@@ -135,14 +135,15 @@ TEST_F(InstantaneaMotor, CadaCampoTalComoEsta) {
     m.EcoConsola(" -> 45º");
     m.TextoEstado("Creando linia...");
     m.Mover(401, 302); // the readout of world point (1, -2)
-    EXPECT_EQ(Instantanea(m, true),
-              R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
-              R"("height": 600, "log": "\r\nIntroduce grados -> 45º", )"
-              R"j("status1": "Creando linia...", "status2": "( 1 , -2 )", "shapes": [)j"
-              R"({"tipo": "c", "xi": -7, "yi": 8, "xf": 32767, "yf": -32768, "radio": -5, )"
-              R"("color": -1}, )"
-              R"({"tipo": "p", "xi": 12, "yi": -5, "xf": 0, "yf": 0, "radio": 0, )"
-              R"("color": 16777215}], "seleccion": [], "practica": null, "ended": true})");
+    EXPECT_EQ(
+        Instantanea(m, true),
+        R"({"estado": 0, "encadenado": 0, "oX": 400, "oY": 300, "width": 800, )"
+        R"("height": 600, "log": "\r\nIntroduce grados -> 45º", )"
+        R"j("status1": "Creando linia...", "status2": "( 1 , -2 )", "shapes": [)j"
+        R"({"tipo": "c", "xi": -7, "yi": 8, "xf": 32767, "yf": -32768, "radio": -5, )"
+        R"("color": -1}, )"
+        R"({"tipo": "p", "xi": 12, "yi": -5, "xf": 0, "yf": 0, "radio": 0, )"
+        R"("color": 16777215}], "seleccion": [], "practica": null, "ultima_practica": null, "ended": true})");
 }
 
 TEST_F(InstantaneaMotor, EstadoYCadenaDeLaLinia) {
@@ -172,7 +173,9 @@ TEST_F(InstantaneaMotor, SeleccionPorPosicionYCeroSiYaNoEsta) {
     m.Seleccionar(b);
     m.QuitarFiguras({1}); // a leaves the drawing; b and c move down one place
     const std::string s = Instantanea(m, false);
-    EXPECT_NE(s.find(R"("seleccion": [2, 0, 0, 1], "practica": null, "ended")"), std::string::npos)
+    EXPECT_NE(
+        s.find(R"("seleccion": [2, 0, 0, 1], "practica": null, "ultima_practica": null, "ended")"),
+        std::string::npos)
         << s;
 }
 

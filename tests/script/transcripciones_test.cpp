@@ -4,6 +4,9 @@
 //              line @STDIN@ feeds the script on standard input instead of naming it
 //   NAME.exit  the expected exit status (0 when absent)
 //   NAME.err   the expected standard error, exactly
+//   NAME.files the files the run leaves in its folder: a line "== PATH" starts the content
+//              that PATH must have (its CR LF line ends read as LF, and each date and time
+//              YYYY-MM-DDTHH:MM:SS as @FECHA@), and "== !PATH" names a file that must not exist
 // A run with --png also gets its picture checked: the PNG signature and the final canvas size.
 // Last, the runs whose script cannot be read at all, which no transcript can name.
 
@@ -50,6 +53,25 @@ std::string Citar(const std::string& s) {
 void Reemplazar(std::string& s, std::string_view de, const std::string& por) {
     for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + por.size()))
         s.replace(p, de.size(), por);
+}
+
+//! `texto` with CR LF as LF and every YYYY-MM-DDTHH:MM:SS as @FECHA@.
+std::string Comparable(std::string texto) {
+    Reemplazar(texto, "\r\n", "\n");
+    const auto digitos = [&](std::size_t i, std::size_t n) {
+        for (std::size_t k = i; k < i + n; ++k)
+            if (k >= texto.size() || !std::isdigit(static_cast<unsigned char>(texto[k])))
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i + 19 <= texto.size(); ++i) {
+        if (digitos(i, 4) && texto[i + 4] == '-' && digitos(i + 5, 2) && texto[i + 7] == '-' &&
+            digitos(i + 8, 2) && texto[i + 10] == 'T' && digitos(i + 11, 2) &&
+            texto[i + 13] == ':' && digitos(i + 14, 2) && texto[i + 16] == ':' &&
+            digitos(i + 17, 2))
+            texto.replace(i, 19, "@FECHA@");
+    }
+    return texto;
 }
 
 //! The integer after "key": in the last line of a JSON Lines text.
@@ -116,6 +138,27 @@ TEST_P(Transcripcion, SalidaExacta) {
         EXPECT_EQ(errores, *errEsperado);
     } else if (esperadoSalida == 0) {
         EXPECT_EQ(errores, "");
+    }
+
+    if (const auto archivos = Leer(Carpeta / (nombre + ".files"))) {
+        std::istringstream lineas(*archivos);
+        std::vector<std::pair<std::string, std::string>> esperados;
+        for (std::string l; std::getline(lineas, l);) {
+            if (l.starts_with("== "))
+                esperados.emplace_back(l.substr(3), "");
+            else if (!esperados.empty())
+                esperados.back().second += l + "\n";
+        }
+        ASSERT_FALSE(esperados.empty()) << nombre << ".files names no file";
+        for (const auto& [ruta, contenido] : esperados) {
+            if (ruta.starts_with("!")) {
+                EXPECT_FALSE(fs::exists(borrador / ruta.substr(1))) << ruta.substr(1);
+                continue;
+            }
+            const auto escrito = Leer(borrador / ruta);
+            ASSERT_TRUE(escrito) << "missing " << ruta;
+            EXPECT_EQ(Comparable(*escrito), contenido) << ruta;
+        }
     }
 
     if (png && esperadoSalida != 0) {

@@ -12,8 +12,10 @@
 #include "windows/partepractica.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <array>
@@ -214,13 +216,114 @@ TEST_F(PracticaVentana, ElValorSeEscribeEnLaConsolaYElResumenVaAlLogYAlCsv) {
     std::stringstream leido;
     leido << archivo.rdbuf();
     const std::string csv = leido.str();
-    EXPECT_EQ(csv.substr(0, csv.find("3,")), "Paso,Píxel,e,Respuestas,Resultado\r\n"
-                                             "1,\"(21, 11)\",6,\"8; 6; (21, 11)\",mal\r\n"
-                                             "2,\"(22, 12)\",2,\"2; (22, 12)\",bien\r\n");
-    EXPECT_TRUE(csv.ends_with("10,\"(30, 18)\",10,\"10; (30, 18)\",bien\r\n"));
-    EXPECT_EQ(csv, P().Csv());
+    // The date is the window's clock's: the engine writes the one it is given.
+    const std::string fecha = csv.substr(csv.find("Fecha,Modo\r\n") + 12, 19);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n3,") + 2),
+              "Figura,Tipo,x1,y1,x2,y2\r\n"
+              "1,línea,20,10,30,18\r\n"
+              "Fecha,Modo\r\n" +
+                  fecha +
+                  ",valores\r\n"
+                  "\r\n"
+                  "Paso,Píxel,e,Respuestas,Resultado\r\n"
+                  "1,\"(21, 11)\",6,\"8; 6; (21, 11)\",mal\r\n"
+                  "2,\"(22, 12)\",2,\"2; (22, 12)\",bien\r\n");
+    EXPECT_TRUE(csv.ends_with("10,\"(30, 18)\",10,\"10; (30, 18)\",bien\r\n"
+                              "\r\n"
+                              "Pasos,Hechos,A la primera,Fallos\r\n"
+                              "10,10,9,1\r\n"));
+    EXPECT_EQ(csv, P().Csv(fecha));
+    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(fecha), Qt::ISODate).isValid())
+        << fecha;
     EXPECT_EQ(Hijo<QLabel>("PracticaAviso")->text(),
               QString::fromUtf8("Resultados guardados en resultados.csv."));
+}
+
+TEST_F(PracticaVentana, ElDockMuestraLaPreguntaElVeredictoYLaPistaSinMoverSusBotones) {
+    Abrir();
+    QApplication::setActiveWindow(ventana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    Linea("20,10", "30,18");
+    Hijo<QCheckBox>("PracticaValores")->setChecked(true);
+    Pulsar("PracticaEmpezar");
+    ASSERT_TRUE(motor().Practicando());
+    auto* texto = Hijo<QTextBrowser>("PracticaTexto");
+    const auto leido = [&] { return texto->toPlainText().toStdString(); };
+    EXPECT_EQ(leido(), "Paso 1 de 10: introduce e:");
+    // Where each button of the dock is, in the dock.
+    const auto sitios = [&] {
+        Procesar(); // the layout done
+        std::vector<QPoint> v;
+        for (const char* nombre : {"PracticaMostrar", "PracticaTerminar", "PracticaCurva",
+                                   "PracticaGuardar", "TrazaCentrar"})
+            v.push_back(Boton(nombre)->mapTo(Dock(), QPoint(0, 0)));
+        return v;
+    };
+    const std::vector<QPoint> antes = sitios();
+
+    // A first wrong value: the verdict and the hint, the sum left open; the log as ever.
+    Teclear(QStringLiteral("8"));
+    EXPECT_EQ(leido(), "Paso 1 de 10: introduce e:\nNo: e no es 8.\n" + P().Ayuda());
+    EXPECT_NE(leido().find("e = 2·dy − dx = 2·8 − 10 = ?"), std::string::npos) << leido();
+    EXPECT_EQ(Veces("No: e no es 8. Desde (20, 10)"), 1);
+    EXPECT_EQ(sitios(), antes);
+    // The second: the whole explanation, longer, and the buttons where they were.
+    Teclear(QStringLiteral("9"));
+    EXPECT_NE(leido().find("2·8 − 10 = 6. Como e ≥ 0, se avanza en x y en y: (21, 11)."),
+              std::string::npos)
+        << leido();
+    EXPECT_EQ(sitios(), antes);
+    Teclear(QStringLiteral("6"));
+    EXPECT_EQ(leido(), "Paso 1 de 10: selecciona el píxel o introduce sus coordenadas:\n"
+                       "e = 6: ¡Bien!");
+    EXPECT_EQ(sitios(), antes);
+
+    // After any button of the dock the typed answers go to the console again.
+    for (const char* nombre : {"TrazaCentrar", "PracticaCurva", "PracticaMostrar"}) {
+        SCOPED_TRACE(nombre);
+        Log()->setFocus();
+        ASSERT_TRUE(Log()->hasFocus());
+        QTest::mouseClick(Boton(nombre), Qt::LeftButton);
+        Procesar();
+        EXPECT_TRUE(Consola()->hasFocus());
+    }
+    EXPECT_EQ(P().Paso(), 2u) << "Mostrar gave step 1";
+    EXPECT_EQ(leido().rfind("Paso 2 de 10: introduce e:\nSolución del paso 1:\nDesde", 0), 0u)
+        << leido();
+    EXPECT_EQ(sitios(), antes);
+    Teclear(QStringLiteral("2"));
+    EXPECT_EQ(P().Espera(), EsperaPractica::Pixel) << "the value went to the console";
+    Log()->setFocus();
+    QTest::mouseClick(Boton("PracticaTerminar"), Qt::LeftButton);
+    Procesar();
+    EXPECT_FALSE(motor().Practicando());
+    EXPECT_TRUE(Consola()->hasFocus());
+
+    // In letters of every size and at every width of the dock the texts wrap onto other lines
+    // at each answer; the buttons stay put. A longer line has the steps for it.
+    Linea("0,0", "60,7");
+    Pulsar("PracticaEmpezar");
+    ASSERT_TRUE(motor().Practicando());
+    const QFont letra = Dock()->font();
+    for (const double escala : {1.0, 1.1, 1.2, 1.35, 1.5}) {
+        for (const int ancho : {420, 500, 580}) {
+            SCOPED_TRACE(std::to_string(escala) + " " + std::to_string(ancho));
+            QFont f = letra;
+            f.setPointSizeF(letra.pointSizeF() * escala);
+            Dock()->setFont(f);
+            ventana->resizeDocks({Dock()}, {ancho}, Qt::Horizontal);
+            Procesar();
+            ASSERT_EQ(P().Espera(), EsperaPractica::Valor);
+            const std::vector<QPoint> aqui = sitios();
+            Teclear(QString::number(P().ValorPaso(P().Paso())));
+            EXPECT_EQ(sitios(), aqui);
+            Pulsar("PracticaMostrar");
+            EXPECT_EQ(sitios(), aqui);
+        }
+    }
+    Dock()->setFont(letra);
+    Pulsar("PracticaTerminar");
+    EXPECT_FALSE(motor().Practicando());
 }
 
 TEST_F(PracticaVentana, CerrarElDockTerminaLaPracticaYElLienzoVuelveAlDibujo) {
