@@ -127,7 +127,7 @@ std::string Sesion::Resultados(const EvResultados& e) {
     if (!elegida || elegida->empty()) return {};
     const std::string ruta = ConCsv(std::move(*elegida));
     const std::string texto = practica->Csv(Ahora());
-    const int error = ReemplazarCon(puerto.Escritura(ruta, "results"), [&texto](std::ostream& s) {
+    const int error = ReemplazarCon(puerto.Escritura(ruta, "CSV"), [&texto](std::ostream& s) {
         return static_cast<bool>(s.write(texto.data(), static_cast<std::streamsize>(texto.size())));
     });
     if (error != 0) {
