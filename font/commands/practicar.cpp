@@ -35,7 +35,8 @@ bool Motor::Practicar(std::int32_t n, bool valores, bool examen) {
         EscribirConsola(*motivo);
         return false;
     }
-    auto empezada = Practica::Empezar(*ListaFiguras.Item(n), n, origen_, ModoPractica{valores, examen});
+    auto empezada =
+        Practica::Empezar(*ListaFiguras.Item(n), n, origen_, ModoPractica{valores, examen});
     if (const auto* motivo = std::get_if<std::string>(&empezada)) {
         EscribirConsola(*motivo);
         return false;

@@ -83,8 +83,7 @@ LineaAnalizada Practicar(std::string_view arg) {
     if (arg.starts_with("csv ")) {
         const std::string_view ruta = arg.substr(4);
         // A CR at the end would be the line's own: the path would not read back as written.
-        if (ruta.empty() || ruta.back() == '\r')
-            return Error(TipoFallo::ResultadosSinRuta);
+        if (ruta.empty() || ruta.back() == '\r') return Error(TipoFallo::ResultadosSinRuta);
         return Correcta(EvResultados{std::string(ruta)});
     }
     const auto espacio = arg.find(' ');
