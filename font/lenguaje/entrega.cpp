@@ -79,6 +79,10 @@ std::optional<std::string> Entregar(const Evento& evento, Motor& m, Respuestas& 
                               m.Esc();
                               return hecho;
                           },
+                          [&](const EvTecla& e) -> Salida {
+                              m.Tecla(e.tecla);
+                              return hecho;
+                          },
                           [&](const EvRedimensionar& e) -> Salida {
                               m.Redimensionar(e.ancho, e.alto);
                               return hecho;

@@ -24,7 +24,9 @@ using trazalia::EvPractica;
 using trazalia::EvRaton;
 using trazalia::EvRedimensionar;
 using trazalia::EvRespuesta;
+using trazalia::EvTecla;
 using trazalia::EvTeclear;
+using trazalia::TeclaHistorial;
 
 //! Print a snapshot now.
 struct EvVolcar {
@@ -49,9 +51,9 @@ struct EvComparar {
     friend bool operator==(const EvComparar&, const EvComparar&) = default;
 };
 
-using Evento =
-    std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
-                 EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica, EvAbrir>;
+using Evento = std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
+                            EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica,
+                            EvAbrir, EvTecla>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {

@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"practice_cero_crlf", "practice 0\r",
                    EvPractica{EvPractica::Accion::Empezar, 0, false}},
         CasoValido{"practice_end", "practice end", EvPractica{EvPractica::Accion::Terminar}},
-        CasoValido{"practice_mostrar", "practice mostrar",
-                   EvPractica{EvPractica::Accion::Mostrar}}),
+        CasoValido{"practice_mostrar", "practice mostrar", EvPractica{EvPractica::Accion::Mostrar}},
+        CasoValido{"key_undo", "key undo", EvTecla{TeclaHistorial::Deshacer}},
+        CasoValido{"key_redo_crlf", "key redo\r", EvTecla{TeclaHistorial::Rehacer}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -186,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "practice wants a shape position"},
         CasoInvalido{"practice_end_mayusculas", "practice End", "practice wants a shape position"},
         CasoInvalido{"practice_end_blanco", "practice end ", "practice wants a shape position"},
-        CasoInvalido{"practice_end_posicion", "practice end 1", "practice wants a shape position"}),
+        CasoInvalido{"practice_end_posicion", "practice end 1", "practice wants a shape position"},
+        CasoInvalido{"key_solo", "key", "key wants undo or redo: key undo, key redo"},
+        CasoInvalido{"key_ctrl_z", "key ctrl+z", "key wants undo or redo"},
+        CasoInvalido{"key_mayusculas", "key Undo", "key wants undo or redo"},
+        CasoInvalido{"key_blanco", "key undo ", "key wants undo or redo"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ClaveAlgoritmo, LaPalabraViveEnLaTablaNoEnLaLinea) {
