@@ -130,6 +130,11 @@ MensajesPractica Practica::Presentar() const {
     return {{}, {Presentacion(), Prompt()}};
 }
 
+MensajesPractica Practica::Aviso(std::string linea) const {
+    if (!enCurso_) return {};
+    return {{}, {std::move(linea), Prompt()}};
+}
+
 bool Practica::Fallo(std::string respuesta) {
     Intentos& i = intentos_[paso_ - 1];
     i.respuestas.push_back(std::move(respuesta));

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] MensajesPractica Mostrar();
     //! Ends the practice before its last step (Esc, or the window's dock closed).
     [[nodiscard]] MensajesPractica Anular();
+    //! `linea`, which answers nothing and counts nothing, then the step's prompt again, so that
+    //! the echo of the next answer stands after its question.
+    [[nodiscard]] MensajesPractica Aviso(std::string linea) const;
 
     // ---- The state, for the front ends.
     [[nodiscard]] bool EnCurso() const { return enCurso_; }

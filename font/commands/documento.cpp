@@ -67,15 +67,24 @@ bool GuardarEn(Motor& m, const std::string& ruta) {
 
 } // namespace
 
+std::string ArchivoDibujo(std::string ruta) {
+    // A name typed without the extension still saves, as a drawing file.
+    if (!TerminaEn(ruta, "tzl")) ruta += ".tzl";
+    return ruta;
+}
+
+std::string ArchivoImagen(std::string ruta) {
+    if (!TerminaEn(ruta, ".png")) ruta += ".png";
+    return ruta;
+}
+
 bool FlujoGuardar(Motor& m) {
-    std::string ruta = m.Exterior().DialogoGuardar();
+    const std::string ruta = m.Exterior().DialogoGuardar();
     if (ruta.empty()) {
         m.TextoEstado(texto::ArchivoErroneo, std::string(SinArchivo));
         return false;
     }
-    // A name typed without the extension still saves, as a drawing file.
-    if (!TerminaEn(ruta, "tzl")) ruta += ".tzl";
-    return GuardarEn(m, ruta);
+    return GuardarEn(m, ArchivoDibujo(ruta));
 }
 
 bool GuardarActual(Motor& m) {
@@ -84,11 +93,11 @@ bool GuardarActual(Motor& m) {
 }
 
 void FlujoExportar(Motor& m) {
-    std::optional<std::string> ruta = m.Exterior().DialogoExportar();
+    const std::optional<std::string> elegida = m.Exterior().DialogoExportar();
     // A cancelled picture leaves everything as it was.
-    if (!ruta || ruta->empty()) return;
-    if (!TerminaEn(*ruta, ".png")) *ruta += ".png";
-    if (const int error = EscribirImagen(*ruta, m.Vista().lienzo)) {
+    if (!elegida || elegida->empty()) return;
+    const std::string ruta = ArchivoImagen(*elegida);
+    if (const int error = EscribirImagen(ruta, m.Vista().lienzo)) {
         m.TextoEstado(texto::ArchivoErroneo,
                       "No se puede exportar la imagen: " + MensajeSistema(error));
         return;

@@ -9,6 +9,12 @@ namespace trazalia {
 
 class Motor;
 
+//! The file a save writes for the name chosen in its dialog: ".tzl" added to a name that does
+//! not end in "tzl" in any letter case ("casa" is casa.tzl, "dibujo.TZL" stays as it is).
+[[nodiscard]] std::string ArchivoDibujo(std::string ruta);
+//! The file a picture is written to: ".png" added unless the name ends in ".png" in any case.
+[[nodiscard]] std::string ArchivoImagen(std::string ruta);
+
 //! The save-as flow; true when the drawing was written.
 bool FlujoGuardar(Motor& m);
 //! Saves to the drawing's own file without a dialog; the save-as flow when it has none.

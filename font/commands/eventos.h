@@ -38,6 +38,13 @@ struct EvRaton {
 struct EvEsc {
     friend bool operator==(const EvEsc&, const EvEsc&) = default;
 };
+//! The keys of undo and redo (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z; the platform's own), apart from
+//! the menu items they stand for: a learner presses them by reflex in the middle of a practice.
+enum class TeclaHistorial : std::uint8_t { Deshacer, Rehacer };
+struct EvTecla {
+    TeclaHistorial tecla;
+    friend bool operator==(const EvTecla&, const EvTecla&) = default;
+};
 struct EvRedimensionar {
     int ancho, alto; //!< 0 to Lienzo::LadoMaximo
     friend bool operator==(const EvRedimensionar&, const EvRedimensionar&) = default;
@@ -79,7 +86,7 @@ struct EvRespuesta {
 //! One call of an entry point. A new entry point that a session should record adds its event
 //! here, one line in the entry point (`const auto oido = Oir(...)`), and its script line.
 using EventoMotor = std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar,
-                                 EvCerrar, EvAbrir, EvPractica>;
+                                 EvCerrar, EvAbrir, EvPractica, EvTecla>;
 //! What the front end's port answered while the engine ran an event.
 using RespuestaPuerto = std::variant<EvDialogo, EvRespuesta>;
 

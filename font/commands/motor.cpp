@@ -165,6 +165,18 @@ void Motor::Esc() {
     FinEvento();
 }
 
+void Motor::Tecla(TeclaHistorial tecla) {
+    if (vista_.terminado) return;
+    const auto oido = Oir(EvTecla{tecla});
+    const bool atras = tecla == TeclaHistorial::Deshacer;
+    // Undoing a wrong click is a reflex: it would end the practice and take back the learner's
+    // own shape. Only the menu items, picked on purpose, end it first.
+    if (Practicando())
+        return EscribirPractica(practica_->Aviso(
+            std::string(atras ? texto::DeshacerEnPractica : texto::RehacerEnPractica)));
+    Menu(atras ? ItemMenu::MNDeshacer : ItemMenu::MNRehacer);
+}
+
 void Motor::Redimensionar(int ancho, int alto) {
     if (vista_.terminado) return;
     const auto oido = Oir(EvRedimensionar{ancho, alto});

@@ -52,6 +52,9 @@ public:
     void Soltar(double x, double y);
     void Mover(double x, double y);
     void Esc();
+    //! The undo or redo key: the item's undo or redo, but while a practice runs it takes nothing
+    //! back and ends nothing; a log line says that undo waits for the practice's end.
+    void Tecla(TeclaHistorial tecla);
     //! The canvas got a new size (negative sides, as while minimised, keep the old size); the
     //! origin is recomputed and the drawing repainted.
     void Redimensionar(int ancho, int alto);

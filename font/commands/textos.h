@@ -43,6 +43,11 @@ inline constexpr std::string_view Deshacer = "Deshacer";
 inline constexpr std::string_view Rehacer = "Rehacer";
 inline constexpr std::string_view NadaQueDeshacer = "Nada que deshacer";
 inline constexpr std::string_view NadaQueRehacer = "Nada que rehacer";
+// The undo and redo keys pressed during a practice.
+inline constexpr std::string_view DeshacerEnPractica =
+    "Deshacer espera al final de la práctica (Esc la termina).";
+inline constexpr std::string_view RehacerEnPractica =
+    "Rehacer espera al final de la práctica (Esc la termina).";
 // The names of the steps, as the user knows the commands that made them.
 inline constexpr std::string_view PasoPunto = "Punto";
 inline constexpr std::string_view PasoLinia = "Linia";

@@ -78,6 +78,10 @@ Entrega Entregar(const Evento& evento, Motor& m, Respuestas& respuestas) {
                               m.Esc();
                               return hecho;
                           },
+                          [&](const EvTecla& e) -> Salida {
+                              m.Tecla(e.tecla);
+                              return hecho;
+                          },
                           [&](const EvRedimensionar& e) -> Salida {
                               m.Redimensionar(e.ancho, e.alto);
                               return hecho;

@@ -68,6 +68,9 @@ std::string EscribirLinea(const Evento& evento) {
                 return nombre + Numero(e.x) + " " + Numero(e.y);
             },
             [](const EvEsc&) { return std::string("esc"); },
+            [](const EvTecla& e) {
+                return std::string(e.tecla == TeclaHistorial::Deshacer ? "key undo" : "key redo");
+            },
             [](const EvRedimensionar& e) {
                 return "resize " + std::to_string(e.ancho) + " " + std::to_string(e.alto);
             },

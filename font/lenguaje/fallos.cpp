@@ -71,6 +71,8 @@ std::string EnIngles(const Fallo& f) {
         return "dialog wants a path or 'cancel'";
     case TipoFallo::RespuestaDesconocida:
         return "answer wants yes, no or cancel";
+    case TipoFallo::TeclaDesconocida:
+        return "key wants undo or redo: key undo, key redo";
     case TipoFallo::TrazarForma:
         return std::string(TrazarIngles) + ": trace N or trace N ALG, ALG one of " +
                ClavesAlgoritmos();
@@ -124,6 +126,8 @@ std::string EnEspanol(const Fallo& f) {
     case TipoFallo::RespuestaDesconocida:
         return "\xC2\xAB"
                "answer\xC2\xBB espera yes, no o cancel";
+    case TipoFallo::TeclaDesconocida:
+        return "\xC2\xABkey\xC2\xBB espera undo o redo: key undo, key redo";
     case TipoFallo::TrazarForma:
         return std::string(TrazarEspanol) + ": trace N o trace N ALG, con ALG uno de " +
                ClavesAlgoritmos();

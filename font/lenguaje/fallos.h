@@ -20,6 +20,7 @@ enum class TipoFallo : std::uint8_t {
     TamanoFuera,          //!< `resize` without its two whole numbers in range
     DialogoSinRuta,       //!< `dialog` without a path or cancel
     RespuestaDesconocida, //!< `answer` without yes, no or cancel
+    TeclaDesconocida,     //!< `key` without undo or redo
     TrazarForma,          //!< `trace` without a position
     TrazarAlgoritmo,      //!< `trace N palabra`: no algorithm has that word
     CompararForma,        //!< `compare` without a position and an algorithm

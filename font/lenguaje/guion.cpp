@@ -218,6 +218,11 @@ LineaAnalizada AnalizarLinea(std::string_view linea) {
         return Error(TipoFallo::RespuestaDesconocida);
     }
     if (nombre == "esc") return sinArgumento(EvEsc{});
+    if (nombre == "key") {
+        if (arg == "undo") return Correcta(EvTecla{TeclaHistorial::Deshacer});
+        if (arg == "redo") return Correcta(EvTecla{TeclaHistorial::Rehacer});
+        return Error(TipoFallo::TeclaDesconocida);
+    }
     if (nombre == "close") return sinArgumento(EvCerrar{});
     if (nombre == "dump") return sinArgumento(EvVolcar{});
     if (nombre == "trace" || nombre == "compare") return TrazarOComparar(nombre, arg);

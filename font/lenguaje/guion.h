@@ -25,7 +25,9 @@ using trazalia::EvPractica;
 using trazalia::EvRaton;
 using trazalia::EvRedimensionar;
 using trazalia::EvRespuesta;
+using trazalia::EvTecla;
 using trazalia::EvTeclear;
+using trazalia::TeclaHistorial;
 
 //! Print a snapshot now.
 struct EvVolcar {
@@ -59,7 +61,7 @@ struct EvResultados {
 
 using Evento = std::variant<EvMenu, EvBarra, EvTeclear, EvRaton, EvEsc, EvRedimensionar, EvDialogo,
                             EvRespuesta, EvCerrar, EvVolcar, EvTrazar, EvComparar, EvPractica,
-                            EvAbrir, EvResultados>;
+                            EvAbrir, EvResultados, EvTecla>;
 
 //! What one line says. A blank or comment line has neither an event nor an error.
 struct LineaAnalizada {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace trazalia {
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr QRgb ColorOtro = qRgb(150, 60, 255);
 constexpr QRgb ColorSoloOtro = qRgb(255, 40, 40);
+//! Between the dashes of the red outline: red alone vanishes on the red axes.
+constexpr QRgb ColorSoloOtroEntre = qRgb(255, 220, 0);
+//! The dashes of that outline, in screen pixels: red, then as long in yellow.
+constexpr qreal TrazoSoloOtro = 2;
 constexpr QRgb ColorSoloPropio = qRgb(30, 140, 255);
 constexpr QRgb ColorPasoOtro = qRgb(255, 255, 255);
 //! The most and the least of the other colour: a pixel at full intensity, one at none.
@@ -90,12 +95,18 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
         pintor.fillRect(QRectF(c.x() + dentro, c.y() + dentro, 1 - 2 * dentro, 1 - 2 * dentro),
                         color);
     });
-    // Where the two differ: outlined when magnified, coloured whole when not.
-    const auto marcar = [&](const std::vector<PixelMundo>& pixeles, QRgb rgb) {
+    // Where the two differ: outlined when magnified, coloured whole when not. A second colour
+    // fills the gaps of a dashed outline.
+    const auto marcar = [&](const std::vector<PixelMundo>& pixeles, QRgb rgb,
+                            std::optional<QRgb> entre) {
         QPen pluma{QColor(rgb)};
         pluma.setWidth(2);
         pluma.setCosmetic(true);
-        pintor.setPen(ampliado ? pluma : Qt::NoPen);
+        QPen fondo = pluma;
+        if (entre) {
+            fondo.setColor(QColor(*entre));
+            pluma.setDashPattern({TrazoSoloOtro, TrazoSoloOtro});
+        }
         pintor.setBrush(ampliado ? QBrush(Qt::NoBrush) : QBrush(QColor(rgb)));
         const double borde = ampliado ? 1.0 / aumento : 0.0;
         // The sets come top row first: only the rows shown are visited.
@@ -104,12 +115,19 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
                              [](const PixelMundo& p, std::int64_t y) { return p.y > y; });
         for (auto p = primero; p != pixeles.end() && p->y >= yMenor; ++p) {
             const QPoint c = lienzo(p->x, p->y);
-            if (zona.contains(c))
-                pintor.drawRect(QRectF(c.x() + borde, c.y() + borde, 1 - 2 * borde, 1 - 2 * borde));
+            if (!zona.contains(c)) continue;
+            const QRectF cuadro(c.x() + borde, c.y() + borde, 1 - 2 * borde, 1 - 2 * borde);
+            if (ampliado && entre) {
+                pintor.setPen(fondo);
+                pintor.drawRect(cuadro);
+            }
+            pintor.setPen(ampliado ? pluma : Qt::NoPen);
+            pintor.drawRect(cuadro);
         }
     };
-    marcar(datos_->comparacion.soloPropios, ColorSoloPropio);
-    marcar(datos_->comparacion.soloOtros, ColorSoloOtro);
+    marcar(datos_->comparacion.soloPropios, ColorSoloPropio, std::nullopt);
+    // The pixels only the other lights often sit on the axes, which are red too.
+    marcar(datos_->comparacion.soloOtros, ColorSoloOtro, ColorSoloOtroEntre);
     // The other walk's current step.
     if (ampliado && paso_ < otro.pasos.size()) {
         QPen pluma{QColor(ColorPasoOtro)};

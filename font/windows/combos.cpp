@@ -77,7 +77,8 @@ std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* duenyo, const QString&
     auto dialogo = CrearDialogo(duenyo, TituloGuardar);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
-    // An existing file is replaced without a question.
+    // The dialog does not ask: it sees the name before ".tzl" is added. The window's port asks
+    // about the final name, and never about the drawing's own file.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite, true);
     Ofrecer(*dialogo, archivo);
     return dialogo;

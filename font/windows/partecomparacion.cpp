@@ -1,5 +1,6 @@
 #include "windows/partecomparacion.h"
 
+#include "canvas/comparacion_texto.h"
 #include "canvas/propios.h"
 #include "canvas/recorrido_texto.h"
 #include "windows/modelorecorrido.h"
@@ -80,9 +81,13 @@ QString TextoMedidas(const DatosComparacion& d) {
 QString TextoNota(const DatosComparacion& d) {
     const Comparacion& c = d.comparacion;
     const QString otro = Nombre(d.ficha);
+    // What a learner may read as a fault, in the engine's words.
+    QString porque;
+    for (const std::string& frase : ExplicarComparacion(d.figura, d.propio, d.otro, c))
+        porque += QLatin1Char(' ') + QString::fromStdString(frase);
     QString s = T("Distancias en píxeles, del centro de cada píxel a la curva verdadera. ");
     if (c.soloPropios.empty() && c.soloOtros.empty()) {
-        s += T("Los dos encienden los mismos píxeles.");
+        s += T("Los dos encienden los mismos píxeles.") + porque;
         if (d.figura.Tipo() == TipoFigura::Circulo) {
             const Operaciones& oa = c.propios.operaciones;
             const Operaciones& ob = c.otros.operaciones;
@@ -101,13 +106,15 @@ QString TextoNota(const DatosComparacion& d) {
         return s;
     }
     const auto total = static_cast<qsizetype>(c.soloPropios.size() + c.soloOtros.size());
-    return s + T("Difieren en %1 %2: %3 solo del programa (borde azul en el lienzo) y %4 solo "
-                 "de %5 (borde rojo).")
-                   .arg(total)
-                   .arg(total == 1 ? T("píxel") : T("píxeles"))
-                   .arg(static_cast<qsizetype>(c.soloPropios.size()))
-                   .arg(static_cast<qsizetype>(c.soloOtros.size()))
-                   .arg(otro);
+    return s +
+           T("Difieren en %1 %2: %3 solo del programa (borde azul en el lienzo) y %4 solo "
+             "de %5 (borde rojo y amarillo).")
+               .arg(total)
+               .arg(total == 1 ? T("píxel") : T("píxeles"))
+               .arg(static_cast<qsizetype>(c.soloPropios.size()))
+               .arg(static_cast<qsizetype>(c.soloOtros.size()))
+               .arg(otro) +
+           porque;
 }
 
 ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
@@ -260,8 +267,8 @@ void ParteComparacion::Construir() {
     if (datos_) {
         const QString otro = Nombre(ficha);
         leyenda_->setText(
-            T("En el lienzo, en morado los píxeles de %1%2; con borde rojo los que solo enciende "
-              "%1, con borde azul los que solo enciende el programa.")
+            T("En el lienzo, en morado los píxeles de %1%2; con borde rojo y amarillo los que "
+              "solo enciende %1, con borde azul los que solo enciende el programa.")
                 .arg(otro,
                      ficha->conIntensidades ? T(" (más opacos cuanto más intensos)") : QString()));
         medidas_->setText(TextoMedidas(*datos_));

@@ -88,7 +88,8 @@ private:
 //! the mean distance to the true curve, the operations a step uses), in HTML for a label.
 [[nodiscard]] QString TextoMedidas(const DatosComparacion& datos);
 //! What the numbers mean in words: which pixels differ, or, when none does, where the two still
-//! differ (for the circles, where the walk stops and what a step costs).
+//! differ (for the circles, where the walk stops and what a step costs); and what a learner may
+//! read as a fault (the DDA's halves, the circles' same pixels), in the engine's words.
 [[nodiscard]] QString TextoNota(const DatosComparacion& datos);
 
 } // namespace trazalia

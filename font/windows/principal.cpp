@@ -41,6 +41,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace trazalia {
@@ -274,6 +275,9 @@ void Main::CrearDocks() {
 void Main::ConectarAcciones() {
     acciones_->ConectarMotor([this](ItemMenu item) { Menu(item); },
                              [this](int indice) { Barra(indice); });
+    // Their keys reach the engine as keys (eventFilter), their menu items as items.
+    acciones_->De(ItemMenu::MNDeshacer)->installEventFilter(this);
+    acciones_->De(ItemMenu::MNRehacer)->installEventFilter(this);
     acciones_->ConectarVista(*lienzo_, *previa_);
     acciones_->ConectarDock(*traza_);
     acciones_->ConectarAplicacion(ItemVentana::MNGuardarSesion, [this] { GuardarSesion(); });
@@ -406,12 +410,19 @@ void Main::dropEvent(QDropEvent* event) {
     AbrirArchivo(*ruta);
 }
 
-std::optional<ItemMenu> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
+void Main::Tecla(TeclaHistorial tecla) {
+    OlvidarPuntero();
+    motor_.Tecla(tecla);
+    Refrescar();
+}
+
+std::optional<TeclaHistorial> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
     const QKeySequence secuencia(tecla.keyCombination());
-    for (const auto& [item, estandar] : {std::pair(ItemMenu::MNDeshacer, QKeySequence::Undo),
-                                         std::pair(ItemMenu::MNRehacer, QKeySequence::Redo)}) {
+    for (const auto& [item, estandar, deTecla] :
+         {std::tuple(ItemMenu::MNDeshacer, QKeySequence::Undo, TeclaHistorial::Deshacer),
+          std::tuple(ItemMenu::MNRehacer, QKeySequence::Redo, TeclaHistorial::Rehacer)}) {
         if (tecla.matches(estandar) || acciones_->De(item)->shortcuts().contains(secuencia))
-            return item;
+            return deTecla;
     }
     return std::nullopt;
 }
@@ -430,12 +441,24 @@ bool Main::eventFilter(QObject* objeto, QEvent* event) {
             return true;
         }
     }
+    // The shortcut of undo or redo is their key, not their menu item: the engine has a rule of
+    // its own for the key (during a practice it takes nothing back).
+    if (event->type() == QEvent::Shortcut) {
+        if (objeto == acciones_->De(ItemMenu::MNDeshacer)) {
+            Tecla(TeclaHistorial::Deshacer);
+            return true;
+        }
+        if (objeto == acciones_->De(ItemMenu::MNRehacer)) {
+            Tecla(TeclaHistorial::Rehacer);
+            return true;
+        }
+    }
     // With nothing to take, undo and redo are greyed and their keys find no shortcut: they
     // still belong to the drawing, which says there is nothing, and never reach the input's
     // own undo.
     if (event->type() == QEvent::KeyPress) {
-        if (const auto item = DeshacerDeTecla(*static_cast<QKeyEvent*>(event))) {
-            Menu(*item);
+        if (const auto tecla = DeshacerDeTecla(*static_cast<QKeyEvent*>(event))) {
+            Tecla(*tecla);
             return true;
         }
     }

@@ -78,8 +78,10 @@ private:
     void ReproducirSesion();
     //! After a played event: the views show it, the preview following a played move.
     void Reproducido(const guion::Evento& evento);
+    //! The undo or redo key: the engine decides what it does (not the menu item's rule).
+    void Tecla(TeclaHistorial tecla);
     //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
-    [[nodiscard]] std::optional<ItemMenu> DeshacerDeTecla(const QKeyEvent& tecla) const;
+    [[nodiscard]] std::optional<TeclaHistorial> DeshacerDeTecla(const QKeyEvent& tecla) const;
 
     std::unique_ptr<PuertoVentana> puerto_;
     //! Made once the engine knows its first canvas; it outlives the engine, which tells it

@@ -1,5 +1,6 @@
 #include "windows/puertoventana.h"
 
+#include "commands/documento.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 #include "files/motivos.h"
@@ -26,6 +27,10 @@ QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
+QString Ruta(const std::string& ruta) {
+    return QFile::decodeName(QByteArray::fromStdString(ruta));
+}
+
 } // namespace
 
 PuertoVentana::PuertoVentana() = default;
@@ -43,7 +48,7 @@ std::string PuertoVentana::DialogoGuardar() {
     const QString propio =
         alSalir && motor_ ? QFile::decodeName(QByteArray::fromStdString(motor_->Vista().archivo))
                           : QString();
-    return Ofrecer(ventana_, Dialogo::Guardar, propio).value_or(std::string());
+    return ElegirDestino(ventana_, Dialogo::Guardar, propio).value_or(std::string());
 }
 
 std::optional<std::string> PuertoVentana::DialogoAbrir() {
@@ -53,7 +58,7 @@ std::optional<std::string> PuertoVentana::DialogoAbrir() {
 
 std::optional<std::string> PuertoVentana::DialogoExportar() {
     siAlSalir_ = false;
-    return Ofrecer(ventana_, Dialogo::Exportar, {});
+    return ElegirDestino(ventana_, Dialogo::Exportar, {});
 }
 
 void PuertoVentana::EncolarDialogo(std::optional<std::string> ruta) {
@@ -77,6 +82,58 @@ std::optional<std::string> PuertoVentana::Elegido(QWidget* duenyo, Dialogo dialo
     std::optional<std::string> elegida = Elegir(duenyo, dialogo, propio);
     Combos::RecordarCarpeta(carpeta);
     return elegida;
+}
+
+std::optional<std::string> PuertoVentana::ElegirDestino(QWidget* duenyo, Dialogo dialogo,
+                                                        const QString& propio) {
+    std::optional<std::string> elegida = Ofrecer(duenyo, dialogo, propio);
+    while (elegida && !elegida->empty()) {
+        const QString nombre = Ruta(*elegida);
+        const QString destino = Ruta(Final(dialogo, *elegida));
+        if (!PreguntarReemplazo(dialogo, nombre, destino) ||
+            Reemplazar(duenyo, QFileInfo(destino).fileName()))
+            return elegida;
+        // Back to the dialog, on the name the person chose: a session's answer was taken.
+        elegida = Elegido(duenyo, dialogo, nombre);
+    }
+    return elegida;
+}
+
+std::string PuertoVentana::Final(Dialogo dialogo, const std::string& elegida) {
+    const auto con = [&elegida](const char* extension) {
+        return Combos::ConExtension(QString::fromStdString(elegida), QString::fromUtf8(extension))
+            .toStdString();
+    };
+    switch (dialogo) {
+    case Dialogo::Guardar:
+        return ArchivoDibujo(elegida);
+    case Dialogo::Exportar:
+        return ArchivoImagen(elegida);
+    case Dialogo::Tabla:
+    case Dialogo::Resultados:
+        return con(".csv");
+    case Dialogo::Sesion:
+        return con(".tzs");
+    case Dialogo::Abrir:
+    case Dialogo::Reproducir:
+        break;
+    }
+    return elegida;
+}
+
+bool PuertoVentana::PreguntarReemplazo(Dialogo dialogo, const QString& elegida,
+                                       const QString& destino) const {
+    const QFileInfo archivo(destino);
+    // A folder is not replaced: the save fails and says why.
+    if (!archivo.exists() || archivo.isDir()) return false;
+    if (dialogo == Dialogo::Guardar) {
+        // The drawing's own file is where a save belongs (Enter after the exit question).
+        const std::string propio = motor_ ? motor_->Vista().archivo : std::string();
+        return propio.empty() ||
+               QFileInfo(Ruta(propio)).canonicalFilePath() != archivo.canonicalFilePath();
+    }
+    // The other save dialogs ask themselves about the name typed: once is enough.
+    return elegida != destino;
 }
 
 std::optional<std::string> PuertoVentana::ElegirCarga(const std::string& ruta) {
@@ -126,10 +183,9 @@ std::optional<std::pair<int, QString>>
 PuertoVentana::GuardarCsv(QWidget* duenyo, Dialogo dialogo,
                           const std::function<std::string()>& csv) {
     siAlSalir_ = false;
-    const std::optional<std::string> elegida = Ofrecer(duenyo, dialogo, {});
+    const std::optional<std::string> elegida = ElegirDestino(duenyo, dialogo, {});
     if (!elegida || elegida->empty()) return std::nullopt;
-    const QString ruta =
-        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".csv"));
+    const QString ruta = QString::fromStdString(Final(dialogo, *elegida));
     const std::string texto = csv();
     // Replaced whole as a drawing is, and a failure told in the words of every file error.
     const int error =
@@ -160,10 +216,9 @@ std::optional<QString> PuertoVentana::GuardarResultados(QWidget* duenyo,
 
 bool PuertoVentana::GuardarSesion(const std::function<std::string()>& guion) {
     siAlSalir_ = false;
-    const std::optional<std::string> elegida = Ofrecer(ventana_, Dialogo::Sesion, {});
+    const std::optional<std::string> elegida = ElegirDestino(ventana_, Dialogo::Sesion, {});
     if (!elegida || elegida->empty()) return false;
-    const QString ruta =
-        Combos::ConExtension(QString::fromStdString(*elegida), QStringLiteral(".tzs"));
+    const QString ruta = QString::fromStdString(Final(Dialogo::Sesion, *elegida));
     const std::string texto = guion();
     const int error =
         ReemplazarCon(QFile::encodeName(ruta).toStdString(), [&texto](std::ostream& salida) {
@@ -209,6 +264,11 @@ Respuesta PuertoVentana::Preguntar() {
     return RespuestaDeBoton(caja->exec());
 }
 
+bool PuertoVentana::Reemplazar(QWidget* duenyo, const QString& nombre) {
+    const auto caja = CrearPreguntaReemplazar(duenyo, nombre);
+    return caja->exec() == QMessageBox::Yes;
+}
+
 void PuertoVentana::Avisar(const QString& texto) {
     QMessageBox::warning(ventana_, Texto(texto::Titulo), texto);
 }
@@ -220,6 +280,16 @@ std::unique_ptr<QMessageBox> CrearPreguntaGuardar(QWidget* duenyo) {
     caja->setDefaultButton(QMessageBox::Yes);
     // The close box and Esc answer Cancel.
     caja->setEscapeButton(QMessageBox::Cancel);
+    return caja;
+}
+
+std::unique_ptr<QMessageBox> CrearPreguntaReemplazar(QWidget* duenyo, const QString& nombre) {
+    auto caja = std::make_unique<QMessageBox>(QMessageBox::Warning, Texto(texto::Titulo),
+                                              QStringLiteral("¿Reemplazar %1?").arg(nombre),
+                                              QMessageBox::Yes | QMessageBox::No, duenyo);
+    // A stray Enter keeps the file.
+    caja->setDefaultButton(QMessageBox::No);
+    caja->setEscapeButton(QMessageBox::No);
     return caja;
 }
 

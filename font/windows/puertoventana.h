@@ -2,9 +2,10 @@
 //! What the engine asks of the window, and every dialog the window opens: the drawing's save
 //! and open dialogs, the picture's, the trace's table, the exit question, help and about, the
 //! focus and the end. One object, so that the dialogs' first folder (the last one chosen, or the
-//! build tree's or the installed copy's, `Combos` and `Rutas`) and the keyboard given back
-//! hold for every dialog alike. A test answers in the person's place by overriding Elegir and
-//! Preguntar, and leaves everything else as the window has it.
+//! build tree's or the installed copy's, `Combos` and `Rutas`), the keyboard given back and the
+//! question before a save replaces a file hold for every dialog alike. A test answers in the
+//! person's place by overriding Elegir, Preguntar and Reemplazar, and leaves everything else as
+//! the window has it.
 
 #include "commands/puerto.h"
 #include "lenguaje/entrega.h"
@@ -109,6 +110,9 @@ protected:
                                               const QString& propio);
     //! A person answers "Desea guardar el documento?"; closing the box is Cancelar.
     virtual Respuesta Preguntar();
+    //! A person answers "¿Reemplazar NOMBRE?" about an existing file, over `duenyo`: true for
+    //! Sí; No, Esc and the close box keep the file.
+    virtual bool Reemplazar(QWidget* duenyo, const QString& nombre);
 
 private:
     //! A CSV text to the file chosen in `dialogo`: nothing when cancelled, else the error (0:
@@ -121,6 +125,20 @@ private:
     std::optional<std::string> Ofrecer(QWidget* duenyo, Dialogo dialogo, const QString& propio);
     //! Elegir, leaving the remembered folder as it was while a session plays.
     std::optional<std::string> Elegido(QWidget* duenyo, Dialogo dialogo, const QString& propio);
+    //! A save dialog through Ofrecer, then, once the file's final name is known (its extension
+    //! added), the question whether to replace it when it exists; No opens the dialog again on
+    //! the name chosen. The path as the dialog gave it, or nothing when it was cancelled. The
+    //! question is the window's: a script's `dialog` line is already the user's answer.
+    std::optional<std::string> ElegirDestino(QWidget* duenyo, Dialogo dialogo,
+                                             const QString& propio);
+    //! The file that a save writes for the path `elegida` chosen in `dialogo`: the extension of
+    //! its kind added where the name lacks it (the drawing's and the picture's by the engine's
+    //! rule).
+    [[nodiscard]] static std::string Final(Dialogo dialogo, const std::string& elegida);
+    //! Whether the save of `elegida` in `dialogo`, to the file `destino`, must ask first: the
+    //! file exists, is not the drawing's own (for a drawing), and the dialog did not ask already.
+    [[nodiscard]] bool PreguntarReemplazo(Dialogo dialogo, const QString& elegida,
+                                          const QString& destino) const;
 
     //! The names chosen by a played session, for its next dialogs, in order.
     std::deque<std::optional<std::string>> propuestas_;
@@ -141,5 +159,11 @@ private:
 
 //! The answer that a button of the exit question stands for; anything else is Cancelar.
 [[nodiscard]] Respuesta RespuestaDeBoton(int boton);
+
+//! The question before a save replaces `nombre` (a file's name), set up but not shown:
+//! "¿Reemplazar NOMBRE?", the title "Trazalia", the buttons Yes and No, No the default and the
+//! answer of Esc, a warning icon.
+[[nodiscard]] std::unique_ptr<QMessageBox> CrearPreguntaReemplazar(QWidget* duenyo,
+                                                                   const QString& nombre);
 
 } // namespace trazalia

@@ -105,7 +105,7 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
         const PixelMundo c = pixeles.empty() ? PixelMundo{} : pixeles[l.Byte() % pixeles.size()];
         const auto cerca = [&](int v) { return v + l.Byte() % 3 - 1.0; };
         const char* que = "";
-        switch (l.Byte() % 11) {
+        switch (l.Byte() % 12) {
         case 0:
             que = "right value";
             m.Teclear(std::to_string(p.ValorPaso(p.Paso())));
@@ -143,6 +143,10 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
         case 9:
             que = "esc";
             if (l.Byte() % 8 == 0) m.Esc();
+            break;
+        case 10:
+            que = "undo or redo key";
+            m.Tecla(l.Byte() % 2 ? TeclaHistorial::Deshacer : TeclaHistorial::Rehacer);
             break;
         default:
             que = "end";

@@ -31,9 +31,9 @@ const char* EventoSiguiente(Motor& m, LectorEventos& l);
 
 //! A practice on a shape of the drawing (or on a position it lacks), then a burst of answers
 //! read from the bytes, right and wrong, as a learner gives them: values, presses near the
-//! step's pixels and anywhere, typed pixels and lines, "Mostrar", moves, releases, Esc. None of
-//! them may change the drawing, the selection, the canvas, the undo history or the command's
-//! state: the first change, in words, or the empty text.
+//! step's pixels and anywhere, typed pixels and lines, "Mostrar", moves, releases, the undo and
+//! redo keys, Esc. None of them may change the drawing, the selection, the canvas, the undo
+//! history or the command's state: the first change, in words, or the empty text.
 std::string PracticaAlAzar(Motor& m, LectorEventos& l);
 
 } // namespace trazalia

@@ -3,6 +3,7 @@
 // comparison shows of the program's circle and the textbook's.
 
 #include "canvas/comparacion.h"
+#include "canvas/comparacion_texto.h"
 #include "canvas/dda.h"
 #include "canvas/formas_prueba.h"
 #include "canvas/propios.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +182,153 @@ TEST(Comparacion, ElCirculoDelProgramaEsElDelPuntoMedio) {
         const Comparacion c = Comparar(f, propio, libro);
         EXPECT_TRUE(c.soloPropios.empty() && c.soloOtros.empty()) << prueba::Describir(f);
     }
+}
+
+// ---- What the comparison tells a learner who reads a fault.
+
+std::vector<std::string> Frases(const Figura& f, const FichaAlgoritmo& otra) {
+    const Recorrido propio = RecorridoPropio(f), otro = Recorrer(otra, f);
+    return ExplicarComparacion(f, propio, otro, Comparar(f, propio, otro));
+}
+
+const std::string ReglaY =
+    "El DDA lleva su posición al píxel más cercano, y una mitad exacta está a la misma distancia "
+    "de dos: el programa la redondea al entero par (0.5 va a 0, 1.5 a 2, 2.5 a 2, -0.5 a 0), la "
+    "regla con la que convierte en entero cualquier valor, para que las mitades no caigan todas "
+    "hacia el mismo lado; el (int)(y + 0.5) de los libros las subiría todas.";
+
+TEST(ComparacionTexto, LasMitadesDelDdaConSusNumeros) {
+    struct Caso {
+        const char* nombre;
+        Figura figura;
+        std::vector<std::string> frases;
+    };
+    const std::string empate =
+        ": su término de error es e = 0, un empate, que resuelve avanzando en los dos ejes.";
+    const Caso casos[] = {
+        {"mitad exacta",
+         FiguraDePrueba("l", 0, 0, 2, 1),
+         {ReglaY, "Paso 1: y = 0.5, justo entre las filas 0 y 1, va al par, 0: el DDA enciende "
+                  "(1, 0). El programa enciende (1, 1)" +
+                      empate}},
+        // What the table shows as y = 0.5 -> (6, 0): six additions of 1/12 stop just short.
+        {"casi una mitad",
+         FiguraDePrueba("l", 0, 0, 12, 1),
+         {ReglaY, "Paso 6: la tabla muestra y = 0.5, pero la y que el DDA redondea es "
+                  "0.49999999999999994: 1/12 no tiene forma exacta en coma flotante, y 6 sumas "
+                  "suyas se quedan justo por debajo de la mitad, así que va a 0 (una mitad "
+                  "exacta también iría a 0, el par): el DDA enciende (6, 0). El programa "
+                  "enciende (6, 1)" +
+                      empate}},
+        {"desde otra fila",
+         FiguraDePrueba("l", 0, 1, 2, 2),
+         {ReglaY, "Paso 1: y = 1.5, justo entre las filas 1 y 2, va al par, 2: el DDA enciende "
+                  "(1, 2). Es el mismo píxel que enciende el programa."}},
+        {"hacia abajo",
+         FiguraDePrueba("l", 0, 0, -2, -1),
+         {ReglaY, "Paso 1: y = -0.5, justo entre las filas -1 y 0, va al par, 0: el DDA "
+                  "enciende (-1, 0). El programa enciende (-1, -1)" +
+                      empate}},
+        {"empinada",
+         FiguraDePrueba("l", 0, 0, 1, 2),
+         {"El DDA lleva su posición al píxel más cercano, y una mitad exacta está a la misma "
+          "distancia de dos: el programa la redondea al entero par (0.5 va a 0, 1.5 a 2, 2.5 a "
+          "2, -0.5 a 0), la regla con la que convierte en entero cualquier valor, para que las "
+          "mitades no caigan todas hacia el mismo lado; el (int)(x + 0.5) de los libros las "
+          "subiría todas.",
+          "Paso 1: x = 0.5, justo entre las columnas 0 y 1, va al par, 0: el DDA enciende "
+          "(0, 1). El programa enciende (1, 1)" +
+              empate}},
+        {"la de la traza",
+         FiguraDePrueba("l", 0, 0, 8, 3),
+         {ReglaY, "Paso 4: y = 1.5, justo entre las filas 1 y 2, va al par, 2: el DDA enciende "
+                  "(4, 2). Es el mismo píxel que enciende el programa."}},
+        {"muchas mitades",
+         FiguraDePrueba("l", 0, 0, 40, 20),
+         {ReglaY,
+          "Paso 1: y = 0.5, justo entre las filas 0 y 1, va al par, 0: el DDA enciende (1, 0). "
+          "El programa enciende (1, 1)" +
+              empate,
+          "Paso 3: y = 1.5, justo entre las filas 1 y 2, va al par, 2: el DDA enciende (3, 2). "
+          "Es el mismo píxel que enciende el programa.",
+          "Paso 5: y = 2.5, justo entre las filas 2 y 3, va al par, 2: el DDA enciende (5, 2). "
+          "El programa enciende (5, 3)" +
+              empate,
+          "En otros 17 pasos la posición cae también en una mitad: 7, 9, 11, 13, 15, 17, 19, 21, "
+          "23, 25, 27, 29, …"}},
+        {"ninguna mitad", FiguraDePrueba("l", 0, 0, 3, 1), {}},
+        {"diagonal", FiguraDePrueba("l", -4, -4, 6, 6), {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Frases(c.figura, FichaDda), c.frases) << c.nombre;
+    // The other algorithms' comparisons have nothing of the kind to tell.
+    const Figura mitad = FiguraDePrueba("l", 0, 0, 2, 1);
+    EXPECT_TRUE(Frases(mitad, FichaWu).empty());
+    EXPECT_TRUE(Frases(mitad, FichaSupercubierta).empty());
+}
+
+// The steps the words name are the ones whose running value, as the walk holds it, lies within
+// a hair of a half on either axis: found here from the doubles, not from the line's integers.
+TEST(ComparacionTexto, NombraCadaPasoQueCaeEnUnaMitad) {
+    for (const Figura& f : prueba::LineasDePrueba(2904, 600, 0)) {
+        const Recorrido dda = Recorrer(FichaDda, f);
+        std::vector<int> esperados;
+        for (std::size_t k = 1; k < dda.pasos.size(); ++k)
+            for (std::size_t eje = 0; eje < 2; ++eje) {
+                const double doble = 2 * *dda.pasos[k].Valor(eje);
+                if (std::abs(doble - std::round(doble)) < 1e-9 &&
+                    std::abs(std::fmod(std::round(doble), 2.0)) == 1.0)
+                    esperados.push_back(static_cast<int>(k));
+            }
+        const std::vector<std::string> frases = Frases(f, FichaDda);
+        std::vector<int> nombrados;
+        for (std::size_t i = 1; i < frases.size(); ++i) {
+            const std::string& s = frases[i];
+            if (s.rfind("Paso ", 0) == 0) {
+                nombrados.push_back(std::atoi(s.c_str() + 5));
+                continue;
+            }
+            // "En otros N pasos ...: 7, 9 y 11."
+            for (std::size_t p = s.find(": ") + 2; p < s.size();) {
+                nombrados.push_back(std::atoi(s.c_str() + p));
+                p = s.find_first_of(",y", p);
+                if (p == std::string::npos) break;
+                p = s.find_first_of("0123456789", p);
+            }
+        }
+        if (esperados.size() > 15) esperados.resize(15); // only the first 15 are named
+        EXPECT_EQ(nombrados, esperados) << prueba::Describir(f);
+        EXPECT_EQ(frases.empty(), esperados.empty()) << prueba::Describir(f);
+    }
+}
+
+TEST(ComparacionTexto, PorQueElPuntoMedioEnciendeLosMismosPixeles) {
+    const auto porque = [](const char* d, const char* p) {
+        return std::vector<std::string>{
+            "No es casualidad: con un radio entero, los dos deciden cada paso con el mismo "
+            "signo. Con u la columna del paso y w la fila del paso anterior, el programa suma "
+            "los errores de los dos candidatos, d = 2u² + (w − 1)² + w² − 2R², y el punto medio "
+            "mira la circunferencia en el punto entre ellos, p = u² + (w − ½)² − R² − ¼, un "
+            "número entero cuando R lo es. Desarrollando, d = 2p + 1: d > 0 justo cuando p ≥ 0, "
+            "así que los dos bajan a la fila de dentro en los mismos pasos. En el primer paso, "
+            "d = " +
+            std::string(d) + " = 2·(" + p + ") + 1."};
+    };
+    // Radius 10: d = 2·1² + 9² + 10² − 200 = −17, p = 1 − 10 = −9.
+    EXPECT_EQ(Frases(FiguraDePrueba("c", 0, 0, 0, 0, 10), FichaPuntoMedio), porque("-17", "-9"));
+    // Radius 2, off the origin: d = 2·1² + 1² + 2² − 8 = −1, p = 1 − 2 = −1.
+    EXPECT_EQ(Frases(FiguraDePrueba("c", 3, -2, 0, 0, 2), FichaPuntoMedio), porque("-1", "-1"));
+    // Radius 1: d = 2 + 0 + 1 − 2 = 1, p = 1 − 1 = 0: the one step both take.
+    EXPECT_EQ(Frases(FiguraDePrueba("c", 0, 0, 0, 0, 1), FichaPuntoMedio), porque("1", "0"));
+    // No step after the axis pixels: nothing decided, nothing to tell.
+    EXPECT_TRUE(Frases(FiguraDePrueba("c", 0, 0, 0, 0, 0), FichaPuntoMedio).empty());
+    EXPECT_TRUE(Frases(FiguraDePrueba("c", 4, 4, 0, 0, -3), FichaPuntoMedio).empty());
+    // Told only of equal sets: two walks that part are not explained by this.
+    const Figura f = FiguraDePrueba("c", 0, 0, 0, 0, 10);
+    const Recorrido propio = RecorridoPropio(f), libro = Recorrer(FichaPuntoMedio, f);
+    Comparacion distinta = Comparar(f, propio, libro);
+    distinta.soloOtros.push_back({0, 0});
+    EXPECT_TRUE(ExplicarComparacion(f, propio, libro, distinta).empty());
 }
 
 } // namespace

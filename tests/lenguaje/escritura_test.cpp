@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
              "move 0.3333333333333333 2e-300"},
         Caso{"move_lejos", EvRaton{AccionRaton::Mover, 1e20, -32768}, "move 1e+20 -32768"},
         Caso{"esc", EvEsc{}, "esc"}, Caso{"resize", EvRedimensionar{0, 16384}, "resize 0 16384"},
+        Caso{"key_undo", EvTecla{TeclaHistorial::Deshacer}, "key undo"},
+        Caso{"key_redo", EvTecla{TeclaHistorial::Rehacer}, "key redo"},
         Caso{"dialog", EvDialogo{"save/casa.tzl"}, "dialog save/casa.tzl"},
         Caso{"dialog_blancos", EvDialogo{" mis dibujos/la casa .tzl"},
              "dialog  mis dibujos/la casa .tzl"},
@@ -136,14 +138,14 @@ TEST(Lenguaje, BytesCualesquieraVanYVuelven) {
 // Any line the parser takes names an event that the writer writes back as a line the parser
 // reads as the same event: lines put together from the language's words and odd arguments.
 TEST(Lenguaje, CadaLineaValidaVuelveAlMismoEvento) {
-    static constexpr std::array<const char*, 20> palabras = {
+    static constexpr std::array<const char*, 21> palabras = {
         "menu",   "toolbar",      "type",           "press",        "release", "move",  "esc",
         "resize", "dialog",       "answer",         "close",        "dump",    "trace", "compare",
-        "open",   "type-escaped", "dialog-escaped", "open-escaped", "cancel",  "#"};
-    static constexpr std::array<const char*, 24> piezas = {
-        "MNPunto", "MNTraza", "1",      "16",  "0",    "-3.5",  "1e3", " ",
-        "yes",     "no",      "cancel", "\\n", "\\r",  "\\x41", "\\q", "dda",
-        "wu",      "\\xC3",   "\\xa9",  "#",   "\xE9", "a b",   "\\",  "\\t"};
+        "open",   "type-escaped", "dialog-escaped", "open-escaped", "cancel",  "#",     "key"};
+    static constexpr std::array<const char*, 25> piezas = {
+        "MNPunto", "MNTraza", "1",    "16",  "0",     "-3.5", "1e3", " ",  "yes",
+        "no",      "cancel",  "\\n",  "\\r", "\\x41", "\\q",  "dda", "wu", "\\xC3",
+        "\\xa9",   "#",       "\xE9", "a b", "\\",    "\\t",  "undo"};
     std::mt19937 azar(11);
     int validas = 0;
     for (int vuelta = 0; vuelta < 20000; ++vuelta) {

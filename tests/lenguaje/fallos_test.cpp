@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "examen, o end, o mostrar, o csv y un archivo: practice N, practice N "
                   "valores, practice N examen, practice N valores examen, practice end, "
                   "practice mostrar, practice csv ARCHIVO"},
+        CasoFallo{"tecla", "key ctrl+z", TipoFallo::TeclaDesconocida,
+                  "key wants undo or redo: key undo, key redo",
+                  "«key» espera undo o redo: key undo, key redo"},
         CasoFallo{"resultados_sin_ruta", "practice csv ", TipoFallo::ResultadosSinRuta,
                   "practice csv wants a file name: practice csv FILE",
                   "«practice csv» espera el nombre de un archivo: practice csv ARCHIVO"}),

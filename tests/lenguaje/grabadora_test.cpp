@@ -365,7 +365,11 @@ void EventoAzar(std::mt19937& azar, Motor& m, PuertoAzar& puerto) {
         }
         break;
     default:
-        m.Menu(azar() % 2 ? ItemMenu::MNDeshacer : ItemMenu::MNRehacer);
+        // The items, or their keys, which during a practice take nothing back.
+        if (azar() % 3 == 0)
+            m.Tecla(azar() % 2 ? TeclaHistorial::Deshacer : TeclaHistorial::Rehacer);
+        else
+            m.Menu(azar() % 2 ? ItemMenu::MNDeshacer : ItemMenu::MNRehacer);
         break;
     }
 }

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValido{"practice_csv_blancos", "practice csv  la clase/notas 1.csv",
                    EvResultados{" la clase/notas 1.csv"}},
         CasoValido{"practice_csv_crlf", "practice csv notas.csv\r", EvResultados{"notas.csv"}},
-        CasoValido{"practice_csv_llamado_cancel", "practice csv cancel", EvResultados{"cancel"}}),
+        CasoValido{"practice_csv_llamado_cancel", "practice csv cancel", EvResultados{"cancel"}},
+        CasoValido{"key_undo", "key undo", EvTecla{TeclaHistorial::Deshacer}},
+        CasoValido{"key_redo_crlf", "key redo\r", EvTecla{TeclaHistorial::Rehacer}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoInvalido {
@@ -207,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "practice csv wants a file name: practice csv FILE"},
         CasoInvalido{"practice_csv_cr", "practice csv notas\r\r", "practice csv wants a file name"},
         CasoInvalido{"practice_csv_mayusculas", "practice CSV notas",
-                     "practice wants a shape position"}),
+                     "practice wants a shape position"},
+        CasoInvalido{"key_solo", "key", "key wants undo or redo: key undo, key redo"},
+        CasoInvalido{"key_ctrl_z", "key ctrl+z", "key wants undo or redo"},
+        CasoInvalido{"key_mayusculas", "key Undo", "key wants undo or redo"},
+        CasoInvalido{"key_blanco", "key undo ", "key wants undo or redo"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ClaveAlgoritmo, LaPalabraViveEnLaTablaNoEnLaLinea) {

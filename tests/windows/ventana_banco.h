@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,11 @@ struct RespuestasFijas : PuertoVentana {
     std::vector<std::string> propuestas;
     //! The file each dialog of any kind offered (empty: none), in order.
     std::vector<std::string> ofrecidos;
+    //! The name each "¿Reemplazar NOMBRE?" named, in order.
+    std::vector<QString> reemplazos;
+    //! The person's answer to it, given the name: Sí when the test sets none, so that a save
+    //! onto a file of an earlier step replaces it as the person would.
+    std::function<bool(const QString&)> reemplazar;
 
 protected:
     //! The person's answer; its folder is remembered for the next dialog, as a real dialog does.
@@ -84,6 +90,10 @@ protected:
     Respuesta Preguntar() override {
         ++preguntas;
         return pregunta;
+    }
+    bool Reemplazar(QWidget*, const QString& nombre) override {
+        reemplazos.push_back(nombre);
+        return reemplazar ? reemplazar(nombre) : true;
     }
     void Avisar(const QString& texto) override { avisos.push_back(texto); }
 };
