@@ -45,7 +45,7 @@ TEST_F(Tecla, DuranteUnaPracticaNoDeshaceNiLaTermina) {
     ASSERT_TRUE(m.Practicar(1, true));
     m.Teclear("-2"); // step 1's e, right
     const HuellaDibujo antes = Huella(m);
-    const std::string csv = P().Csv();
+    const std::string csv = P().Csv("2026-12-14");
     const int enfoques = puerto.enfoques;
 
     struct Caso {
@@ -60,7 +60,7 @@ TEST_F(Tecla, DuranteUnaPracticaNoDeshaceNiLaTermina) {
         EXPECT_EQ(P().Paso(), 1u);
         EXPECT_EQ(P().Espera(), EsperaPractica::Pixel);
         EXPECT_EQ(P().Fallos(), 0u) << "a key is no answer";
-        EXPECT_EQ(P().Csv(), csv);
+        EXPECT_EQ(P().Csv("2026-12-14"), csv);
         EXPECT_EQ(UltimasDos(),
                   (std::vector<std::string>{
                       std::string(c.linea),

@@ -58,7 +58,7 @@ TEST_F(TeclaPractica, LasTeclasDeDeshacerNoTocanLaPracticaNiElDibujo) {
     ASSERT_EQ(P().Paso(), 2u);
     ASSERT_EQ(P().Fallos(), 1u);
     const HuellaDibujo antes = Huella(motor());
-    const std::string csv = P().Csv();
+    const std::string csv = P().Csv("2026-12-14");
     const QString estado = Hijo<QLabel>("PracticaEstado")->text();
     ASSERT_TRUE(Accion("MNDeshacer")->isEnabled()) << "the line's step: its shortcut is live";
     ASSERT_FALSE(Accion("MNRehacer")->isEnabled()) << "nothing to redo: the key reaches the filter";
@@ -90,7 +90,7 @@ TEST_F(TeclaPractica, LasTeclasDeDeshacerNoTocanLaPracticaNiElDibujo) {
         EXPECT_EQ(DiferenciaHuella(antes, Huella(motor())), "");
         EXPECT_EQ(P().Paso(), 2u);
         EXPECT_EQ(P().Fallos(), 1u);
-        EXPECT_EQ(P().Csv(), csv) << "the results Guardar resultados would write";
+        EXPECT_EQ(P().Csv("2026-12-14"), csv) << "the results Guardar resultados would write";
         EXPECT_EQ(Hijo<QLabel>("PracticaEstado")->text(), estado);
         EXPECT_EQ(Veces(c.linea), veces + 1);
         EXPECT_EQ(UltimaLinea(), "Paso 2 de 8: selecciona el píxel o introduce sus coordenadas:");
@@ -127,8 +127,8 @@ TEST_F(TeclaPractica, LasTeclasDeDeshacerNoTocanLaPracticaNiElDibujo) {
         ASSERT_TRUE(leida.Valida()) << linea << ": " << leida.error;
         if (!leida.evento) continue;
         // The window's own items (none of the engine's) give nothing to play.
-        const auto error = guion::Entregar(*leida.evento, reproducido, puerto);
-        ASSERT_TRUE(!error || error->empty()) << linea << ": " << *error;
+        const guion::Entrega entregada = guion::Entregar(*leida.evento, reproducido, puerto);
+        ASSERT_FALSE(entregada.fallo) << linea << ": " << guion::EnIngles(*entregada.fallo);
     }
     EXPECT_EQ(reproducido.Vista().consola.Texto(), motor().Vista().consola.Texto());
 }
