@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 namespace trazalia {
 namespace {
 
@@ -30,8 +32,11 @@ std::string Movidos(const Revisiones& antes, const Revisiones& despues) {
     return s;
 }
 
-const std::string Archivo =
-    (std::filesystem::temp_directory_path() / "trazalia_revisiones_test.tzl").string();
+// One file per process: ctest runs the rows of this table side by side, and a row that removed
+// the file another row was about to load would fail it.
+const std::string Archivo = (std::filesystem::temp_directory_path() /
+                             ("trazalia_revisiones_test_" + std::to_string(::getpid()) + ".tzl"))
+                                .string();
 
 struct Caso {
     const char* nombre;
