@@ -179,6 +179,13 @@ private:
     [[nodiscard]] std::string Pista(std::size_t paso, std::optional<PixelMundo> cerca) const;
     //! The candidates of step `paso` in words, the sentence that opens the hint and the
     //! explanation.
+    //! A line's step `paso`: the pixel it starts from, its two candidates (along the longer
+    //! axis only, along both) and the name of the longer axis.
+    struct CandidatosLinea {
+        PixelMundo desde, uno, dos;
+        const char* eje;
+    };
+    [[nodiscard]] CandidatosLinea CandidatosDe(std::size_t paso) const;
     [[nodiscard]] std::string Candidatos(std::size_t paso, std::optional<PixelMundo> cerca) const;
     //! The formula of step `paso` with its numbers put in, up to the " = " before the result.
     [[nodiscard]] std::string Sustituida(std::size_t paso) const;

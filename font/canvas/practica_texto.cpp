@@ -159,6 +159,15 @@ PixelMundo Practica::Elegido(std::size_t paso, std::optional<PixelMundo> cerca) 
     return Px(i64{centro.x} + c.x, i64{centro.y} + c.y);
 }
 
+Practica::CandidatosLinea Practica::CandidatosDe(std::size_t paso) const {
+    const Lados l = LadosDe(traza_);
+    const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
+    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
+    return {Mundo(antes),
+            Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true}),
+            Mundo({antes.x + sx, antes.y + sy, true}), l.xMayor ? "x" : "y"};
+}
+
 std::string Practica::Candidatos(std::size_t paso, std::optional<PixelMundo> cerca) const {
     if (traza_.tipo == TipoFigura::Circulo) {
         const i64 u = traza_.pasos[paso].u, w = traza_.pasos[paso - 1].v;
@@ -174,15 +183,9 @@ std::string Practica::Candidatos(std::size_t paso, std::optional<PixelMundo> cer
         return "Los candidatos son " + en(w) + ", con v = w = " + N(w) + ", y " + en(w - 1) +
                ", con v = w − 1 = " + N(w - 1) + ", un píxel más cerca del centro.";
     }
-    const Lados l = LadosDe(traza_);
-    const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
-    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
-    const PixelMundo uno =
-        Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true});
-    const PixelMundo dos = Mundo({antes.x + sx, antes.y + sy, true});
-    const std::string eje = l.xMayor ? "x" : "y";
-    return "Desde " + Par(Mundo(antes)) + " los candidatos son " + Par(uno) + ", un paso solo en " +
-           eje + ", y " + Par(dos) + ", un paso en x y en y.";
+    const CandidatosLinea c = CandidatosDe(paso);
+    return "Desde " + Par(c.desde) + " los candidatos son " + Par(c.uno) + ", un paso solo en " +
+           c.eje + ", y " + Par(c.dos) + ", un paso en x y en y.";
 }
 
 std::string Practica::Pista(std::size_t paso, std::optional<PixelMundo> cerca) const {
@@ -206,13 +209,7 @@ std::string Practica::Explicar(std::size_t paso, std::optional<PixelMundo> cerca
                             "elige ") +
                Par(Elegido(paso, cerca)) + " o cualquiera de sus píxeles simétricos.";
     }
-    const Lados l = LadosDe(traza_);
-    const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
-    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
-    const PixelMundo uno =
-        Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true});
-    const PixelMundo dos = Mundo({antes.x + sx, antes.y + sy, true});
-    const std::string eje = l.xMayor ? "x" : "y";
+    const auto [desde, uno, dos, eje] = CandidatosDe(paso);
     if (valor > 0) return s + " Como e ≥ 0, se avanza en x y en y: " + Par(dos) + ".";
     if (valor < 0) return s + " Como e < 0, se avanza solo en " + eje + ": " + Par(uno) + ".";
     return s +
