@@ -8,19 +8,16 @@ namespace {
 
 using I = ItemMenu;
 using V = ItemVentana;
-using D = Duenyo;
 
 constexpr FilaMenu FilasArchivo[] = {
     {I::MNnuevo, "MNnuevo", "&Nuevo", "Ctrl+N"},
     {I::MNcargar, "MNcargar", "&Cargar", "Ctrl+O"},
-    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true, D::Aplicacion},
+    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true},
     {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
     {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
     {I::MNExportar, "MNExportar", "&Exportar imagen..."},
-    {V::MNGuardarSesion, "MNGuardarSesion", "Guardar &sesión...", "", Marcable::No, false,
-     D::Aplicacion},
-    {V::MNReproducirSesion, "MNReproducirSesion", "Re&producir sesión...", "", Marcable::No, false,
-     D::Aplicacion},
+    {V::MNGuardarSesion, "MNGuardarSesion", "Guardar &sesión...", "", Marcable::No, false},
+    {V::MNReproducirSesion, "MNReproducirSesion", "Re&producir sesión...", "", Marcable::No, false},
     {std::nullopt, "separador", "-"},
     {I::MNcerrar, "MNcerrar", "&Cerrar", "Ctrl+Q"},
 };
@@ -45,15 +42,14 @@ constexpr FilaMenu FilasHerramientas[] = {
     {I::MNnetejar, "MNnetejar", "L&impiar todo"},
 };
 constexpr FilaMenu FilasVer[] = {
-    {V::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+=", Marcable::No, false, D::Vista},
-    {V::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-", Marcable::No, false, D::Vista},
-    {V::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0", Marcable::No, false, D::Vista},
+    {V::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+=", Marcable::No, false},
+    {V::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-", Marcable::No, false},
+    {V::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0", Marcable::No, false},
     {std::nullopt, "separadorVer", "-"},
-    {V::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida, false,
-     D::Vista},
-    {V::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida, false, D::Vista},
+    {V::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida, false},
+    {V::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida, false},
     {std::nullopt, "separadorTraza", "-"},
-    {V::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada, false, D::Dock},
+    {V::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada, false},
 };
 constexpr FilaMenu FilasAyuda[] = {
     {I::MNayuda2, "MNayuda2", "&Ayuda", "F1"},

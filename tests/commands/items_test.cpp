@@ -46,24 +46,6 @@ TEST(Items, CadaItemTieneUnaFilaYSuNombreLoDevuelve) {
     EXPECT_EQ(ItemDeNombre(""), std::nullopt);
 }
 
-TEST(Items, ElMotorEsDuenyoDeSusItemsYSoloDeEllos) {
-    // The window connects each item to its owner: an item the engine does not run must never
-    // be listed as the engine's, nor one it runs as the window's.
-    for (const MenuBarra& menu : Menus()) {
-        for (const FilaMenu& fila : menu.filas) {
-            SCOPED_TRACE(std::string(fila.nombre));
-            if (fila.submenu) {
-                EXPECT_EQ(fila.duenyo, Duenyo::Aplicacion);
-            }
-            if (!fila.item) continue;
-            EXPECT_EQ(std::holds_alternative<ItemMenu>(*fila.item), fila.duenyo == Duenyo::Motor);
-        }
-    }
-    EXPECT_EQ(FilaDe(ItemVentana::MNAcercar).duenyo, Duenyo::Vista);
-    EXPECT_EQ(FilaDe(ItemVentana::MNVistaPrevia).duenyo, Duenyo::Vista);
-    EXPECT_EQ(FilaDe(ItemVentana::MNTraza).duenyo, Duenyo::Dock);
-}
-
 TEST(Items, LaBarraTieneCatorceEntradasYLasDeComandoLlevanImagen) {
     ASSERT_EQ(Botones().size(), static_cast<std::size_t>(BotonesBarra));
     for (const BotonBarra& boton : Botones()) {
