@@ -90,7 +90,6 @@ public:
     //! The shape's position in the drawing (1-based), as given to Empezar.
     [[nodiscard]] std::int32_t NumeroFigura() const { return numero_; }
     [[nodiscard]] TipoFigura Tipo() const { return traza_.tipo; }
-    [[nodiscard]] bool PideValores() const { return modo_.valores; }
     [[nodiscard]] ModoPractica Modo() const { return modo_; }
     //! The step in progress, from 1 to Pasos(); Pasos() + 1 once the last one is done.
     [[nodiscard]] std::size_t Paso() const { return paso_; }
@@ -126,7 +125,6 @@ public:
     //! The steps of the trace whose pixels the learner has been shown: the given first one and
     //! every step done. The pixels of step i (0 the given one) are PixelesPaso(i).
     [[nodiscard]] std::size_t PasosMostrados() const { return paso_; }
-    [[nodiscard]] std::size_t PasosTraza() const { return traza_.pasos.size(); }
     [[nodiscard]] std::vector<PixelMundo> PixelesPaso(std::size_t paso) const;
     //! The value step `paso` takes (e or d), as the trace's table shows it; 0 for the given
     //! step, which has none.
