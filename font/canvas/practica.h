@@ -35,7 +35,7 @@ namespace trazalia {
 //! What the step in progress waits for.
 enum class EsperaPractica : std::uint8_t { Valor, Pixel };
 
-//! How the last answer went; Ninguno before the first one.
+//! How the last answer went; Ninguna before the first one.
 enum class UltimaRespuesta : std::uint8_t { Ninguna, Bien, Mal };
 
 //! How the practice asks and counts.

@@ -25,7 +25,8 @@ struct PasoComando {
     //! The typed forms the step takes, three blanks between two ("x,y   $dx,$dy   longitud"), as
     //! a reminder to the user; empty when it takes none.
     std::string_view formas;
-    //! Entered and left within one event: no input ever meets it.
+    //! A state that the table numbers and no code enters: the "created" or "end" that the
+    //! command passes through as it acts, going straight on to a step that waits or to rest.
     bool dePaso = false;
 };
 
