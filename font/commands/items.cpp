@@ -1,6 +1,7 @@
 #include "commands/items.h"
 
 #include <array>
+#include <cassert>
 
 namespace trazalia {
 
@@ -96,7 +97,9 @@ const FilaMenu& FilaDe(Item item) {
     for (const MenuBarra& menu : TablaMenus)
         for (const FilaMenu& fila : menu.filas)
             if (fila.item == item) return fila;
-    // Every item has its row; a test walks the whole enumeration.
+    // Every item has its row, and a test walks the whole enumeration: an item without one is a
+    // programming error. A release build goes on with the first row rather than stop.
+    assert(false && "FilaDe: an item with no row in the item table");
     return FilasArchivo[0];
 }
 

@@ -103,7 +103,7 @@ inline constexpr int BotonesBarra = 16;
 [[nodiscard]] std::span<const MenuBarra> Menus();
 //! The toolbar entries; entry i (1-based) is element i - 1.
 [[nodiscard]] std::span<const BotonBarra> Botones();
-//! The row of an item.
+//! The row of an item; every item has one (a debug build stops on one that has not).
 [[nodiscard]] const FilaMenu& FilaDe(Item item);
 //! The item of a name such as "MNPunto"; nothing for an unknown name, a separator or a
 //! submenu.

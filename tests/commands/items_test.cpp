@@ -46,6 +46,14 @@ TEST(Items, CadaItemTieneUnaFilaYSuNombreLoDevuelve) {
     EXPECT_EQ(ItemDeNombre(""), std::nullopt);
 }
 
+TEST(Items, UnItemSinFilaEsUnErrorQueLaDepuracionDetiene) {
+    // An enumeration grown past its table: a debug build names the fault, a release build goes
+    // on with a row of the table.
+    const auto sinFila = static_cast<ItemMenu>(CantidadItems);
+    EXPECT_DEBUG_DEATH(static_cast<void>(FilaDe(sinFila).nombre.size()),
+                       "no row in the item table");
+}
+
 TEST(Items, LaBarraTieneCatorceEntradasYLasDeComandoLlevanImagen) {
     ASSERT_EQ(Botones().size(), static_cast<std::size_t>(BotonesBarra));
     for (const BotonBarra& boton : Botones()) {
