@@ -68,7 +68,7 @@ enum class Marcable : std::uint8_t { No, Apagada, Encendida };
 //! One row of a menu: an item, or when `item` is empty a separator line ("-") or a submenu
 //! that the front end fills.
 struct FilaMenu {
-    std::optional<Item> item;
+    std::optional<Item> item = {};
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
     //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
