@@ -201,7 +201,4 @@ private:
     std::vector<Intentos> intentos_; //!< one per step, [0] for step 1
 };
 
-//! The name of a step's value: "e" for a line, "d" for a circle.
-[[nodiscard]] std::string_view NombreValor(TipoFigura tipo);
-
 } // namespace trazalia
