@@ -158,10 +158,6 @@ Medidas Medir(const Curva& curva, const Recorrido& recorrido, const Filas& filas
 
 } // namespace
 
-double DistanciaACurva(const Figura& figura, double x, double y) {
-    return Curva(figura).Distancia(x, y);
-}
-
 Comparacion Comparar(const Figura& figura, const Recorrido& propio, const Recorrido& otro) {
     const Filas a = PorFilas(propio), b = PorFilas(otro);
     Comparacion c;

@@ -39,11 +39,6 @@ struct Comparacion {
     std::vector<PixelMundo> soloOtros;
 };
 
-//! The distance from the world point (x, y) to the true curve of the shape: the segment between
-//! a line's ends, the circle of the radius's size around the centre (a negative radius is drawn
-//! at its size); 0 for other kinds.
-[[nodiscard]] double DistanciaACurva(const Figura& figura, double x, double y);
-
 //! The pixels of two walks of `figura` compared.
 [[nodiscard]] Comparacion Comparar(const Figura& figura, const Recorrido& propio,
                                    const Recorrido& otro);

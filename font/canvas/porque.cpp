@@ -57,10 +57,6 @@ std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso, std::s
     return std::nullopt;
 }
 
-std::string NombreDecision(TipoFigura tipo) {
-    return tipo == TipoFigura::Circulo ? "d" : "e";
-}
-
 std::string ReglaEmpate(const Traza& t) {
     if (t.tipo == TipoFigura::Circulo) return "regla: con d ≤ 0 se queda en la misma fila";
     return "regla: con e ≥ 0 se avanza en x y en y";

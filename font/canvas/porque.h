@@ -47,9 +47,6 @@ inline constexpr std::size_t CopiaExplicada = 1;
 [[nodiscard]] std::optional<DecisionPaso> DecidirPaso(const Traza& traza, std::size_t paso,
                                                       std::size_t copia = CopiaExplicada);
 
-//! The name of the decision value of the shape's kind: "e" for a line, "d" for a circle.
-[[nodiscard]] std::string NombreDecision(TipoFigura tipo);
-
 //! The rule that settles a value of 0, in words: a line's e ≥ 0 steps along both axes; a
 //! circle's d is always odd, never 0, but its rule (only d > 0 comes nearer) keeps the row.
 [[nodiscard]] std::string ReglaEmpate(const Traza& traza);

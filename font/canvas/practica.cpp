@@ -59,10 +59,6 @@ constexpr i64 LimiteMundo = 1'000'000'000;
 
 } // namespace
 
-std::string_view NombreValor(TipoFigura tipo) {
-    return tipo == TipoFigura::Circulo ? "d" : "e";
-}
-
 std::string_view NombreModo(ModoPractica modo) {
     if (modo.valores) return modo.examen ? "valores examen" : "valores";
     return modo.examen ? "examen" : "pixeles";
@@ -122,7 +118,7 @@ std::vector<PixelMundo> Practica::PixelesPaso(std::size_t paso) const {
 std::string Practica::Prompt() const {
     std::string s = "Paso " + N(static_cast<i64>(paso_)) + " de " + N(static_cast<i64>(Pasos()));
     if (espera_ == EsperaPractica::Valor)
-        return s + ": introduce " + std::string(NombreValor(traza_.tipo)) + ":";
+        return s + ": introduce " + std::string(NombreDecision(traza_.tipo)) + ":";
     return s + ": selecciona el píxel o introduce sus coordenadas:";
 }
 
@@ -200,7 +196,7 @@ std::string Practica::Resumen(std::string_view inicio) const {
 MensajesPractica Practica::Teclear(std::string_view linea) {
     MensajesPractica m;
     if (!enCurso_) return m;
-    const std::string nombre(NombreValor(traza_.tipo));
+    const std::string nombre(NombreDecision(traza_.tipo));
     if (espera_ != EsperaPractica::Valor) {
         const auto coma = linea.find(',');
         const std::optional<i64> x = LeerEntero(linea.substr(0, coma));
@@ -238,7 +234,7 @@ MensajesPractica Practica::Pixel(PixelMundo pixel) {
     MensajesPractica m;
     if (!enCurso_) return m;
     if (espera_ != EsperaPractica::Pixel) {
-        SinRespuesta(m, "Primero el valor: introduce " + std::string(NombreValor(traza_.tipo)) +
+        SinRespuesta(m, "Primero el valor: introduce " + std::string(NombreDecision(traza_.tipo)) +
                             " en la consola.");
         return m;
     }

@@ -35,7 +35,7 @@ namespace trazalia {
 //! What the step in progress waits for.
 enum class EsperaPractica : std::uint8_t { Valor, Pixel };
 
-//! How the last answer went; Ninguno before the first one.
+//! How the last answer went; Ninguna before the first one.
 enum class UltimaRespuesta : std::uint8_t { Ninguna, Bien, Mal };
 
 //! How the practice asks and counts.
@@ -90,7 +90,6 @@ public:
     //! The shape's position in the drawing (1-based), as given to Empezar.
     [[nodiscard]] std::int32_t NumeroFigura() const { return numero_; }
     [[nodiscard]] TipoFigura Tipo() const { return traza_.tipo; }
-    [[nodiscard]] bool PideValores() const { return modo_.valores; }
     [[nodiscard]] ModoPractica Modo() const { return modo_; }
     //! The step in progress, from 1 to Pasos(); Pasos() + 1 once the last one is done.
     [[nodiscard]] std::size_t Paso() const { return paso_; }
@@ -126,7 +125,6 @@ public:
     //! The steps of the trace whose pixels the learner has been shown: the given first one and
     //! every step done. The pixels of step i (0 the given one) are PixelesPaso(i).
     [[nodiscard]] std::size_t PasosMostrados() const { return paso_; }
-    [[nodiscard]] std::size_t PasosTraza() const { return traza_.pasos.size(); }
     [[nodiscard]] std::vector<PixelMundo> PixelesPaso(std::size_t paso) const;
     //! The value step `paso` takes (e or d), as the trace's table shows it; 0 for the given
     //! step, which has none.
@@ -209,8 +207,5 @@ private:
     std::string veredicto_, ayuda_, final_;
     std::vector<Intentos> intentos_; //!< one per step, [0] for step 1
 };
-
-//! The name of a step's value: "e" for a line, "d" for a circle.
-[[nodiscard]] std::string_view NombreValor(TipoFigura tipo);
 
 } // namespace trazalia

@@ -58,7 +58,7 @@ std::string Practica::Csv(std::string_view fecha) const {
     s += "Fecha,Modo\r\n" + CeldaCsv(std::string(fecha)) + "," + std::string(NombreModo(modo_)) +
          "\r\n\r\n";
     s += std::string("Paso,") + (circulo ? "Píxeles" : "Píxel") + "," +
-         std::string(NombreValor(traza_.tipo)) + ",Respuestas,Resultado\r\n";
+         std::string(NombreDecision(traza_.tipo)) + ",Respuestas,Resultado\r\n";
     for (std::size_t paso = 1; paso <= Pasos(); ++paso) {
         std::string pixeles;
         for (const PixelMundo& p : PixelesDistintos(paso))

@@ -56,7 +56,7 @@ i64 Distancia2(PixelMundo a, PixelMundo b) {
 } // namespace
 
 std::string Practica::Presentacion() const {
-    const std::string nombre(NombreValor(traza_.tipo));
+    const std::string nombre(NombreDecision(traza_.tipo));
     const i64 pasos = static_cast<i64>(Pasos());
     std::string s = (modo_.examen ? "Examen de la figura " : "Práctica de la figura ") + N(numero_);
     if (traza_.tipo == TipoFigura::Circulo) {

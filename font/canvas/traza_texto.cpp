@@ -190,6 +190,10 @@ std::string CeldaCsv(const std::string& texto) {
     return s + "\"";
 }
 
+std::string_view NombreDecision(TipoFigura tipo) {
+    return tipo == TipoFigura::Circulo ? "d" : "e";
+}
+
 std::vector<std::string> ColumnasTraza(TipoFigura tipo) {
     switch (tipo) {
     case TipoFigura::Circulo:

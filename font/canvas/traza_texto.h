@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trazalia {
@@ -14,6 +15,9 @@ namespace trazalia {
 // Each text takes the origin of the canvas the trace was made for and gives every pixel in world
 // coordinates (x to the right, y up, 0 at the axes), the coordinates the user typed and reads
 // everywhere else, so a shape's numbers are the same on any canvas.
+
+//! The name of the decision value of the shape's kind: "e" for a line, "d" for a circle.
+[[nodiscard]] std::string_view NombreDecision(TipoFigura tipo);
 
 //! The column headers of the table of steps of a shape kind.
 [[nodiscard]] std::vector<std::string> ColumnasTraza(TipoFigura tipo);

@@ -21,14 +21,14 @@ struct CambioDibujo {
     };
     Clase clase = Clase::Cambiar;
     //! 1-based positions in the drawing.
-    std::vector<std::int32_t> posiciones;
+    std::vector<std::int32_t> posiciones = {};
     //! The shape objects concerned, in the order of the values.
-    std::vector<FiguraPtr> objetos;
-    std::vector<Figura> antes;
-    std::vector<Figura> despues;
-    figuras anterior;
+    std::vector<FiguraPtr> objetos = {};
+    std::vector<Figura> antes = {};
+    std::vector<Figura> despues = {};
+    figuras anterior = {};
     //! The drawing that replaced `anterior`, kept while the replacement is undone.
-    figuras posterior;
+    figuras posterior = {};
 };
 
 } // namespace trazalia

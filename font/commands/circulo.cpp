@@ -16,9 +16,9 @@ using namespace creacion;
 enum PasoCirculo : std::uint8_t { Centro, Radio, Creada };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptCentro, "x,y"},
-    {1, texto::PromptRadio, "x,y   radio"},
-    {2, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptCentro, .formas = "x,y"},
+    {.digito = 1, .prompt = texto::PromptRadio, .formas = "x,y   radio"},
+    {.digito = 2, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 

@@ -20,12 +20,13 @@ class Motor;
 //! One step of a command, as the command's own table of steps lists it, in the order of its
 //! enumeration of steps.
 struct PasoComando {
-    std::uint8_t digito;     //!< the last digit of the state's number
-    std::string_view prompt; //!< printed on entering the step; empty for none
+    std::uint8_t digito;          //!< the last digit of the state's number
+    std::string_view prompt = {}; //!< printed on entering the step; empty for none
     //! The typed forms the step takes, three blanks between two ("x,y   $dx,$dy   longitud"), as
     //! a reminder to the user; empty when it takes none.
-    std::string_view formas;
-    //! Entered and left within one event: no input ever meets it.
+    std::string_view formas = {};
+    //! A state that the table numbers and no code enters: the "created" or "end" that the
+    //! command passes through as it acts, going straight on to a step that waits or to rest.
     bool dePaso = false;
 };
 

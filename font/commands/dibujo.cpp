@@ -61,7 +61,10 @@ void Motor::RecorrerHistorial(bool atras) {
 }
 
 void Motor::AnadirFigura(FiguraPtr f) {
-    CambioDibujo cambio{CambioDibujo::Clase::Anadir, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
+    CambioDibujo cambio{.clase = CambioDibujo::Clase::Anadir,
+                        .posiciones = {dibujo_.Count() + 1},
+                        .objetos = {f},
+                        .despues = {*f}};
     dibujo_.Add(f);
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
@@ -71,7 +74,10 @@ void Motor::AnadirFigura(FiguraPtr f) {
 }
 
 void Motor::EmpezarFigura(FiguraPtr f) {
-    CambioDibujo cambio{CambioDibujo::Clase::Empezar, {dibujo_.Count() + 1}, {f}, {}, {*f}, {}, {}};
+    CambioDibujo cambio{.clase = CambioDibujo::Clase::Empezar,
+                        .posiciones = {dibujo_.Count() + 1},
+                        .objetos = {f},
+                        .despues = {*f}};
     dibujo_.Add(std::move(f));
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
@@ -79,7 +85,10 @@ void Motor::EmpezarFigura(FiguraPtr f) {
 }
 
 void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
-    Registrar({CambioDibujo::Clase::Terminar, {}, {f}, {*f}, {valor}, {}, {}});
+    Registrar({.clase = CambioDibujo::Clase::Terminar,
+               .objetos = {f},
+               .antes = {*f},
+               .despues = {valor}});
     *f = valor;
     ++revisiones_.dibujo;
     // A redraw since the shape was begun may have shown it half made, and drawing over that
@@ -90,7 +99,7 @@ void Motor::TerminarFigura(const FiguraPtr& f, const Figura& valor) {
 }
 
 void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
-    CambioDibujo cambio{CambioDibujo::Clase::Cambiar, {}, {}, {}, {}, {}, {}};
+    CambioDibujo cambio{.clase = CambioDibujo::Clase::Cambiar};
     for (auto& [figura, valor] : nuevos) {
         cambios_.Anadir(*figura, origen_);
         cambios_.Anadir(valor, origen_);
@@ -105,7 +114,8 @@ void Motor::CambiarFiguras(std::vector<std::pair<FiguraPtr, Figura>> nuevos) {
 }
 
 void Motor::EditarFigura(const FiguraPtr& f, const Figura& valor) {
-    Registrar({CambioDibujo::Clase::Editar, {}, {f}, {*f}, {valor}, {}, {}});
+    Registrar(
+        {.clase = CambioDibujo::Clase::Editar, .objetos = {f}, .antes = {*f}, .despues = {valor}});
     *f = valor;
     ++revisiones_.dibujo;
     lienzoAlDia_ = false; // shown when the command ends
@@ -115,7 +125,7 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
     // The whole canvas, even when nothing goes: a removed shape may have covered others.
     Pedir(Repintado::Todo);
     if (posiciones.empty()) return;
-    CambioDibujo cambio{CambioDibujo::Clase::Quitar, std::move(posiciones), {}, {}, {}, {}, {}};
+    CambioDibujo cambio{.clase = CambioDibujo::Clase::Quitar, .posiciones = std::move(posiciones)};
     cambio.antes.reserve(cambio.posiciones.size());
     // One pass that keeps the other shapes in order, without the quadratic shifting.
     figuras quedan;
@@ -141,7 +151,10 @@ void Motor::DescartarFigura(const FiguraPtr& f) {
     if (!EsUltima(f)) return;
     dibujo_.Remove(dibujo_.Count());
     ++revisiones_.dibujo;
-    Registrar({CambioDibujo::Clase::Quitar, {dibujo_.Count() + 1}, {f}, {*f}, {}, {}, {}});
+    Registrar({.clase = CambioDibujo::Clase::Quitar,
+               .posiciones = {dibujo_.Count() + 1},
+               .objetos = {f},
+               .antes = {*f}});
     // A canvas out of date has not been redrawn since the shape was begun, so never showed it.
     if (!lienzoAlDia_) return;
     cambios_.Anadir(*f, origen_);
@@ -149,7 +162,7 @@ void Motor::DescartarFigura(const FiguraPtr& f) {
 }
 
 void Motor::ReemplazarDibujo(const std::function<void(figuras&)>& llenar) {
-    CambioDibujo cambio{CambioDibujo::Clase::Reemplazar, {}, {}, {}, {}, std::move(dibujo_), {}};
+    CambioDibujo cambio{.clase = CambioDibujo::Clase::Reemplazar, .anterior = std::move(dibujo_)};
     dibujo_ = {};
     Registrar(std::move(cambio));
     if (llenar) llenar(dibujo_);

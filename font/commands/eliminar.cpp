@@ -16,8 +16,8 @@ namespace {
 enum PasoEliminar : std::uint8_t { Espera, Abierta };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}},
-    {1, {}, {}},
+    {.digito = 0, .prompt = texto::PromptFigura},
+    {.digito = 1},
 };
 static_assert(std::size(Pasos) == Abierta + 1, "one row for every step");
 

@@ -13,10 +13,10 @@ namespace {
 enum PasoEscalar : std::uint8_t { Espera, Abierta, Valores, Fin };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}},
-    {1, {}, {}},
-    {2, texto::PromptEscalado, "x,y (en %)"},
-    {4, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptFigura},
+    {.digito = 1},
+    {.digito = 2, .prompt = texto::PromptEscalado, .formas = "x,y (en %)"},
+    {.digito = 4, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 

@@ -1,6 +1,7 @@
 #include "commands/items.h"
 
 #include <array>
+#include <cassert>
 
 namespace trazalia {
 
@@ -8,56 +9,75 @@ namespace {
 
 using I = ItemMenu;
 using V = ItemVentana;
-using D = Duenyo;
 
 constexpr FilaMenu FilasArchivo[] = {
-    {I::MNnuevo, "MNnuevo", "&Nuevo", "Ctrl+N"},
-    {I::MNcargar, "MNcargar", "&Cargar", "Ctrl+O"},
-    {std::nullopt, "MNRecientes", "&Recientes", "", Marcable::No, true, D::Aplicacion},
-    {I::MNguardarActual, "MNguardarActual", "&Guardar", "Ctrl+S"},
-    {I::MNguardar, "MNguardar", "&Guardar como...", "Ctrl+Shift+S"},
-    {I::MNExportar, "MNExportar", "&Exportar imagen..."},
-    {V::MNGuardarSesion, "MNGuardarSesion", "Guardar &sesión...", "", Marcable::No, false,
-     D::Aplicacion},
-    {V::MNReproducirSesion, "MNReproducirSesion", "Re&producir sesión...", "", Marcable::No, false,
-     D::Aplicacion},
-    {std::nullopt, "separador", "-"},
-    {I::MNcerrar, "MNcerrar", "&Cerrar", "Ctrl+Q"},
+    {.item = I::MNnuevo, .nombre = "MNnuevo", .texto = "&Nuevo", .atajos = "Ctrl+N"},
+    {.item = I::MNcargar, .nombre = "MNcargar", .texto = "&Cargar", .atajos = "Ctrl+O"},
+    {.nombre = "MNRecientes", .texto = "&Recientes", .submenu = true},
+    {.item = I::MNguardarActual,
+     .nombre = "MNguardarActual",
+     .texto = "&Guardar",
+     .atajos = "Ctrl+S"},
+    {.item = I::MNguardar,
+     .nombre = "MNguardar",
+     .texto = "&Guardar como...",
+     .atajos = "Ctrl+Shift+S"},
+    {.item = I::MNExportar, .nombre = "MNExportar", .texto = "&Exportar imagen..."},
+    {.item = V::MNGuardarSesion, .nombre = "MNGuardarSesion", .texto = "Guardar &sesión..."},
+    {.item = V::MNReproducirSesion,
+     .nombre = "MNReproducirSesion",
+     .texto = "Re&producir sesión..."},
+    {.nombre = "separador", .texto = "-"},
+    {.item = I::MNcerrar, .nombre = "MNcerrar", .texto = "&Cerrar", .atajos = "Ctrl+Q"},
 };
 constexpr FilaMenu FilasEdicion[] = {
-    {I::MNDeshacer, "MNDeshacer", "&Deshacer", "Ctrl+Z"},
-    {I::MNRehacer, "MNRehacer", "&Rehacer", "Ctrl+Y; Ctrl+Shift+Z"},
+    {.item = I::MNDeshacer, .nombre = "MNDeshacer", .texto = "&Deshacer", .atajos = "Ctrl+Z"},
+    {.item = I::MNRehacer,
+     .nombre = "MNRehacer",
+     .texto = "&Rehacer",
+     .atajos = "Ctrl+Y; Ctrl+Shift+Z"},
 };
 constexpr FilaMenu FilasHerramientas[] = {
-    {I::MNPunto, "MNPunto", "&Punto"},
-    {I::MNLinia, "MNLinia", "&Linia"},
-    {I::MNCircumferencia, "MNCircumferencia", "&Circunferencia"},
-    {std::nullopt, "separador2", "-"},
-    {I::MNModificar, "MNModificar", "&Modificar"},
-    {I::MNEliminar, "MNEliminar", "&Eliminar", "Del"},
-    {std::nullopt, "separador3", "-"},
-    {I::MNTraslacion, "MNTraslacion", "&Translación"},
-    {I::MNEscalar, "MNEscalar", "&Escalar"},
-    {I::MNSimetria, "MNSimetria", "&Simetria"},
-    {I::MNRotar, "MNRotar", "&Rotar"},
-    {std::nullopt, "separador4", "-"},
-    {I::MNAnular, "MNAnular", "&Anular"},
-    {I::MNnetejar, "MNnetejar", "L&impiar todo"},
+    {.item = I::MNPunto, .nombre = "MNPunto", .texto = "&Punto"},
+    {.item = I::MNLinia, .nombre = "MNLinia", .texto = "&Linia"},
+    {.item = I::MNCircumferencia, .nombre = "MNCircumferencia", .texto = "&Circunferencia"},
+    {.nombre = "separador2", .texto = "-"},
+    {.item = I::MNModificar, .nombre = "MNModificar", .texto = "&Modificar"},
+    {.item = I::MNEliminar, .nombre = "MNEliminar", .texto = "&Eliminar", .atajos = "Del"},
+    {.nombre = "separador3", .texto = "-"},
+    {.item = I::MNTraslacion, .nombre = "MNTraslacion", .texto = "&Translación"},
+    {.item = I::MNEscalar, .nombre = "MNEscalar", .texto = "&Escalar"},
+    {.item = I::MNSimetria, .nombre = "MNSimetria", .texto = "&Simetria"},
+    {.item = I::MNRotar, .nombre = "MNRotar", .texto = "&Rotar"},
+    {.nombre = "separador4", .texto = "-"},
+    {.item = I::MNAnular, .nombre = "MNAnular", .texto = "&Anular"},
+    {.item = I::MNnetejar, .nombre = "MNnetejar", .texto = "L&impiar todo"},
 };
 constexpr FilaMenu FilasVer[] = {
-    {V::MNAcercar, "MNAcercar", "&Acercar", "Ctrl++; Ctrl+=", Marcable::No, false, D::Vista},
-    {V::MNAlejar, "MNAlejar", "A&lejar", "Ctrl+-", Marcable::No, false, D::Vista},
-    {V::MNTamanoReal, "MNTamanoReal", "&Tamaño real", "Ctrl+0", Marcable::No, false, D::Vista},
-    {std::nullopt, "separadorVer", "-"},
-    {V::MNCuadricula, "MNCuadricula", "&Cuadrícula de píxeles", "", Marcable::Encendida, false,
-     D::Vista},
-    {V::MNVistaPrevia, "MNVistaPrevia", "&Vista previa", "", Marcable::Encendida, false, D::Vista},
-    {std::nullopt, "separadorTraza", "-"},
-    {V::MNTraza, "MNTraza", "Traza de &rasterizado", "", Marcable::Apagada, false, D::Dock},
+    {.item = V::MNAcercar, .nombre = "MNAcercar", .texto = "&Acercar", .atajos = "Ctrl++; Ctrl+="},
+    {.item = V::MNAlejar, .nombre = "MNAlejar", .texto = "A&lejar", .atajos = "Ctrl+-"},
+    {.item = V::MNTamanoReal,
+     .nombre = "MNTamanoReal",
+     .texto = "&Tamaño real",
+     .atajos = "Ctrl+0"},
+    {.nombre = "separadorVer", .texto = "-"},
+    {.item = V::MNCuadricula,
+     .nombre = "MNCuadricula",
+     .texto = "&Cuadrícula de píxeles",
+     .marcable = Marcable::Encendida},
+    {.item = V::MNVistaPrevia,
+     .nombre = "MNVistaPrevia",
+     .texto = "&Vista previa",
+     .marcable = Marcable::Encendida},
+    {.nombre = "separadorTraza", .texto = "-"},
+    {.item = V::MNTraza,
+     .nombre = "MNTraza",
+     .texto = "Traza de &rasterizado",
+     .marcable = Marcable::Apagada},
 };
 constexpr FilaMenu FilasAyuda[] = {
-    {I::MNayuda2, "MNayuda2", "&Ayuda", "F1"},
-    {I::MNAcerca, "MNAcerca", "Acerca &de..."},
+    {.item = I::MNayuda2, .nombre = "MNayuda2", .texto = "&Ayuda", .atajos = "F1"},
+    {.item = I::MNAcerca, .nombre = "MNAcerca", .texto = "Acerca &de..."},
 };
 constexpr MenuBarra TablaMenus[] = {
     {"MNarchivo", "&Archivo", FilasArchivo},
@@ -100,7 +120,9 @@ const FilaMenu& FilaDe(Item item) {
     for (const MenuBarra& menu : TablaMenus)
         for (const FilaMenu& fila : menu.filas)
             if (fila.item == item) return fila;
-    // Every item has its row; a test walks the whole enumeration.
+    // Every item has its row, and a test walks the whole enumeration: an item without one is a
+    // programming error. A release build goes on with the first row rather than stop.
+    assert(false && "FilaDe: an item with no row in the item table");
     return FilasArchivo[0];
 }
 

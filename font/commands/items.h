@@ -1,6 +1,6 @@
 #pragma once
-//! The one table of what the user can pick: the menu items with their names, texts, shortcuts
-//! and owners, the menus that hold them, and the toolbar entries. The window builds its menus and
+//! The one table of what the user can pick: the menu items with their names, texts and
+//! shortcuts, the menus that hold them, and the toolbar entries. The window builds its menus and
 //! toolbar from it, the driver reads `menu NAME` with it, and the tests walk it.
 
 #include <cstddef>
@@ -62,22 +62,13 @@ inline constexpr std::size_t CantidadItemsVentana =
 //! Any item of the table, the engine's or the window's.
 using Item = std::variant<ItemMenu, ItemVentana>;
 
-//! Whose a row of the menus is: who does what it asks. The window connects each item to its
-//! owner; only the engine's reach Motor::Menu.
-enum class Duenyo : std::uint8_t {
-    Motor,      //!< the engine: every ItemMenu
-    Vista,      //!< the window's view of the canvas: the lens, the grid, the preview
-    Dock,       //!< a dock of the window: the trace
-    Aplicacion, //!< the window program itself: the recent files, the session
-};
-
 //! Whether a menu item holds a tick: not at all, or ticked or unticked at the start.
 enum class Marcable : std::uint8_t { No, Apagada, Encendida };
 
 //! One row of a menu: an item, or when `item` is empty a separator line ("-") or a submenu
 //! that the front end fills.
 struct FilaMenu {
-    std::optional<Item> item;
+    std::optional<Item> item = {};
     std::string_view nombre; //!< the item's `MN` name (a separator's object name)
     std::string_view texto;  //!< UTF-8, "&" before the access key
     //! The keyboard shortcuts in the portable form, "; " between two ("Ctrl++; Ctrl+="), or empty.
@@ -86,8 +77,6 @@ struct FilaMenu {
     Marcable marcable = Marcable::No;
     //! A row without item that is a submenu, filled by the front end (the recent files).
     bool submenu = false;
-    //! Who does what the row asks (a separator asks nothing).
-    Duenyo duenyo = Duenyo::Motor;
 };
 
 //! One menu of the menu bar.
@@ -114,7 +103,7 @@ inline constexpr int BotonesBarra = 16;
 [[nodiscard]] std::span<const MenuBarra> Menus();
 //! The toolbar entries; entry i (1-based) is element i - 1.
 [[nodiscard]] std::span<const BotonBarra> Botones();
-//! The row of an item.
+//! The row of an item; every item has one (a debug build stops on one that has not).
 [[nodiscard]] const FilaMenu& FilaDe(Item item);
 //! The item of a name such as "MNPunto"; nothing for an unknown name, a separator or a
 //! submenu.

@@ -16,10 +16,10 @@ using namespace creacion;
 enum PasoLinia : std::uint8_t { Inicio, Final, Grados, Creada };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptLiniaInicio, "x,y"},
-    {1, texto::PromptLiniaFinal, "x,y   $dx,$dy   longitud"},
-    {2, texto::PromptGrados, "grados\xC2\xBA"},
-    {3, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptLiniaInicio, .formas = "x,y"},
+    {.digito = 1, .prompt = texto::PromptLiniaFinal, .formas = "x,y   $dx,$dy   longitud"},
+    {.digito = 2, .prompt = texto::PromptGrados, .formas = "grados\xC2\xBA"},
+    {.digito = 3, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Creada + 1, "one row for every step");
 

@@ -17,11 +17,11 @@ enum PasoModificar : std::uint8_t { Espera, Abierta, Primero, Segundo, Fin };
 
 //! The prompts of the first and second values depend on the kind of shape selected.
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}}, // Espera
-    {1, {}, {}},                  // Abierta
-    {2, {}, "x,y"},               // Primero
-    {3, {}, "x,y"},               // Segundo: "radio" for a circle
-    {4, {}, {}, true},            // Fin
+    {.digito = 0, .prompt = texto::PromptFigura}, // Espera
+    {.digito = 1},                                // Abierta
+    {.digito = 2, .formas = "x,y"},               // Primero
+    {.digito = 3, .formas = "x,y"},               // Segundo: "radio" for a circle
+    {.digito = 4, .dePaso = true},                // Fin
 };
 static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 

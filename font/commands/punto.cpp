@@ -14,8 +14,8 @@ using namespace creacion;
 enum PasoPunto : std::uint8_t { Espera, Creado };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptPunto, "x,y"},
-    {1, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptPunto, .formas = "x,y"},
+    {.digito = 1, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Creado + 1, "one row for every step");
 

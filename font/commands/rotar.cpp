@@ -13,11 +13,11 @@ namespace {
 enum PasoRotar : std::uint8_t { Espera, Abierta, Centro, Grados, Fin };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}},
-    {1, {}, {}},
-    {2, texto::PromptRotacion, "x,y"},
-    {3, texto::PromptGradosRotacion, "grados"},
-    {4, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptFigura},
+    {.digito = 1},
+    {.digito = 2, .prompt = texto::PromptRotacion, .formas = "x,y"},
+    {.digito = 3, .prompt = texto::PromptGradosRotacion, .formas = "grados"},
+    {.digito = 4, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 

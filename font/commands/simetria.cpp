@@ -15,10 +15,10 @@ namespace {
 enum PasoSimetria : std::uint8_t { Espera, Abierta, Centro, Fin };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}},
-    {1, {}, {}},
-    {2, texto::PromptSimetria, "x,y   X   Y   XY"},
-    {3, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptFigura},
+    {.digito = 1},
+    {.digito = 2, .prompt = texto::PromptSimetria, .formas = "x,y   X   Y   XY"},
+    {.digito = 3, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 

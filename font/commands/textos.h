@@ -1,5 +1,7 @@
 #pragma once
-//! Every text that the engine shows, word for word.
+//! The texts of the commands and the engine's own, word for word: the prompts, the log's
+//! messages, the names of the undo steps, the status panel and the exit question. The learning
+//! parts (the trace, the practice, the comparison) and the file reader keep theirs beside them.
 
 #include <string_view>
 

@@ -14,11 +14,11 @@ namespace {
 enum PasoTraslacion : std::uint8_t { Espera, Abierta, Primero, Segundo, Fin };
 
 constexpr PasoComando Pasos[] = {
-    {0, texto::PromptFigura, {}},
-    {1, {}, {}},
-    {2, texto::PromptDesplazamiento, "$dx,$dy   x,y"},
-    {3, texto::PromptPuntoFinal, "x,y"},
-    {4, {}, {}, true},
+    {.digito = 0, .prompt = texto::PromptFigura},
+    {.digito = 1},
+    {.digito = 2, .prompt = texto::PromptDesplazamiento, .formas = "$dx,$dy   x,y"},
+    {.digito = 3, .prompt = texto::PromptPuntoFinal, .formas = "x,y"},
+    {.digito = 4, .dePaso = true},
 };
 static_assert(std::size(Pasos) == Fin + 1, "one row for every step");
 

@@ -1,6 +1,7 @@
 #pragma once
 //! The window's actions: one for every item of the table and one for every toolbar entry, each
-//! connected to its owner as the table says (the engine, the view, the trace dock). The window
+//! connected to its owner by the kind of its item: the engine's items to the engine, each of the
+//! window's own to the part that does it (the view, the trace dock, the application). The window
 //! only places them in its menus and toolbar; no switch of items stands in between.
 
 #include "commands/items.h"

@@ -1,5 +1,7 @@
 #include "windows/capaporque.h"
 
+#include "canvas/traza_texto.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace trazalia {
@@ -70,7 +73,9 @@ QStringList CapaPorque::Rotulo(std::size_t paso) const {
     if (!traza_) return {};
     const auto d = Decision(paso);
     if (!d) return {};
-    const QString nombre = QString::fromStdString(NombreDecision(traza_->tipo));
+    const std::string_view decision = NombreDecision(traza_->tipo);
+    const QString nombre =
+        QString::fromUtf8(decision.data(), static_cast<qsizetype>(decision.size()));
     if (d->Empate())
         return {nombre + QStringLiteral(" = 0: empate"),
                 QString::fromStdString(ReglaEmpate(*traza_))};

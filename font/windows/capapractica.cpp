@@ -86,12 +86,6 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     }
 }
 
-std::size_t CapaPractica::Tapados() const {
-    return static_cast<std::size_t>(
-        std::count_if(tapados_.begin(), tapados_.end(),
-                      [this](const Tapado& t) { return t.paso >= mostrados_; }));
-}
-
 void CapaPractica::CapaTapa::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int) {
     const CapaPractica& c = practica_;
     if (c.tapados_.empty()) return;

@@ -34,8 +34,6 @@ public:
     void Pintar(QPainter& pintor, const Lente::Rectangulo& visibles, int aumento) override;
     //! The cover of the shape's pixels, for the panel to paint under its grid.
     [[nodiscard]] CapaLienzo* Tapa() { return &tapa_; }
-    //! The canvas pixels hidden now.
-    [[nodiscard]] std::size_t Tapados() const;
 
 private:
     //! A canvas pixel of the shape, what the canvas shows there without it (0xFFRRGGBB) and the

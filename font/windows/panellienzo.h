@@ -36,7 +36,6 @@ public:
     void Alejar();
     void TamanoReal();
     void MostrarRejilla(bool visible);
-    [[nodiscard]] bool RejillaVisible() const { return rejilla_.visible; }
     //! A magnification of Lente::Aumentos, keeping the centre of the view.
     void Ampliar(int aumento);
     //! Scrolls the magnified canvas to these offsets (kept within range).

@@ -309,14 +309,7 @@ void ParteComparacion::ElegirPixel(std::int64_t x, std::int64_t y) {
 
 void ParteComparacion::MostrarPaso(std::size_t antes) {
     const std::size_t paso = reproductor_->Paso();
-    {
-        const QSignalBlocker bloqueo(tabla_->selectionModel());
-        const QModelIndex indice = modelo_->index(static_cast<int>(paso), 0);
-        tabla_->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
-        tabla_->scrollTo(indice);
-        tabla_->viewport()->update();
-    }
+    SeleccionarFila(*tabla_, paso);
     if (panel_)
         panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
 }

@@ -167,8 +167,8 @@ QString PartePractica::Estado() const {
         cuentas + T(".\n");
     if (p->Espera() == EsperaPractica::Valor)
         s += T("Escribe en la consola el valor de %1 del paso y pulsa Intro.")
-                 .arg(QString::fromUtf8(NombreValor(p->Tipo()).data(),
-                                        static_cast<qsizetype>(NombreValor(p->Tipo()).size())));
+                 .arg(QString::fromUtf8(NombreDecision(p->Tipo()).data(),
+                                        static_cast<qsizetype>(NombreDecision(p->Tipo()).size())));
     else
         s += T("Haz clic en el lienzo en un píxel del paso, o escribe sus coordenadas x,y en la "
                "consola.");

@@ -1,47 +1,33 @@
 #include "windows/principal.h"
 
-#include "commands/formas.h"
 #include "windows/acciones.h"
 #include "windows/capaprevia.h"
 #include "windows/docksesion.h"
 #include "windows/docktraza.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
-#include "windows/menuentrada.h"
 #include "windows/panellienzo.h"
 #include "windows/partepractica.h"
 #include "windows/recientes.h"
+#include "windows/teclas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDateTime>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include <optional>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 namespace trazalia {
@@ -54,34 +40,11 @@ constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
 constexpr int AnchoPanel3 = 64;
 
-QString Texto(const std::string& texto) {
-    return QString::fromStdString(texto);
-}
-
 QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 const QString ClaveGeometria = QStringLiteral("ventana/geometria");
-
-//! The drawing file among dropped ones: the first local file named *.tzl.
-std::optional<QString> ArchivoSoltado(const QMimeData* datos) {
-    if (!datos || !datos->hasUrls()) return std::nullopt;
-    for (const QUrl& url : datos->urls()) {
-        const QString ruta = url.toLocalFile();
-        if (!ruta.isEmpty() && ruta.endsWith(QStringLiteral(".tzl"), Qt::CaseInsensitive))
-            return ruta;
-    }
-    return std::nullopt;
-}
-
-//! The log as the box shows it: the engine breaks lines with CR LF.
-QString TextoLog(const std::string& texto) {
-    QString log = Texto(texto);
-    log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    log.remove(QLatin1Char('\r'));
-    return log;
-}
 
 } // namespace
 
@@ -204,11 +167,14 @@ void Main::CrearZonaCentral() {
     columna->addWidget(txtConsola_);
     setCentralWidget(central);
 
+    teclas_ = std::make_unique<Teclas>(
+        *txtConsola_, *acciones_, [this](TeclaHistorial tecla) { Tecla(tecla); },
+        [this] { Escapar(); });
     // Esc cancels wherever it is pressed; the filter takes the key, so that it does not travel
     // on to the window and cancel a second time.
     for (QObject* objeto : {static_cast<QObject*>(this), static_cast<QObject*>(lienzo_),
                             static_cast<QObject*>(txtConOut_), static_cast<QObject*>(txtConsola_)})
-        objeto->installEventFilter(this);
+        objeto->installEventFilter(teclas_.get());
 }
 
 void Main::CrearBarraEstado() {
@@ -275,9 +241,9 @@ void Main::CrearDocks() {
 void Main::ConectarAcciones() {
     acciones_->ConectarMotor([this](ItemMenu item) { Menu(item); },
                              [this](int indice) { Barra(indice); });
-    // Their keys reach the engine as keys (eventFilter), their menu items as items.
-    acciones_->De(ItemMenu::MNDeshacer)->installEventFilter(this);
-    acciones_->De(ItemMenu::MNRehacer)->installEventFilter(this);
+    // Their keys reach the engine as keys (Teclas), their menu items as items.
+    acciones_->De(ItemMenu::MNDeshacer)->installEventFilter(teclas_.get());
+    acciones_->De(ItemMenu::MNRehacer)->installEventFilter(teclas_.get());
     acciones_->ConectarVista(*lienzo_, *previa_);
     acciones_->ConectarDock(*traza_);
     acciones_->ConectarAplicacion(ItemVentana::MNGuardarSesion, [this] { GuardarSesion(); });
@@ -296,99 +262,6 @@ void Main::DisponerAntesDeMostrar() {
     Refrescar();
 }
 
-void Main::Refrescar() {
-    if (const std::uint64_t log = motor_.Revision().log; log != versionLog_) {
-        versionLog_ = log;
-        txtConOut_->setPlainText(TextoLog(motor_.Vista().consola.Texto()));
-        txtConOut_->moveCursor(QTextCursor::End);
-        txtConOut_->ensureCursorVisible();
-        txtConOut_->verticalScrollBar()->setValue(txtConOut_->verticalScrollBar()->maximum());
-    }
-    panel1_->setText(Texto(motor_.Vista().panel1));
-    panel1_->setToolTip(Texto(motor_.Vista().motivo1));
-    panel2_->setText(Texto(motor_.Vista().panel2));
-    txtConsola_->setPlaceholderText(Texto(FormasAceptadas(motor_)));
-    acciones_->MostrarHistorial(motor_);
-    MostrarArchivo();
-    lienzo_->update();
-    if (traza_) traza_->Actualizar();
-}
-
-void Main::MostrarArchivo() {
-    // The modified mark's place is in the title only while the mark shows, so that the title
-    // reads as the window system shows it.
-    const bool modificado = motor_.Modificado();
-    if (motor_.Vista().archivo != archivoMostrado_) {
-        archivoMostrado_ = motor_.Vista().archivo;
-        // Recientes follows what the person opens and saves, not what a played session does.
-        if (!(sesion_ && sesion_->Reproduciendo()))
-            recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
-    }
-    const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivoMostrado_));
-    const QString marca = modificado ? QStringLiteral("[*]") : QString();
-    const QString titulo = ruta.isEmpty()
-                               ? QStringLiteral("Trazalia") + marca
-                               : QFileInfo(ruta).fileName() + marca + QStringLiteral(" - Trazalia");
-    if (windowTitle() != titulo) setWindowTitle(titulo);
-    setWindowModified(modificado);
-}
-
-void Main::Menu(ItemMenu item) {
-    OlvidarPuntero();
-    motor_.Menu(item);
-    Refrescar();
-}
-
-void Main::Barra(int indice) {
-    OlvidarPuntero();
-    motor_.Barra(indice);
-    Refrescar();
-}
-
-void Main::Teclear() {
-    const QString linea = txtConsola_->text();
-    // While a practice runs the engine takes every line as an answer: Up brings back commands,
-    // not the last practice's values.
-    if (motor_.Practicando())
-        historial_->Saltar();
-    else
-        historial_->Anotar(linea);
-    OlvidarPuntero();
-    motor_.Teclear(linea.toStdString());
-    // Unlike clear(), which the input could undo, this leaves no trace of the line entered.
-    txtConsola_->setText(QString());
-    Refrescar();
-}
-
-void Main::GuardarSesion() {
-    puerto_->GuardarSesion([this] {
-        const QString fecha = QDateTime::currentDateTime().toString(Qt::ISODate);
-        return guion::Cabecera("Trazalia " TRAZALIA_VERSION, fecha.toStdString(),
-                               grabadora_->AnchoInicial(), grabadora_->AltoInicial()) +
-               grabadora_->Texto();
-    });
-}
-
-void Main::ReproducirSesion() {
-    if (const auto ruta = puerto_->ElegirReproduccion())
-        sesion_->Cargar(QString::fromStdString(*ruta));
-}
-
-void Main::Reproducido(const guion::Evento& evento) {
-    // The preview follows a played pointer as it follows the person's.
-    const auto* raton = std::get_if<guion::EvRaton>(&evento);
-    if (raton && raton->accion == AccionRaton::Mover)
-        previa_->Puntero(QPointF(raton->x, raton->y));
-    else if (!(raton && raton->accion == AccionRaton::Pulsar) &&
-             !std::holds_alternative<guion::EvRedimensionar>(evento))
-        OlvidarPuntero();
-    Refrescar();
-}
-
-void Main::OlvidarPuntero() {
-    previa_->Puntero(std::nullopt);
-}
-
 void Main::closeEvent(QCloseEvent* event) {
     if (motor_.SolicitudCierre()) {
         QSettings().setValue(ClaveGeometria, saveGeometry());
@@ -396,92 +269,6 @@ void Main::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-    Refrescar();
-}
-
-void Main::dragEnterEvent(QDragEnterEvent* event) {
-    if (ArchivoSoltado(event->mimeData())) event->acceptProposedAction();
-}
-
-void Main::dropEvent(QDropEvent* event) {
-    const auto ruta = ArchivoSoltado(event->mimeData());
-    if (!ruta) return;
-    event->acceptProposedAction();
-    AbrirArchivo(*ruta);
-}
-
-void Main::Tecla(TeclaHistorial tecla) {
-    OlvidarPuntero();
-    motor_.Tecla(tecla);
-    Refrescar();
-}
-
-std::optional<TeclaHistorial> Main::DeshacerDeTecla(const QKeyEvent& tecla) const {
-    const QKeySequence secuencia(tecla.keyCombination());
-    for (const auto& [item, estandar, deTecla] :
-         {std::tuple(ItemMenu::MNDeshacer, QKeySequence::Undo, TeclaHistorial::Deshacer),
-          std::tuple(ItemMenu::MNRehacer, QKeySequence::Redo, TeclaHistorial::Rehacer)}) {
-        if (tecla.matches(estandar) || acciones_->De(item)->shortcuts().contains(secuencia))
-            return deTecla;
-    }
-    return std::nullopt;
-}
-
-bool Main::eventFilter(QObject* objeto, QEvent* event) {
-    // The console input would take Ctrl+Z and the others for its own text; the drawing's
-    // undo and redo win, and Supr starts Eliminar while the input is empty (with text there it
-    // deletes a letter). Left unaccepted, the override lets the shortcut through.
-    if (event->type() == QEvent::ShortcutOverride && objeto == txtConsola_) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        const QKeySequence secuencia(tecla->keyCombination());
-        const bool suprimir = txtConsola_->text().isEmpty() &&
-                              acciones_->De(ItemMenu::MNEliminar)->shortcuts().contains(secuencia);
-        if (suprimir || DeshacerDeTecla(*tecla)) {
-            event->ignore();
-            return true;
-        }
-    }
-    // The shortcut of undo or redo is their key, not their menu item: the engine has a rule of
-    // its own for the key (during a practice it takes nothing back).
-    if (event->type() == QEvent::Shortcut) {
-        if (objeto == acciones_->De(ItemMenu::MNDeshacer)) {
-            Tecla(TeclaHistorial::Deshacer);
-            return true;
-        }
-        if (objeto == acciones_->De(ItemMenu::MNRehacer)) {
-            Tecla(TeclaHistorial::Rehacer);
-            return true;
-        }
-    }
-    // With nothing to take, undo and redo are greyed and their keys find no shortcut: they
-    // still belong to the drawing, which says there is nothing, and never reach the input's
-    // own undo.
-    if (event->type() == QEvent::KeyPress) {
-        if (const auto tecla = DeshacerDeTecla(*static_cast<QKeyEvent*>(event))) {
-            Tecla(*tecla);
-            return true;
-        }
-    }
-    // The input's own menu, without its undo and redo.
-    if (event->type() == QEvent::ContextMenu && objeto == txtConsola_) {
-        CrearMenuEntrada(*txtConsola_)->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        OlvidarPuntero();
-        // While a tool has the canvas's clicks (picking a shape for the trace), Esc only puts
-        // it away.
-        if (!lienzo_->EscHerramienta()) motor_.Esc();
-        Refrescar();
-        return true;
-    }
-    return QMainWindow::eventFilter(objeto, event);
-}
-
-void Main::AbrirArchivo(const QString& ruta) {
-    OlvidarPuntero();
-    motor_.AbrirArchivo(QFile::encodeName(ruta).toStdString());
     Refrescar();
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +26,7 @@ class DockTraza;
 class HistorialConsola;
 class PanelLienzo;
 class Recientes;
+class Teclas;
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -44,7 +44,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objeto, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -80,8 +79,8 @@ private:
     void Reproducido(const guion::Evento& evento);
     //! The undo or redo key: the engine decides what it does (not the menu item's rule).
     void Tecla(TeclaHistorial tecla);
-    //! Undo or redo when the key is one of theirs (their shortcuts or the platform's keys).
-    [[nodiscard]] std::optional<TeclaHistorial> DeshacerDeTecla(const QKeyEvent& tecla) const;
+    //! Esc: the canvas's tool gives way, or else the engine cancels.
+    void Escapar();
 
     std::unique_ptr<PuertoVentana> puerto_;
     //! Made once the engine knows its first canvas; it outlives the engine, which tells it
@@ -107,6 +106,8 @@ private:
     DockSesion* sesion_ = nullptr;
     //! The log's revision on the screen; the log is only copied again when the engine's moved.
     std::uint64_t versionLog_ = UINT64_MAX;
+    //! Last, so that it goes first: no key it takes reaches a window being taken down.
+    std::unique_ptr<Teclas> teclas_;
 };
 
 } // namespace trazalia

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
@@ -45,6 +46,16 @@ void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas) {
         }
         if (ancho > tabla.columnWidth(columna)) tabla.setColumnWidth(columna, ancho);
     }
+}
+
+void SeleccionarFila(QTableView& tabla, std::size_t fila) {
+    const QSignalBlocker bloqueo(tabla.selectionModel());
+    const QModelIndex indice = tabla.model()->index(static_cast<int>(fila), 0);
+    tabla.selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    tabla.scrollTo(indice);
+    // The view missed the change of its current row: it repaints the rows itself.
+    tabla.viewport()->update();
 }
 
 FilaGuardar NuevaFilaGuardar(QWidget* duenyo, const QString& texto, const QString& prefijo) {

@@ -22,6 +22,10 @@ void PrepararTablaPasos(QTableView& tabla);
 //! column stretched to the table's width is left as it is.
 void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas);
 
+//! Makes row `fila` the current and only selected row of `tabla`, scrolled into view, without a
+//! word to those who follow the table's current row: the player moved it, not the person.
+void SeleccionarFila(QTableView& tabla, std::size_t fila);
+
 //! The row under a table of steps: its "save as CSV" button and, beside it, the line that says
 //! where the table went or why it did not. Object names `prefijo` + "Guardar" / "Aviso".
 struct FilaGuardar {

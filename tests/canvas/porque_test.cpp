@@ -8,6 +8,7 @@
 #include "canvas/porque.h"
 #include "canvas/recorrido_texto.h"
 #include "canvas/traza.h"
+#include "canvas/traza_texto.h"
 
 #include <gtest/gtest.h>
 

@@ -46,22 +46,12 @@ TEST(Items, CadaItemTieneUnaFilaYSuNombreLoDevuelve) {
     EXPECT_EQ(ItemDeNombre(""), std::nullopt);
 }
 
-TEST(Items, ElMotorEsDuenyoDeSusItemsYSoloDeEllos) {
-    // The window connects each item to its owner: an item the engine does not run must never
-    // be listed as the engine's, nor one it runs as the window's.
-    for (const MenuBarra& menu : Menus()) {
-        for (const FilaMenu& fila : menu.filas) {
-            SCOPED_TRACE(std::string(fila.nombre));
-            if (fila.submenu) {
-                EXPECT_EQ(fila.duenyo, Duenyo::Aplicacion);
-            }
-            if (!fila.item) continue;
-            EXPECT_EQ(std::holds_alternative<ItemMenu>(*fila.item), fila.duenyo == Duenyo::Motor);
-        }
-    }
-    EXPECT_EQ(FilaDe(ItemVentana::MNAcercar).duenyo, Duenyo::Vista);
-    EXPECT_EQ(FilaDe(ItemVentana::MNVistaPrevia).duenyo, Duenyo::Vista);
-    EXPECT_EQ(FilaDe(ItemVentana::MNTraza).duenyo, Duenyo::Dock);
+TEST(Items, UnItemSinFilaEsUnErrorQueLaDepuracionDetiene) {
+    // An enumeration grown past its table: a debug build names the fault, a release build goes
+    // on with a row of the table.
+    const auto sinFila = static_cast<ItemMenu>(CantidadItems);
+    EXPECT_DEBUG_DEATH(static_cast<void>(FilaDe(sinFila).nombre.size()),
+                       "no row in the item table");
 }
 
 TEST(Items, LaBarraTieneCatorceEntradasYLasDeComandoLlevanImagen) {
