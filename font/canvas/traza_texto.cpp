@@ -290,9 +290,9 @@ std::vector<std::size_t> PasosMasAnchos(const Traza& t, Origen o) {
     std::vector<std::size_t> pasos = {0, t.pasos.size() - 1, listaMasLarga};
     for (const Extremos& e : extremos)
         if (e.visto) pasos.insert(pasos.end(), {e.pasoMenor, e.pasoMayor});
-    std::ranges::sort(pasos);
-    const auto repetidos = std::ranges::unique(pasos);
-    pasos.erase(repetidos.begin(), repetidos.end());
+    // The iterator forms: the fuzz build's clang does not take the range form of unique.
+    std::sort(pasos.begin(), pasos.end());
+    pasos.erase(std::unique(pasos.begin(), pasos.end()), pasos.end());
     return pasos;
 }
 
