@@ -20,10 +20,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace trazalia {
 namespace {
@@ -281,8 +283,12 @@ public:
 private:
     void Mirar() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == ultima_ || !modal->isVisible()) return;
-        ultima_ = modal;
+        // A dialog is active again for a moment after the question it asked itself closes:
+        // it is still the one already answered.
+        if (!modal || !modal->isVisible() ||
+            std::find(vistos_.begin(), vistos_.end(), modal) != vistos_.end())
+            return;
+        vistos_.emplace_back(modal);
         ++vistas_;
         std::function<void(QWidget*)> paso = [](QWidget* w) {
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
@@ -295,7 +301,7 @@ private:
             modal, [paso, modal] { paso(modal); }, Qt::QueuedConnection);
     }
     std::deque<std::function<void(QWidget*)>> pasos_;
-    QPointer<QWidget> ultima_;
+    std::vector<QPointer<QWidget>> vistos_;
     QTimer reloj_;
     int vistas_ = 0;
 };
