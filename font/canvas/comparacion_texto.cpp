@@ -26,7 +26,7 @@ std::string N(i64 valor) {
 }
 
 std::string Par(i64 x, i64 y) {
-    return "(" + N(x) + ", " + N(y) + ")";
+    return TextoPixel(x, y);
 }
 
 //! The shortest text that reads back as the same double: the digits that the table's ten

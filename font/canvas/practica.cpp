@@ -19,7 +19,7 @@ std::string N(i64 valor) {
 }
 
 std::string ParMundo(PixelMundo p) {
-    return "(" + N(p.x) + ", " + N(p.y) + ")";
+    return TextoPixel(p.x, p.y);
 }
 
 //! "1 fallo", "2 fallos".

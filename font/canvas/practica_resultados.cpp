@@ -18,7 +18,7 @@ std::string N(i64 valor) {
 }
 
 std::string Par(PixelMundo p) {
-    return "(" + N(p.x) + ", " + N(p.y) + ")";
+    return TextoPixel(p.x, p.y);
 }
 
 } // namespace

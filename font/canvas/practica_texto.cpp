@@ -24,7 +24,7 @@ PixelMundo Px(i64 x, i64 y) {
 }
 
 std::string Par(PixelMundo p) {
-    return "(" + N(p.x) + ", " + N(p.y) + ")";
+    return TextoPixel(p.x, p.y);
 }
 
 // ---- The line's sides, x being the longer one on a tie, as the trace has them.

@@ -27,7 +27,7 @@ std::vector<std::string> FilaRecorrido(const Recorrido& r, std::size_t paso) {
             pixeles += ' ';
             intensidades += ' ';
         }
-        pixeles += "(" + TextoEntero(px.x) + ", " + TextoEntero(px.y) + ")";
+        pixeles += TextoPixel(px.x, px.y);
         intensidades += TextoNumero(px.intensidad);
     }
     celdas.push_back(std::move(pixeles));

@@ -18,7 +18,7 @@ std::string N(i64 valor) {
 }
 
 std::string Par(i64 x, i64 y) {
-    return "(" + N(x) + ", " + N(y) + ")";
+    return TextoPixel(x, y);
 }
 
 //! A canvas pixel in world coordinates: y grows upwards, as the user reads it.

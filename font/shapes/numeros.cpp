@@ -135,6 +135,10 @@ std::string TextoEntero(std::int64_t valor) {
     return std::string(buffer, fin);
 }
 
+std::string TextoPixel(std::int64_t x, std::int64_t y) {
+    return "(" + TextoEntero(x) + ", " + TextoEntero(y) + ")";
+}
+
 std::string TextoPar(double x, double y) {
     return TextoNumero(x) + "," + TextoNumero(y);
 }

@@ -30,6 +30,8 @@ namespace trazalia {
 
 //! Plain decimal text of an integer.
 [[nodiscard]] std::string TextoEntero(std::int64_t valor);
+//! A pixel as the trace's and the practice's texts write it: "(3, -2)".
+[[nodiscard]] std::string TextoPixel(std::int64_t x, std::int64_t y);
 
 //! "x,y" in plain decimal, for the echoes.
 [[nodiscard]] std::string TextoPar(double x, double y);
