@@ -58,7 +58,7 @@ struct VistaComparada {
     }
     void Ver(std::size_t paso) {
         dock->IrA(paso);
-        dock->Pasos().Centrar();
+        dock->PasoAPaso().Centrar();
         QCoreApplication::processEvents();
     }
 

@@ -41,7 +41,7 @@ struct VistaTraza {
         dock->show();
         dock->Actualizar();
         dock->IrA(100);
-        dock->Pasos().Centrar();
+        dock->PasoAPaso().Centrar();
         QCoreApplication::processEvents();
     }
 
@@ -67,7 +67,7 @@ void T2_PasoDeLaTraza(benchmark::State& state) {
         v.dock->IrA(paso);
         QCoreApplication::processEvents();
     }
-    state.counters["pasos"] = static_cast<double>(v.dock->Pasos().Pasos());
+    state.counters["pasos"] = static_cast<double>(v.dock->PasoAPaso().Pasos());
     state.counters["aumento"] = v.panel->lente().Aumento();
 }
 

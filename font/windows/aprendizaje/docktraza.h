@@ -61,7 +61,8 @@ public:
     [[nodiscard]] Origen OrigenTraza() const { return origen_; }
 
     // ---- Its parts.
-    [[nodiscard]] ParteTraza& Pasos() { return *pasos_; }
+    //! The part that steps through the trace.
+    [[nodiscard]] ParteTraza& PasoAPaso() { return *pasos_; }
     //! Why the current step chose its pixel, as drawn over the canvas.
     [[nodiscard]] const CapaPorque& Porque() const { return pasos_->Porque(); }
     //! The part "Comparar con".
