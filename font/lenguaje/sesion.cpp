@@ -71,6 +71,24 @@ std::optional<std::string> Omitida(Jugada jugada, std::string_view cita) {
     return std::nullopt;
 }
 
+std::string Presentacion(std::string_view nombre, std::size_t lineas) {
+    return "Sesión " + std::string(nombre) + ", " + std::to_string(lineas) +
+           " líneas. Siguiente (F8) juega la próxima; Reproducir las juega solas; Detener la deja "
+           "ahí.";
+}
+
+std::string Renglon(std::size_t i, std::size_t total) {
+    return "Línea " + std::to_string(i + 1) + " de " + std::to_string(total) + ": ";
+}
+
+std::string CargaCancelada(std::string_view cita) {
+    return "«" + std::string(cita) + "»: carga cancelada.";
+}
+
+std::string NoSePudoJugar(std::string_view cita, const Fallo& fallo) {
+    return "«" + std::string(cita) + "» no se pudo jugar (" + EnEspanol(fallo) + ").";
+}
+
 std::size_t FinDelPaso(std::span<const LineaSesion> lineas, std::size_t desde) {
     for (std::size_t i = desde; i < lineas.size(); ++i)
         if (lineas[i].evento) return i + 1;

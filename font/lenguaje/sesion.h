@@ -63,6 +63,18 @@ enum class Jugada : std::uint8_t {
 //! events it plays.
 [[nodiscard]] std::optional<std::string> Omitida(Jugada jugada, std::string_view cita);
 
+// ---- What the player says, in the front end's Spanish. `cita` is the line as it shows it.
+//! The session ready to play, before its first line.
+[[nodiscard]] std::string Presentacion(std::string_view nombre, std::size_t lineas);
+//! The place of line `i` (from 0) of `total`, before what it says of that line.
+[[nodiscard]] std::string Renglon(std::size_t i, std::size_t total);
+//! A load by path that the person cancelled in the open dialog.
+[[nodiscard]] std::string CargaCancelada(std::string_view cita);
+//! A line that could not run, and why; the replay waits for the person.
+[[nodiscard]] std::string NoSePudoJugar(std::string_view cita, const Fallo& fallo);
+//! After the last line.
+inline constexpr std::string_view FinDeLaSesion = "Fin de la sesión: siga dibujando desde aquí.";
+
 //! One past the last line that the step from line `desde` plays: comments and blank lines go by
 //! with the event line they explain, which ends the step; at the session's end, its size.
 [[nodiscard]] std::size_t FinDelPaso(std::span<const LineaSesion> lineas, std::size_t desde);

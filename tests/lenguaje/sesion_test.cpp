@@ -143,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoJugada{"menu MNReproducirSesion", Jugada::OtraSesion,
                    "«menu MNReproducirSesion»: una sesión no juega otra."}));
 
+TEST(FrasesDelReproductor, CadaUnaConSuLineaYSuMotivo) {
+    EXPECT_EQ(Presentacion("demo.tzs", 3), "Sesión demo.tzs, 3 líneas. Siguiente (F8) juega la "
+                                           "próxima; Reproducir las juega solas; Detener la deja "
+                                           "ahí.");
+    EXPECT_EQ(Renglon(0, 9), "Línea 1 de 9: ");
+    EXPECT_EQ(Renglon(8, 9), "Línea 9 de 9: ");
+    EXPECT_EQ(CargaCancelada("open /tmp/a.tzl"), "«open /tmp/a.tzl»: carga cancelada.");
+    const LineaAnalizada mala = AnalizarLinea("volar 1 2");
+    ASSERT_TRUE(mala.fallo);
+    EXPECT_EQ(NoSePudoJugar("practice 9", *mala.fallo),
+              "«practice 9» no se pudo jugar (ningún evento se llama «volar»).");
+}
+
 TEST(FinDelPaso, LosComentariosVanConLaLineaQueExplicanYElFinalCierra) {
     std::istringstream guion("# first\n\nmenu MNPunto\ntype 1,1\n# the end\n");
     const auto leida = LeerSesion(guion);

@@ -30,6 +30,10 @@ constexpr qsizetype LargoMostrado = 160;
 constexpr int VelocidadInicial = 2;
 constexpr int VelocidadMaxima = 50;
 
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
 QString Mostrable(const std::string& linea) {
     QString texto = QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size()));
     if (texto.size() > LargoMostrado) texto = texto.left(LargoMostrado) + QStringLiteral("…");
@@ -133,10 +137,8 @@ bool DockSesion::Cargar(const QString& ruta) {
     }
     // The session was recorded on a drawing of its own.
     (void)peticiones_.Pedir(guion::EvMenu{ItemMenu::MNnuevo});
-    estado_->setText(QStringLiteral("Sesión %1, %2 líneas. Siguiente (F8) juega la próxima; "
-                                    "Reproducir las juega solas; Detener la deja ahí.")
-                         .arg(QFileInfo(ruta).fileName())
-                         .arg(lineas_.size()));
+    estado_->setText(
+        Texto(guion::Presentacion(QFileInfo(ruta).fileName().toStdString(), lineas_.size())));
     MostrarPosicion();
     return true;
 }
@@ -144,7 +146,7 @@ bool DockSesion::Cargar(const QString& ruta) {
 QString DockSesion::Jugar(std::size_t i, bool& sigue) {
     sigue = true;
     const guion::LineaSesion& linea = lineas_[i];
-    const QString numero = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(lineas_.size());
+    const QString numero = Texto(guion::Renglon(i, lineas_.size()));
     const QString cita = Mostrable(linea.texto);
     if (!linea.evento) return numero + cita;
     // Shown before it plays, so that a dialog it opens has its line beside it.
@@ -152,19 +154,18 @@ QString DockSesion::Jugar(std::size_t i, bool& sigue) {
     lista_->setCurrentRow(static_cast<int>(i));
     const guion::Jugada jugada = guion::Politica(*linea.evento);
     if (const auto omitida = guion::Omitida(jugada, cita.toStdString()))
-        return numero + QString::fromStdString(*omitida);
+        return numero + Texto(*omitida);
     guion::Evento evento = *linea.evento;
     if (jugada == guion::Jugada::Confirmar) {
         const std::optional<std::string> elegida =
             puerto_.ElegirCarga(std::get<guion::EvAbrir>(evento).ruta);
-        if (!elegida) return numero + QStringLiteral("«%1»: carga cancelada.").arg(cita);
+        if (!elegida) return numero + Texto(guion::CargaCancelada(cita.toStdString()));
         evento = guion::EvAbrir{*elegida};
     }
     const guion::Entrega entregado = peticiones_.Pedir(evento);
     if (entregado.fallo) {
         sigue = false;
-        return numero + QStringLiteral("«%1» no se pudo jugar (%2).")
-                            .arg(cita, QString::fromStdString(guion::EnEspanol(*entregado.fallo)));
+        return numero + Texto(guion::NoSePudoJugar(cita.toStdString(), *entregado.fallo));
     }
     return numero + cita;
 }
@@ -180,7 +181,7 @@ void DockSesion::Siguiente() {
         texto = Jugar(siguiente_++, sigue);
     if (!Reproduciendo()) return;
     if (!sigue) reproducir_->setChecked(false);
-    if (Acabada()) texto += QStringLiteral("\nFin de la sesión: siga dibujando desde aquí.");
+    if (Acabada()) texto += QLatin1Char('\n') + Texto(guion::FinDeLaSesion);
     estado_->setText(texto);
     MostrarPosicion();
 }
