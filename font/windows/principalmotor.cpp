@@ -26,8 +26,9 @@
 #include <string_view>
 #include <variant>
 
-// Main and the engine: each event of the window goes to the engine, and then the window shows
-// what the engine holds (Refrescar). Its parts are laid out in principal.cpp.
+// Main and the engine: each event of the window, and each event a panel asks for (Pedir), goes
+// to the engine, and then the window shows what the engine holds (Refrescar). Its parts are laid
+// out in principal.cpp.
 
 namespace trazalia {
 
