@@ -12,6 +12,8 @@ for grupo in "$@"; do
         bench) paquetes+=(libbenchmark-dev time) ;;
         fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
         gui-try) paquetes+=(xvfb twm imagemagick xdotool x11-utils) ;;
+        # The browser tests: Debian's chromium, driven through playwright-core from npm.
+        web) paquetes+=(chromium npm) ;;
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
         # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;
