@@ -266,8 +266,10 @@ describe("the drawing program in the browser", () => {
         await teclear(pagina, "0,0");
         await teclear(pagina, "40,40");
         const e = await estado(pagina);
-        assert.match(e.panel1, /almacenamiento del navegador está lleno/);
+        assert.match(await pagina.locator("#PanelAviso").textContent(), /almacenamiento del navegador está lleno/);
+        assert.equal(await pagina.locator("#PanelAviso").isVisible(), true);
         assert.equal(e.figuras, 1);
+        assert.equal(e.panel1, "Creando linia...", "the engine's own status stays beside it");
     });
 
     prueba("the shortcuts: Esc, Enter, Supr, the lens keys, F1", async (pagina) => {

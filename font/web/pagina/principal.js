@@ -46,7 +46,6 @@ class Pagina {
         this.motor = motor;
         this.sistema = sistema;
         this.versionLog = null;
-        this.aviso = null;
         this.ocupado = false;
         const almacen = almacenLocal();
         this.recuperacion = new Recuperacion(almacen, (texto) => this.avisar(texto));
@@ -219,18 +218,20 @@ class Pagina {
         $("RecuperadoCerrar").addEventListener("click", () => ($("Recuperado").hidden = true));
     }
 
-    // A message of the page's own in the status bar (the storage), until it is put right.
+    // A message of the page's own in the status bar (the storage), beside the engine's panels,
+    // until it is put right.
     avisar(texto) {
-        this.aviso = texto;
-        this.mostrarPaneles();
+        const aviso = $("PanelAviso");
+        aviso.textContent = texto ?? "";
+        aviso.title = texto ?? "";
+        aviso.hidden = texto === null;
     }
 
     mostrarPaneles() {
         const m = this.motor;
         const p1 = $("Panel1");
-        p1.textContent = this.aviso ?? m.panel1();
-        p1.title = this.aviso ?? m.motivo1();
-        p1.classList.toggle("aviso", this.aviso !== null);
+        p1.textContent = m.panel1();
+        p1.title = m.motivo1();
         $("Panel2").textContent = m.panel2();
     }
 
