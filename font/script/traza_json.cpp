@@ -3,7 +3,7 @@
 #include "canvas/algoritmos.h"
 #include "canvas/comparacion.h"
 #include "canvas/traza.h"
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <cstdint>
 #include <vector>
