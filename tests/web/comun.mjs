@@ -104,13 +104,17 @@ export async function puntoLienzo(pagina, x, y) {
     return { x: r.x + x, y: r.y + y };
 }
 
-// The canvas element as the person sees it, RGBA.
-export function pixelesVista(pagina) {
-    return pagina.evaluate(() => {
+// The canvas element as the person sees it, RGBA (carried as base64: an array of millions of
+// numbers would take seconds to cross).
+export async function pixelesVista(pagina) {
+    const v = await pagina.evaluate(() => {
         const l = document.getElementById("Lienzo");
-        const d = l.getContext("2d").getImageData(0, 0, l.width, l.height);
-        return { ancho: l.width, alto: l.height, datos: Array.from(d.data) };
+        const d = l.getContext("2d").getImageData(0, 0, l.width, l.height).data;
+        let texto = "";
+        for (let i = 0; i < d.length; i += 0x8000) texto += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+        return { ancho: l.width, alto: l.height, datos: btoa(texto) };
     });
+    return { ancho: v.ancho, alto: v.alto, datos: Buffer.from(v.datos, "base64") };
 }
 
 // The page's events as a script of the native driver: what the page handed its engine, line by
@@ -173,8 +177,7 @@ export function driverNativo(guion, archivos = {}) {
 
 // A PNG decoded by the browser, RGBA.
 export async function decodificarPng(pagina, png) {
-    const b64 = readFileSync(png).toString("base64");
-    return pagina.evaluate(async (datos) => {
+    const v = await pagina.evaluate(async (datos) => {
         const imagen = new Image();
         imagen.src = "data:image/png;base64," + datos;
         await imagen.decode();
@@ -183,8 +186,12 @@ export async function decodificarPng(pagina, png) {
         c.height = imagen.height;
         const ctx = c.getContext("2d");
         ctx.drawImage(imagen, 0, 0);
-        return { ancho: c.width, alto: c.height, datos: Array.from(ctx.getImageData(0, 0, c.width, c.height).data) };
-    }, b64);
+        const d = ctx.getImageData(0, 0, c.width, c.height).data;
+        let texto = "";
+        for (let i = 0; i < d.length; i += 0x8000) texto += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+        return { ancho: c.width, alto: c.height, datos: btoa(texto) };
+    }, readFileSync(png).toString("base64"));
+    return { ancho: v.ancho, alto: v.alto, datos: Buffer.from(v.datos, "base64") };
 }
 
 // How many pixels differ between two RGBA pictures, and the first one that does.
@@ -196,7 +203,7 @@ export function diferencias(a, b) {
         if (a.datos[i] !== b.datos[i] || a.datos[i + 1] !== b.datos[i + 1] || a.datos[i + 2] !== b.datos[i + 2]) {
             if (!primera) {
                 const p = i / 4;
-                primera = `(${p % a.ancho}, ${Math.floor(p / a.ancho)}): ${a.datos.slice(i, i + 3)} vs ${b.datos.slice(i, i + 3)}`;
+                primera = `(${p % a.ancho}, ${Math.floor(p / a.ancho)}): ${[...a.datos.subarray(i, i + 3)]} vs ${[...b.datos.subarray(i, i + 3)]}`;
             }
             ++cuantas;
         }

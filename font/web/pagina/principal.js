@@ -287,8 +287,9 @@ class Pagina {
             e.disabled = true;
     }
 
-    // The record of events kept after every change of the drawing or of the log; forgotten, and
-    // started again, when there is nothing to lose: an empty drawing with nothing to undo.
+    // The record of events kept after every change of the drawing or of the log; out of the
+    // storage while there is nothing to lose (an empty drawing with nothing to undo), but still
+    // kept here: a command chosen then is part of what comes after.
     guardarCopia() {
         const m = this.motor;
         if (m.terminado()) return;
@@ -296,9 +297,7 @@ class Pagina {
         if (version === this.versionCopia) return;
         this.versionCopia = version;
         const h = m.historial();
-        const nada = m.cantidadFiguras() === 0 && !h.puedeDeshacer && !h.puedeRehacer && !m.modificado();
-        if (nada) this.recuperacion.empezar(m.ancho(), m.alto());
-        this.recuperacion.guardar(nada);
+        this.recuperacion.guardar(m.cantidadFiguras() === 0 && !h.puedeDeshacer && !h.puedeRehacer && !m.modificado());
     }
 
     // The drawing kept last time, made again by a new engine from the same events, and offered

@@ -45,7 +45,7 @@ export class Recuperacion {
         this.eventos.push(bytes ? { e: "archivo", ruta, bytes: bytesATexto(bytes) } : { e: "rechazado", ruta });
     }
 
-    // Starts a new record from an engine just made, when the old one holds nothing to lose.
+    // Starts the record with the engine just made.
     empezar(ancho, alto) {
         this.eventos = [{ e: "crear", ancho, alto }];
     }
