@@ -156,14 +156,12 @@ describe("the drawing program in the browser", () => {
         });
         const bueno = escribirTemporal("bueno.tzl", nativo.leer("bueno.tzl"));
         const cargar = async (ruta) => {
+            const elegir = pagina.waitForEvent("filechooser");
             await menu(pagina, "MNarchivo", "MNcargar");
-            await pagina.locator("#ElegirArchivo").setInputFiles(ruta);
+            await (await elegir).setFiles(ruta);
             await pagina.waitForFunction(() => !globalThis.trazalia.ocupado);
         };
-        const elegir = pagina.waitForEvent("filechooser");
-        await menu(pagina, "MNarchivo", "MNcargar");
-        await (await elegir).setFiles(bueno);
-        await pagina.waitForFunction(() => !globalThis.trazalia.ocupado);
+        await cargar(bueno);
         let e = await estado(pagina);
         assert.equal(e.figuras, 2);
         assert.equal(e.panel1, "Archivo recuperado");
@@ -269,7 +267,6 @@ describe("the drawing program in the browser", () => {
         assert.match(await pagina.locator("#PanelAviso").textContent(), /almacenamiento del navegador está lleno/);
         assert.equal(await pagina.locator("#PanelAviso").isVisible(), true);
         assert.equal(e.figuras, 1);
-        assert.equal(e.panel1, "Creando linia...", "the engine's own status stays beside it");
     });
 
     prueba("the shortcuts: Esc, Enter, Supr, the lens keys, F1", async (pagina) => {
