@@ -7,7 +7,7 @@
 set -euo pipefail
 destino=$(realpath -m "${1:?usage: zlib_web.sh FOLDER}")
 version=$(dpkg-query -W -f='${source:Version}' zlib1g)
-fuentes="$destino/zlib-$version"
+fuentes="$destino/zlib-${version#*:}"
 if [ -f "$fuentes/deflate.c" ]; then
     echo "$fuentes"
     exit 0

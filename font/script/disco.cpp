@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <vector>
 
 namespace trazalia::guion::disco {
@@ -55,6 +56,10 @@ std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta) {
     auto archivo = std::make_unique<std::ifstream>(ruta, std::ios::binary);
     if (!*archivo) return nullptr;
     return archivo;
+}
+
+std::istream& EntradaEstandar() {
+    return std::cin;
 }
 
 } // namespace trazalia::guion::disco

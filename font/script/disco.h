@@ -30,5 +30,8 @@ void BorrarTodo(const std::filesystem::path& p, std::error_code& ec);
 
 //! The file at `ruta` open for reading in binary; null, with errno set, when it cannot be.
 [[nodiscard]] std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta);
+//! The standard input as a stream whose failure to read (a folder given as the input) sets
+//! badbit, as the native std::cin's does.
+[[nodiscard]] std::istream& EntradaEstandar();
 
 } // namespace trazalia::guion::disco

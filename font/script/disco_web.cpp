@@ -34,29 +34,36 @@ std::optional<mode_t> Tipo(const fs::path& p, std::error_code& ec) {
 }
 
 //! Reads a C stream through a buffer of its own; the stream is closed with it.
+//! A failure to read sets badbit on `flujo`, where an exception would have set it.
 class BufferArchivo : public std::streambuf {
 public:
-    explicit BufferArchivo(std::FILE* archivo) : archivo_(archivo) {}
+    BufferArchivo(std::FILE* archivo, std::istream& flujo) : archivo_(archivo), flujo_(flujo) {}
     BufferArchivo(const BufferArchivo&) = delete;
     BufferArchivo& operator=(const BufferArchivo&) = delete;
-    ~BufferArchivo() override { std::fclose(archivo_); }
+    ~BufferArchivo() override {
+        if (archivo_ != stdin) std::fclose(archivo_);
+    }
 
 protected:
     int_type underflow() override {
         const std::size_t n = std::fread(bytes_.data(), 1, bytes_.size(), archivo_);
-        if (n == 0) return traits_type::eof();
+        if (n == 0) {
+            if (std::ferror(archivo_)) flujo_.setstate(std::ios::badbit);
+            return traits_type::eof();
+        }
         setg(bytes_.data(), bytes_.data(), bytes_.data() + n);
         return traits_type::to_int_type(bytes_[0]);
     }
 
 private:
     std::FILE* archivo_;
+    std::istream& flujo_;
     std::array<char, 64 * 1024> bytes_{};
 };
 
 class EntradaArchivo : public std::istream {
 public:
-    explicit EntradaArchivo(std::FILE* archivo) : std::istream(nullptr), buffer_(archivo) {
+    explicit EntradaArchivo(std::FILE* archivo) : std::istream(nullptr), buffer_(archivo, *this) {
         rdbuf(&buffer_);
     }
 
@@ -218,6 +225,11 @@ std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta) {
     std::FILE* archivo = std::fopen(ruta.c_str(), "rb");
     if (!archivo) return nullptr;
     return std::make_unique<EntradaArchivo>(archivo);
+}
+
+std::istream& EntradaEstandar() {
+    static EntradaArchivo entrada(stdin);
+    return entrada;
 }
 
 } // namespace trazalia::guion::disco

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             return SalidaArchivo;
         }
     }
-    std::istream& guion = archivo ? *archivo : std::cin;
+    std::istream& guion = archivo ? *archivo : disco::EntradaEstandar();
 
     // Made before the run and removed when main returns, whatever the outcome.
     std::string error;
