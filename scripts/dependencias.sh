@@ -16,10 +16,12 @@ for grupo in "$@"; do
         # libc++abi and compiler-rt of its version (19's libc++ lacks the floating-point
         # from_chars), node to run the driver's module, and dpkg-dev for zlib's source
         # (scripts/zlib_web.sh). The browser tests: Debian's chromium, driven through
-        # playwright-core from npm.
+        # playwright-core from npm; a node that brings its own npm (and conflicts with Debian's
+        # package) keeps it.
         web) paquetes+=(clang-22 lld-22 wasi-libc libc++-22-dev-wasm32 libc++abi-22-dev-wasm32
                         libclang-rt-22-dev-wasm32 nodejs dpkg-dev
-                        chromium npm) ;;
+                        chromium)
+             command -v npm >/dev/null || paquetes+=(npm) ;;
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
         # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;
