@@ -25,3 +25,13 @@ echo "Loaded $figuras shapes from a $(du -h "$archivo" | cut -f1) file in a sepa
 export TRAZALIA_BENCH_TZL="$archivo" TRAZALIA_BENCH_DIR="$carpeta" TRAZALIA_MEMORIA_KIB="$kib"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$bin/trazalia_bench" "$@"
+
+# The page's figures in chromium (bench/web_pagina.mjs), when the browser's build is there
+# (make web) with the browser tests' packages (tests/web, npm ci).
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+web=${TRAZALIA_WEB:-$raiz/build/web}
+if [ -f "$web/trazalia.wasm" ] && [ -x /usr/bin/chromium ] && [ -d "$raiz/tests/web/node_modules" ]; then
+    TRAZALIA_WEB="$web" node "$raiz/bench/web_pagina.mjs"
+else
+    echo "The page's figures need make web, chromium and npm ci in tests/web: skipped"
+fi

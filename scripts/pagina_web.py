@@ -87,6 +87,9 @@ def pagina_unica(destino):
         nombre.name: "data:image/png;base64," + base64.b64encode(nombre.read_bytes()).decode()
         for nombre in sorted(IMAGENES.glob("*.png"))
     }
+    # The single file fetches nothing: its engine and modules are inside it.
+    html = re.sub(r'<!-- The engine and the modules fetched at once[^>]*-->\n', "", html)
+    html = re.sub(r'<link rel="(?:module)?preload"[^>]*>\n', "", html)
     estilo = (FUENTES / "estilo.css").read_text(encoding="utf-8")
     html = re.sub(r'<link rel="stylesheet" href="estilo.css">',
                   lambda _: "<style>\n" + estilo.replace("</", "<\\/") + "</style>", html)

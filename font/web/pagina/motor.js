@@ -190,8 +190,7 @@ export class Motor {
     }
 }
 
-export async function cargarMotor(bytes, wasi) {
-    const modulo = await WebAssembly.compile(bytes);
+export async function cargarMotor(modulo, wasi) {
     const instancia = await WebAssembly.instantiate(modulo, wasi.importaciones(modulo));
     wasi.iniciar(instancia);
     return new Motor(instancia);

@@ -25,16 +25,23 @@ function almacenLocal() {
     }
 }
 
-async function bytesMotor() {
+// The engine's module: inside the single-file page, or fetched beside the page and compiled
+// while it arrives.
+async function moduloMotor() {
     if (globalThis.TRAZALIA_WASM) {
         const b = atob(globalThis.TRAZALIA_WASM);
         const bytes = new Uint8Array(b.length);
         for (let i = 0; i < b.length; ++i) bytes[i] = b.charCodeAt(i);
-        return bytes;
+        return WebAssembly.compile(bytes);
     }
     const respuesta = await fetch("trazalia.wasm");
     if (!respuesta.ok) throw new Error(`trazalia.wasm: ${respuesta.status}`);
-    return new Uint8Array(await respuesta.arrayBuffer());
+    try {
+        return await WebAssembly.compileStreaming(respuesta.clone());
+    } catch {
+        // A server that names the file another type: compiled from its bytes.
+        return WebAssembly.compile(await respuesta.arrayBuffer());
+    }
 }
 
 function imagen(nombre) {
@@ -315,7 +322,7 @@ class Pagina {
 async function iniciar() {
     const sistema = new SistemaArchivos();
     const wasi = new Wasi({ sistema });
-    const motor = await cargarMotor(await bytesMotor(), wasi);
+    const motor = await cargarMotor(await moduloMotor(), wasi);
     $("Cargando").hidden = true;
     const panel = $("PanelLienzo");
     const guardados = new Recuperacion(almacenLocal(), () => {}).leer();
