@@ -310,6 +310,95 @@ describe("the drawing program in the browser", () => {
         await igualAlDriver(pagina);
     });
 
+    prueba("the previews of a line, a circle and a selection window follow the pointer, never in the buffer", async (pagina) => {
+        // Grey preview pixels of the view (grey in any shade: the browser smooths the dashes),
+        // counted in a box of view pixels; the background, the axes and the shapes are not grey.
+        const grises = async (x0, y0, x1, y1) => {
+            await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            const v = await pixelesVista(pagina);
+            let n = 0;
+            for (let y = y0; y < y1; ++y)
+                for (let x = x0; x < x1; ++x) {
+                    const i = 4 * (y * v.ancho + x);
+                    const [r, g, b] = v.datos.subarray(i, i + 3);
+                    if (Math.max(r, g, b) - Math.min(r, g, b) <= 12 && r > 40 && r < 220) ++n;
+                }
+            return n;
+        };
+        const mover = async (x, y) => {
+            const p = await puntoLienzo(pagina, x, y);
+            await pagina.mouse.move(p.x, p.y);
+        };
+        await menu(pagina, "MNherramientas", "MNLinia");
+        await clic(pagina, 100, 100);
+        await mover(300, 200);
+        assert.ok(await grises(100, 100, 300, 200) > 50, "a dashed line from the first point to the pointer");
+        await pagina.keyboard.press("Escape");
+        await menu(pagina, "MNherramientas", "MNCircumferencia");
+        await clic(pagina, 400, 250);
+        await mover(460, 250);
+        assert.ok(await grises(330, 180, 470, 320) > 60, "a dashed circle through the pointer");
+        assert.equal(await grises(380, 230, 420, 270), 0, "nothing at the centre");
+        // Ver > Vista previa off: no preview at all.
+        await menu(pagina, "MNver", "MNVistaPrevia");
+        await mover(470, 250);
+        assert.equal(await grises(0, 0, 1000, 500), 0);
+        await menu(pagina, "MNver", "MNVistaPrevia");
+        await pagina.keyboard.press("Escape");
+        await menu(pagina, "MNherramientas", "MNEliminar");
+        const a = await puntoLienzo(pagina, 150, 300);
+        await pagina.mouse.move(a.x, a.y);
+        await pagina.mouse.down();
+        await mover(260, 380);
+        assert.ok(await grises(140, 290, 270, 390) > 100, "the selecting window's rectangle");
+        await pagina.mouse.up();
+        // The buffer holds the drawing alone: the native driver's picture.
+        await igualAlDriver(pagina);
+    });
+
+    prueba("a .tzl dropped on the canvas opens as the window opens one dropped on it", async (pagina) => {
+        const nativo = driverNativo({
+            lienzo: "800x600", eventos: [],
+            texto: "menu MNPunto\ntype 7,8\nesc\ndialog soltado\nmenu MNguardar\n",
+        });
+        await pagina.evaluate(async (b64) => {
+            const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+            const datos = new DataTransfer();
+            datos.items.add(new File([bytes], "soltado.tzl"));
+            const panel = document.getElementById("PanelLienzo");
+            panel.dispatchEvent(new DragEvent("dragover", { dataTransfer: datos, bubbles: true, cancelable: true }));
+            panel.dispatchEvent(new DragEvent("drop", { dataTransfer: datos, bubbles: true, cancelable: true }));
+        }, nativo.leer("soltado.tzl").toString("base64"));
+        await pagina.waitForFunction(() => globalThis.trazalia.motor.cantidadFiguras() === 1);
+        const e = await estado(pagina);
+        assert.equal(e.titulo, "soltado.tzl - Trazalia");
+        assert.equal(e.panel1, "Archivo recuperado");
+        await igualAlDriver(pagina);
+    });
+
+    prueba("Archivo > Cerrar asks the window's question: Cancelar stays, Sí saves by a download and ends", async (pagina) => {
+        await menu(pagina, "MNherramientas", "MNPunto");
+        await teclear(pagina, "3,3");
+        await menu(pagina, "MNarchivo", "MNcerrar");
+        assert.equal(await pagina.locator("#PreguntaTexto").textContent(), "Desea guardar el documento?");
+        await pagina.locator("#PreguntaCancelar").click();
+        await pagina.waitForFunction(() => !globalThis.trazalia.ocupado);
+        assert.equal(await pagina.evaluate(() => globalThis.trazalia.motor.terminado()), false);
+        assert.equal((await estado(pagina)).figuras, 1);
+        const descarga = pagina.waitForEvent("download");
+        await menu(pagina, "MNarchivo", "MNcerrar");
+        await pagina.locator("#PreguntaSi").click();
+        await pagina.locator("#NombreArchivoTexto").fill("final.tzl");
+        await pagina.locator("#NombreArchivoAceptar").click();
+        assert.equal((await descarga).suggestedFilename(), "final.tzl");
+        await pagina.waitForFunction(() => globalThis.trazalia.motor.terminado());
+        assert.match(await pagina.locator("#Cargando").textContent(), /Trazalia se ha cerrado/);
+        const nativo = driverNativo(await guionDePagina(pagina));
+        assert.equal(nativo.salida.at(-1).ended, true);
+        // The drawing was saved and the program ended: nothing to offer back.
+        assert.equal(await pagina.evaluate(() => localStorage.getItem("trazalia/recuperacion")), null);
+    });
+
     prueba("the menus and toolbar come from the item table, with the window's texts", async (pagina) => {
         const menus = await pagina.locator("#MenuBarra > .menu > button").allTextContents();
         assert.deepEqual(menus, ["Archivo", "Edición", "Herramientas", "Ver", "Ayuda"]);

@@ -285,7 +285,7 @@ class Pagina {
     terminar() {
         this.terminada = true;
         // A page cannot close its own tab: it says the program ended, and offers to start again.
-        this.recuperacion.guardar(null);
+        this.recuperacion.guardar(true);
         const c = $("Cargando");
         c.textContent = "Trazalia se ha cerrado. Recargue la página para empezar de nuevo.";
         c.hidden = false;
