@@ -263,6 +263,7 @@ describe("the drawing program in the browser", () => {
         await menu(pagina, "MNherramientas", "MNLinia");
         await teclear(pagina, "0,0");
         await teclear(pagina, "40,40");
+        await pagina.locator("#PanelAviso").waitFor();
         const e = await estado(pagina);
         assert.match(await pagina.locator("#PanelAviso").textContent(), /almacenamiento del navegador está lleno/);
         assert.equal(await pagina.locator("#PanelAviso").isVisible(), true);

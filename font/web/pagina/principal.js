@@ -212,6 +212,9 @@ class Pagina {
         // Files dropped elsewhere on the page would make the browser open them instead.
         document.addEventListener("dragover", (e) => e.preventDefault());
         document.addEventListener("drop", (e) => e.preventDefault());
+        window.addEventListener("pagehide", () => {
+            if (this.copiaPendiente) this.escribirCopia();
+        });
         window.addEventListener("beforeunload", (e) => {
             if (this.motor.modificado() && !this.motor.terminado()) {
                 e.preventDefault();
@@ -296,7 +299,8 @@ class Pagina {
 
     // The record of events kept after every change of the drawing or of the log; out of the
     // storage while there is nothing to lose (an empty drawing with nothing to undo), but still
-    // kept here: a command chosen then is part of what comes after.
+    // kept here: a command chosen then is part of what comes after. Written once the events of
+    // the moment are handled (many in one task cost one write), and at once when the page goes.
     guardarCopia() {
         const m = this.motor;
         if (m.terminado()) return;
@@ -304,7 +308,15 @@ class Pagina {
         if (version === this.versionCopia) return;
         this.versionCopia = version;
         const h = m.historial();
-        this.recuperacion.guardar(m.cantidadFiguras() === 0 && !h.puedeDeshacer && !h.puedeRehacer && !m.modificado());
+        this.perder = m.cantidadFiguras() === 0 && !h.puedeDeshacer && !h.puedeRehacer && !m.modificado();
+        if (this.copiaPendiente) return;
+        this.copiaPendiente = setTimeout(() => this.escribirCopia(), 0);
+    }
+
+    escribirCopia() {
+        clearTimeout(this.copiaPendiente);
+        this.copiaPendiente = null;
+        if (!this.motor.terminado()) this.recuperacion.guardar(this.perder);
     }
 
     // The drawing kept last time, made again by a new engine from the same events, and offered
