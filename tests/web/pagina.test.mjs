@@ -308,6 +308,13 @@ describe("the drawing program in the browser", () => {
         assert.match(await pagina.locator("#lblVersion").textContent(), /^\d+\.\d+\.\d+$/);
         await pagina.keyboard.press("Escape");
         assert.equal(await pagina.locator("#frmAbout").isVisible(), false);
+        // The menus by their access keys: Alt+H opens Herramientas, C picks Circunferencia.
+        await pagina.keyboard.press("Alt+h");
+        assert.equal(await pagina.locator("#MNherramientas").getAttribute("class"), "menu abierto");
+        await pagina.keyboard.press("c");
+        assert.equal((await estado(pagina)).panel1, "Creando circunferencia...");
+        await teclear(pagina, "0,0");
+        await teclear(pagina, "20");
         await igualAlDriver(pagina);
     });
 

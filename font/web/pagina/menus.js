@@ -3,6 +3,12 @@
 
 import { textoAtajo } from "./teclado.js";
 
+// The access key of "&Guardar como...": "g".
+function acceso(texto) {
+    const i = texto.indexOf("&");
+    return i >= 0 && i < texto.length - 1 ? texto[i + 1].toLowerCase() : null;
+}
+
 // "&Guardar como..." shown with its access key underlined.
 function conAcceso(elemento, texto) {
     const i = texto.indexOf("&");
@@ -102,7 +108,52 @@ export class Menus {
             if (this.abierto && this.abierto !== caja) this.abrir(caja);
         });
         caja.append(titulo, lista);
+        caja.dataset.acceso = acceso(menu.texto) ?? "";
         barraMenus.append(caja);
+    }
+
+    // The keyboard on the menus, as a menu bar has it: Alt and a menu's access key opens it;
+    // in an open menu an item's access key picks it, the arrows move, Enter picks. True when
+    // the key was the menus'.
+    tecla(e) {
+        const letra = e.key.length === 1 ? e.key.toLowerCase() : null;
+        if (e.altKey && !e.ctrlKey && !e.metaKey && letra) {
+            const caja = [...document.querySelectorAll(".menu")].find((c) => c.dataset.acceso === letra);
+            if (!caja) return false;
+            this.abrir(caja);
+            this.enfocar(0);
+            return true;
+        }
+        if (!this.abierto || e.ctrlKey || e.altKey || e.metaKey) return false;
+        const items = [...this.abierto.querySelectorAll(".item:not(:disabled)")];
+        const actual = items.indexOf(document.activeElement);
+        if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+            this.enfocar(actual + (e.key === "ArrowDown" ? 1 : -1));
+            return true;
+        }
+        if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
+            const cajas = [...document.querySelectorAll(".menu")];
+            const i = cajas.indexOf(this.abierto) + (e.key === "ArrowRight" ? 1 : -1);
+            this.abrir(cajas[(i + cajas.length) % cajas.length]);
+            this.enfocar(0);
+            return true;
+        }
+        if (e.key === "Enter" && actual >= 0) {
+            items[actual].click();
+            return true;
+        }
+        if (letra) {
+            const item = items.find((b) => acceso(this.items.get(b.id)?.fila.texto ?? "") === letra);
+            if (item) item.click();
+            return true;
+        }
+        return false;
+    }
+
+    enfocar(indice) {
+        const items = [...this.abierto.querySelectorAll(".item:not(:disabled)")];
+        if (items.length === 0) return;
+        items[(indice + items.length) % items.length].focus();
     }
 
     abrir(caja) {
@@ -113,8 +164,11 @@ export class Menus {
 
     cerrar() {
         if (!this.abierto) return false;
+        const tenia = this.abierto.contains(document.activeElement);
         this.abierto.classList.remove("abierto");
         this.abierto = null;
+        // The focus goes back to the console input, where typing goes on.
+        if (tenia) document.getElementById("TxtConsola").focus();
         return true;
     }
 

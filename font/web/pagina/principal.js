@@ -163,6 +163,7 @@ class Pagina {
     tecla(e) {
         if (hayDialogoAbierto() || this.ocupado) return;
         const entrada = $("TxtConsola");
+        if (this.menus.tecla(e)) return e.preventDefault();
         if (e.key === "Escape") {
             if (this.menus.cerrar()) return e.preventDefault();
             e.preventDefault();
