@@ -66,7 +66,7 @@ bench:
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DTRAZALIA_BENCH=ON \
 	  -DTRAZALIA_TESTS=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build $(BENCHBUILD) -j $(JOBS)
-	bench/ejecutar.sh $(BENCHBUILD)
+	TRAZALIA_WEB_DIR=$(WEBOUT) bench/ejecutar.sh $(BENCHBUILD)
 
 # Under /usr/local unless PREFIX says otherwise; DESTDIR works as usual.
 install: programs

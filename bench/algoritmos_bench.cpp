@@ -4,9 +4,9 @@
 
 #include "comun.h"
 
-#include "canvas/algoritmos.h"
-#include "canvas/comparacion.h"
-#include "canvas/propios.h"
+#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/algoritmos/propios.h"
+#include "aprendizaje/comparacion.h"
 
 #include <string_view>
 

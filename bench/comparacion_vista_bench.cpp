@@ -9,9 +9,9 @@
 #include "dibujos.h"
 
 #include "commands/motor.h"
-#include "windows/docktraza.h"
-#include "windows/panellienzo.h"
-#include "windows/partecomparacion.h"
+#include "windows/aprendizaje/docktraza.h"
+#include "windows/aprendizaje/partecomparacion.h"
+#include "windows/lienzo/panellienzo.h"
 #include "windows/puertoventana.h"
 
 #include <QApplication>

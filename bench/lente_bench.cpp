@@ -5,9 +5,9 @@
 #include "dibujos.h"
 
 #include "canvas/redibujo.h"
-#include "windows/lente.h"
-#include "windows/pintarlente.h"
-#include "windows/rejilla.h"
+#include "windows/lienzo/lente.h"
+#include "windows/lienzo/pintarlente.h"
+#include "windows/lienzo/rejilla.h"
 
 #include <QImage>
 #include <QPainter>

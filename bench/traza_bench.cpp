@@ -2,7 +2,7 @@
 
 #include "comun.h"
 
-#include "canvas/traza.h"
+#include "aprendizaje/traza.h"
 
 namespace trazalia::banco {
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails on any include that points up the layer order of font/:
-#   shapes  <-  canvas, transforms, files  <-  commands  <-  lenguaje  <-  script, windows, web
+#   shapes  <-  canvas, transforms, files  <-  aprendizaje  <-  commands  <-  lenguaje  <-  script, windows, web
 # and on any Qt header in the engine. Run from the root of the tree or through .ci/run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,13 +11,14 @@ declare -A permitidas=(
     [canvas]="canvas shapes"
     [transforms]="transforms shapes"
     [files]="files shapes"
-    [commands]="commands files transforms canvas shapes"
-    [lenguaje]="lenguaje commands files transforms canvas shapes"
-    [script]="script lenguaje commands files transforms canvas shapes"
-    [windows]="windows lenguaje commands files transforms canvas shapes"
-    [web]="web lenguaje commands files transforms canvas shapes"
+    [aprendizaje]="aprendizaje canvas shapes"
+    [commands]="commands aprendizaje files transforms canvas shapes"
+    [lenguaje]="lenguaje commands aprendizaje files transforms canvas shapes"
+    [script]="script lenguaje commands aprendizaje files transforms canvas shapes"
+    [windows]="windows lenguaje commands aprendizaje files transforms canvas shapes"
+    [web]="web lenguaje commands aprendizaje files transforms canvas shapes"
 )
-motor="shapes canvas transforms files commands lenguaje"
+motor="shapes canvas transforms files aprendizaje commands lenguaje"
 
 fallos=0
 for carpeta in "${!permitidas[@]}"; do

@@ -2,9 +2,9 @@
 //! The engine: the state that every command shares, the entry points that both front ends call,
 //! and the one place where the drawing changes.
 
+#include "aprendizaje/practica.h"
 #include "canvas/lienzo.h"
 #include "canvas/origen.h"
-#include "canvas/practica.h"
 #include "canvas/redibujo.h"
 #include "commands/cambio.h"
 #include "commands/comando.h"

@@ -1,5 +1,5 @@
 // Motor's practice: the events of a practice in the log. The practice itself, and the check of
-// every answer, is canvas/practica.h; here only the entry points hand it their events. Nothing
+// every answer, is aprendizaje/practica.h; here only the entry points hand it their events. Nothing
 // here touches the drawing, the selection, the command in progress or the undo history.
 
 #include "commands/motor.h"

@@ -1,6 +1,6 @@
 #include "lenguaje/fallos.h"
 
-#include "canvas/algoritmos.h"
+#include "aprendizaje/algoritmos.h"
 #include "canvas/lienzo.h"
 #include "commands/items.h"
 #include "lenguaje/cita.h"

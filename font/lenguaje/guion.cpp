@@ -1,6 +1,6 @@
 #include "lenguaje/guion.h"
 
-#include "canvas/algoritmos.h"
+#include "aprendizaje/algoritmos.h"
 
 #include <charconv>
 #include <cmath>

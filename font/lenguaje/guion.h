@@ -38,7 +38,7 @@ struct EvVolcar {
 //! algorithm draws its kind, is known only when the line runs).
 struct EvTrazar {
     int posicion;
-    //! The algorithm's word as the table of algorithms spells it (canvas/algoritmos.h); empty
+    //! The algorithm's word as the table of algorithms spells it (aprendizaje/algoritmos.h); empty
     //! when the line names none: the program's own, as `bresenham`.
     std::string_view algoritmo{};
     friend bool operator==(const EvTrazar&, const EvTrazar&) = default;

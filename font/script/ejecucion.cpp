@@ -1,9 +1,9 @@
 #include "script/ejecucion.h"
 
-#include "canvas/algoritmos.h"
-#include "canvas/comparacion.h"
-#include "canvas/propios.h"
-#include "canvas/traza.h"
+#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/algoritmos/propios.h"
+#include "aprendizaje/comparacion.h"
+#include "aprendizaje/traza.h"
 #include "files/motivos.h"
 #include "files/reemplazo.h"
 #include "lenguaje/cita.h"

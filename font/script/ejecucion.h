@@ -1,7 +1,7 @@
 #pragma once
 //! One run of the driver: an engine, its port, and the loop that feeds it the script's lines.
 
-#include "canvas/traza_texto.h"
+#include "aprendizaje/traza_texto.h"
 #include "commands/motor.h"
 #include "lenguaje/guion.h"
 #include "script/puerto_guion.h"

@@ -1,8 +1,8 @@
 #include "script/traza_json.h"
 
-#include "canvas/algoritmos.h"
-#include "canvas/comparacion.h"
-#include "canvas/traza.h"
+#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/comparacion.h"
+#include "aprendizaje/traza.h"
 #include "lenguaje/json.h"
 
 #include <cstdint>

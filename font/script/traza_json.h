@@ -3,7 +3,7 @@
 //! own algorithm or another one, and the pixels where two algorithms differ, each as one JSON
 //! object.
 
-#include "canvas/traza_texto.h"
+#include "aprendizaje/traza_texto.h"
 
 #include <string>
 #include <string_view>

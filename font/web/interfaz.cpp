@@ -115,6 +115,10 @@ void tz_redimensionar(std::int32_t ancho, std::int32_t alto) {
     if (Motor* m = ElMotor()) m->Redimensionar(ancho, alto);
 }
 
+void tz_redibujar() {
+    if (Motor* m = ElMotor()) m->Redibujar();
+}
+
 std::int32_t tz_menu(const char* nombre, std::uint32_t largo) {
     Motor* m = ElMotor();
     if (!m) return -1;

@@ -14,13 +14,15 @@
 //!   mouse gives them.
 //! - Before tz_crear every function does nothing and answers 0 or an empty text.
 //!
-//! What the page must provide as the WASI host (wasi_snapshot_preview1): the clock, random
-//! bytes, fd_write on 1 and 2 (never used by the engine unless it fails badly), and a file
-//! system for the dialogs' paths: path_open, fd_read, fd_write, fd_seek, fd_close,
-//! fd_filestat_get, path_filestat_get, fd_readdir, path_rename, path_unlink_file, fd_sync,
-//! fd_fdstat_get and a preopened folder ("/" is enough). A file is saved as the native program
-//! saves it: written to a temporary ".trazalia-XXXXXXXXXX.tmp" beside it, flushed and renamed
-//! over the target.
+//! What the page must provide as the WASI host (wasi_snapshot_preview1), the imports of the
+//! module: environ_get and environ_sizes_get (empty is enough), clock_time_get, random_get,
+//! proc_exit, and a file system for the dialogs' paths: fd_close, fd_fdstat_get, fd_filestat_get,
+//! fd_prestat_get, fd_prestat_dir_name, fd_read, fd_readdir, fd_seek, fd_sync, fd_write,
+//! path_filestat_get, path_open, path_remove_directory, path_rename, path_unlink_file, with a
+//! preopened folder ("/" is enough). A file is saved as the native program saves it: written to a
+//! temporary
+//! ".trazalia-XXXXXXXXXX.tmp" beside it, flushed and renamed over the target. fd_write on 1 and
+//! 2 is never used unless the engine fails badly.
 
 #include <cstdint>
 
@@ -47,6 +49,10 @@ TZ_EXPORTADA(tz_crear) std::int32_t tz_crear(std::int32_t ancho, std::int32_t al
 //! The canvas got a new size, as the window's resize: the origin moves and everything is
 //! repainted. Negative sides keep the old size, as a minimised window does.
 TZ_EXPORTADA(tz_redimensionar) void tz_redimensionar(std::int32_t ancho, std::int32_t alto);
+
+//! Clears the canvas and draws the axes and every shape again, as a full redraw does; what
+//! the page calls when its canvas was lost, and what the benchmark times.
+TZ_EXPORTADA(tz_redibujar) void tz_redibujar();
 
 // ---- Events: each is one event of the window, handed to the engine as the window hands it.
 //! A menu item by its MN name ("MNPunto"). 0 when the engine ran it; 1 for an item of the

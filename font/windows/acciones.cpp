@@ -1,9 +1,9 @@
 #include "windows/acciones.h"
 
 #include "commands/motor.h"
-#include "windows/capaprevia.h"
 #include "windows/imagenes.h"
-#include "windows/panellienzo.h"
+#include "windows/lienzo/capaprevia.h"
+#include "windows/lienzo/panellienzo.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,14 +1,14 @@
 #include "windows/principal.h"
 
 #include "windows/acciones.h"
-#include "windows/capaprevia.h"
-#include "windows/docksesion.h"
-#include "windows/docktraza.h"
+#include "windows/aprendizaje/docktraza.h"
+#include "windows/aprendizaje/partepractica.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
-#include "windows/panellienzo.h"
-#include "windows/partepractica.h"
+#include "windows/lienzo/capaprevia.h"
+#include "windows/lienzo/panellienzo.h"
 #include "windows/recientes.h"
+#include "windows/sesion/docksesion.h"
 #include "windows/teclas.h"
 
 #include <QAction>

@@ -2,12 +2,12 @@
 
 #include "commands/formas.h"
 #include "windows/acciones.h"
-#include "windows/capaprevia.h"
-#include "windows/docksesion.h"
-#include "windows/docktraza.h"
+#include "windows/aprendizaje/docktraza.h"
 #include "windows/historialconsola.h"
-#include "windows/panellienzo.h"
+#include "windows/lienzo/capaprevia.h"
+#include "windows/lienzo/panellienzo.h"
 #include "windows/recientes.h"
+#include "windows/sesion/docksesion.h"
 
 #include <QDateTime>
 #include <QDragEnterEvent>

@@ -4,13 +4,13 @@
 #include "script/traza_json.h"
 
 #include "apoyo/formas.h"
-#include "canvas/comparacion.h"
-#include "canvas/dda.h"
-#include "canvas/propios.h"
-#include "canvas/puntomedio.h"
-#include "canvas/supercubierta.h"
-#include "canvas/traza.h"
-#include "canvas/wu.h"
+#include "aprendizaje/algoritmos/dda.h"
+#include "aprendizaje/algoritmos/propios.h"
+#include "aprendizaje/algoritmos/puntomedio.h"
+#include "aprendizaje/algoritmos/supercubierta.h"
+#include "aprendizaje/algoritmos/wu.h"
+#include "aprendizaje/comparacion.h"
+#include "aprendizaje/traza.h"
 
 #include <gtest/gtest.h>
 

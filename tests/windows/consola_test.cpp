@@ -1,8 +1,8 @@
 // The console input: Up and Down through the lines typed before (a practice's answers left
 // out), the degree sign, and the forms of the present step as grey placeholder text.
 
-#include "traza_banco.h"
 #include "ventana_banco.h"
+#include "windows/aprendizaje/traza_banco.h"
 
 #include "windows/historialconsola.h"
 

@@ -4,11 +4,11 @@
 // chosen; the drawing's own file is not asked about; a name the dialog itself asked about is not
 // asked again. A session played in the window is asked about like the person's own saves.
 
-#include "traza_banco.h"
+#include "windows/aprendizaje/traza_banco.h"
 
 #include "windows/combos.h"
-#include "windows/docksesion.h"
 #include "windows/puertoventana.h"
+#include "windows/sesion/docksesion.h"
 
 #include <QAbstractButton>
 #include <QDir>

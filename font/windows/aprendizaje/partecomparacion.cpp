@@ -1,0 +1,323 @@
+#include "windows/aprendizaje/partecomparacion.h"
+
+#include "aprendizaje/algoritmos/propios.h"
+#include "aprendizaje/comparacion_texto.h"
+#include "aprendizaje/recorrido_texto.h"
+#include "windows/aprendizaje/modelorecorrido.h"
+#include "windows/aprendizaje/reproductorpasos.h"
+#include "windows/aprendizaje/tablapasos.h"
+#include "windows/lienzo/panellienzo.h"
+#include "windows/puertoventana.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace trazalia {
+
+namespace {
+
+//! The least height of the details: the measures' first rows.
+constexpr int AltoMinimo = 120;
+//! The least height of the other walk's table: a few rows.
+constexpr int AltoTabla = 160;
+
+QString T(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+QString Nombre(const FichaAlgoritmo* ficha) {
+    return ficha ? QString::fromUtf8(ficha->nombre.data(),
+                                     static_cast<qsizetype>(ficha->nombre.size()))
+                 : QString();
+}
+
+QString Distancia(double d) {
+    return QString::number(d, 'f', 3);
+}
+
+//! The steps of a circle's walk after the one of its four axis pixels.
+qsizetype Vueltas(const Recorrido& r) {
+    return r.pasos.empty() ? 0 : static_cast<qsizetype>(r.pasos.size()) - 1;
+}
+
+} // namespace
+
+QString TextoMedidas(const DatosComparacion& d) {
+    const Medidas& a = d.comparacion.propios;
+    const Medidas& b = d.comparacion.otros;
+    QString s = T("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">") +
+                Nombre(d.propio.ficha).toHtmlEscaped() + T("</th><th align=\"right\">") +
+                Nombre(d.ficha).toHtmlEscaped() + T("</th></tr>");
+    const auto fila = [&](const char* titulo, const QString& x, const QString& y) {
+        s += T("<tr><td>") + T(titulo) + T("</td><td align=\"right\">") + x +
+             T("</td><td align=\"right\">") + y + T("</td></tr>");
+    };
+    const auto n = [](auto v) { return QString::number(v); };
+    fila("Píxeles", n(a.pixeles), n(b.pixeles));
+    fila("Solo en uno de los dos", n(a.soloEste), n(b.soloEste));
+    fila("Distancia máxima a la curva", Distancia(a.distanciaMaxima), Distancia(b.distanciaMaxima));
+    fila("Distancia media a la curva", Distancia(a.distanciaMedia), Distancia(b.distanciaMedia));
+    if (d.ficha && d.ficha->conIntensidades)
+        fila("Media ponderada por la intensidad", Distancia(a.distanciaMediaPonderada),
+             Distancia(b.distanciaMediaPonderada));
+    const Operaciones& oa = a.operaciones;
+    const Operaciones& ob = b.operaciones;
+    fila("Sumas enteras por paso", n(oa.sumasEnteras), n(ob.sumasEnteras));
+    fila("Multiplicaciones enteras por paso", n(oa.multiplicacionesEnteras),
+         n(ob.multiplicacionesEnteras));
+    fila("Operaciones en coma flotante por paso", n(oa.operacionesFlotantes),
+         n(ob.operacionesFlotantes));
+    fila("Comparaciones por paso", n(oa.comparaciones), n(ob.comparaciones));
+    return s + T("</table>");
+}
+
+QString TextoNota(const DatosComparacion& d) {
+    const Comparacion& c = d.comparacion;
+    const QString otro = Nombre(d.ficha);
+    // What a learner may read as a fault, in the engine's words.
+    QString porque;
+    for (const std::string& frase : ExplicarComparacion(d.figura, d.propio, d.otro, c))
+        porque += QLatin1Char(' ') + QString::fromStdString(frase);
+    QString s = T("Distancias en píxeles, del centro de cada píxel a la curva verdadera. ");
+    if (c.soloPropios.empty() && c.soloOtros.empty()) {
+        s += T("Los dos encienden los mismos píxeles.") + porque;
+        if (d.figura.Tipo() == TipoFigura::Circulo) {
+            const Operaciones& oa = c.propios.operaciones;
+            const Operaciones& ob = c.otros.operaciones;
+            s += T(" Difieren en dónde se detiene el recorrido y en lo que cuesta cada paso: el "
+                   "del programa sigue mientras x < cx + R / 1.4142 y da %1 pasos tras los ejes, "
+                   "con d calculada de nuevo en cada uno (%2 multiplicaciones y %3 sumas "
+                   "enteras); el del punto medio sigue mientras u < v y da %4 pasos, actualizando "
+                   "p (%5 multiplicaciones y %6 sumas enteras).")
+                     .arg(Vueltas(d.propio))
+                     .arg(oa.multiplicacionesEnteras)
+                     .arg(oa.sumasEnteras)
+                     .arg(Vueltas(d.otro))
+                     .arg(ob.multiplicacionesEnteras)
+                     .arg(ob.sumasEnteras);
+        }
+        return s;
+    }
+    const auto total = static_cast<qsizetype>(c.soloPropios.size() + c.soloOtros.size());
+    return s +
+           T("Difieren en %1 %2: %3 solo del programa (borde azul en el lienzo) y %4 solo "
+             "de %5 (borde rojo y amarillo).")
+               .arg(total)
+               .arg(total == 1 ? T("píxel") : T("píxeles"))
+               .arg(static_cast<qsizetype>(c.soloPropios.size()))
+               .arg(static_cast<qsizetype>(c.soloOtros.size()))
+               .arg(otro) +
+           porque;
+}
+
+ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
+    : QWidget(parent), panel_(&panel), puerto_(puerto) {
+    setObjectName(T("Comparar"));
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+
+    auto* fila = new QHBoxLayout;
+    auto* etiqueta = new QLabel(T("Com&parar con"), this);
+    opciones_ = new QComboBox(this);
+    opciones_->setObjectName(T("CompararCon"));
+    opciones_->setToolTip(T("Otro algoritmo sobre la misma figura: sus píxeles se ven sobre el "
+                            "lienzo, que sigue pintado por el del programa"));
+    // The longest name must not widen the dock, and so narrow the canvas and move its origin.
+    opciones_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    opciones_->setMinimumContentsLength(12);
+    etiqueta->setBuddy(opciones_);
+    fila->addWidget(etiqueta);
+    fila->addWidget(opciones_, 1);
+    columna->addLayout(fila);
+
+    // The details scroll: shown under the trace's own table, they must not make the dock, and so
+    // the window, taller than the screen.
+    desplazable_ = new QScrollArea(this);
+    desplazable_->setObjectName(T("CompararDetalle"));
+    desplazable_->setWidgetResizable(true);
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable_->setMinimumHeight(AltoMinimo);
+    detalle_ = new QWidget(desplazable_);
+    auto* cuerpo = new QVBoxLayout(detalle_);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    leyenda_ = new QLabel(detalle_);
+    leyenda_->setObjectName(T("CompararLeyenda"));
+    leyenda_->setWordWrap(true);
+    medidas_ = new QLabel(detalle_);
+    medidas_->setObjectName(T("CompararMedidas"));
+    medidas_->setTextFormat(Qt::RichText);
+    medidas_->setWordWrap(true);
+    medidas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nota_ = new QLabel(detalle_);
+    nota_->setObjectName(T("CompararNota"));
+    nota_->setWordWrap(true);
+    nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    modelo_ = new ModeloRecorrido(this);
+    tabla_ = new QTableView(detalle_);
+    tabla_->setObjectName(T("CompararTabla"));
+    tabla_->setModel(modelo_);
+    PrepararTablaPasos(*tabla_);
+    tabla_->setMinimumHeight(AltoTabla);
+    reproductor_ = new ReproductorPasos(detalle_, T("Comparar"));
+    const FilaGuardar filaGuardar =
+        NuevaFilaGuardar(detalle_, T("Guardar &tabla de la comparación..."), T("Comparar"));
+    guardar_ = filaGuardar.boton;
+    aviso_ = filaGuardar.aviso;
+    for (QWidget* w : {static_cast<QWidget*>(leyenda_), static_cast<QWidget*>(medidas_),
+                       static_cast<QWidget*>(nota_)})
+        cuerpo->addWidget(w);
+    cuerpo->addWidget(tabla_, 1);
+    cuerpo->addWidget(reproductor_);
+    cuerpo->addLayout(filaGuardar.fila);
+    desplazable_->setWidget(detalle_);
+    columna->addWidget(desplazable_, 1);
+    desplazable_->hide();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    LlenarOpciones(TipoFigura::Otro);
+
+    connect(opciones_, &QComboBox::currentIndexChanged, this, [this] { Construir(); });
+    connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
+            });
+    connect(reproductor_, &ReproductorPasos::pasoCambiado, this,
+            [this](std::size_t paso, std::size_t antes) {
+                capa_.Paso(paso);
+                MostrarPaso(antes);
+            });
+    connect(guardar_, &QPushButton::clicked, this, &ParteComparacion::GuardarTabla);
+}
+
+QSize ParteComparacion::sizeHint() const {
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
+}
+
+void ParteComparacion::LlenarOpciones(TipoFigura tipo) {
+    const QString antes = opciones_->currentData().toString();
+    const QSignalBlocker bloqueo(opciones_);
+    opciones_->clear();
+    opciones_->addItem(T("Ninguno"), QString());
+    // The program's own algorithms are the drawing itself: the others are set beside them.
+    for (const FichaAlgoritmo* ficha : Algoritmos())
+        if (ficha->figura == tipo && ficha != &FichaLineaPropia && ficha != &FichaCirculoPropio)
+            opciones_->addItem(Nombre(ficha),
+                               QString::fromUtf8(ficha->clave.data(),
+                                                 static_cast<qsizetype>(ficha->clave.size())));
+    opciones_->setCurrentIndex(std::max(0, opciones_->findData(antes)));
+    opciones_->setEnabled(opciones_->count() > 1);
+    tipo_ = tipo;
+}
+
+void ParteComparacion::Mostrar(const Figura* figura, Origen origen) {
+    origen_ = origen;
+    capa_.Origen(origen);
+    const TipoFigura tipo = figura ? figura->Tipo() : TipoFigura::Otro;
+    if (tipo != tipo_) LlenarOpciones(tipo);
+    if (figura)
+        figura_ = *figura;
+    else
+        figura_.reset();
+    const QString clave = opciones_->currentData().toString();
+    const FichaAlgoritmo* ficha =
+        figura_ ? BuscarAlgoritmo(clave.toStdString(), figura_->Tipo()) : nullptr;
+    // The same shape and algorithm keep their walks, sets and measures: only the view moves.
+    if (datos_ && ficha == datos_->ficha && figura_ && *figura_ == datos_->figura) return;
+    Construir();
+}
+
+void ParteComparacion::Comparar(const QString& clave) {
+    opciones_->setCurrentIndex(std::max(0, opciones_->findData(clave)));
+}
+
+void ParteComparacion::Construir() {
+    const QString clave = opciones_->currentData().toString();
+    const FichaAlgoritmo* ficha =
+        figura_ ? BuscarAlgoritmo(clave.toStdString(), figura_->Tipo()) : nullptr;
+    reproductor_->Parar();
+    aviso_->clear();
+    if (!ficha) {
+        datos_.reset();
+    } else {
+        auto datos = std::make_shared<DatosComparacion>();
+        datos->figura = *figura_;
+        datos->ficha = ficha;
+        datos->propio = RecorridoPropio(*figura_);
+        datos->otro = Recorrer(*ficha, *figura_);
+        datos->comparacion = trazalia::Comparar(*figura_, datos->propio, datos->otro);
+        datos_ = std::move(datos);
+    }
+    desplazable_->setVisible(datos_ != nullptr);
+    // Only a comparison shown shares the dock's height with the trace's own table.
+    QSizePolicy politica(QSizePolicy::Preferred,
+                         datos_ ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    politica.setVerticalStretch(datos_ ? 1 : 0);
+    setSizePolicy(politica);
+    modelo_->Mostrar(datos_, datos_ ? &datos_->otro : nullptr);
+    tabla_->resizeColumnsToContents();
+    reproductor_->Cargar(datos_ ? datos_->otro.pasos.size() : 0, 0);
+    capa_.Mostrar(datos_, origen_, reproductor_->Paso());
+    if (datos_) {
+        const QString otro = Nombre(ficha);
+        leyenda_->setText(
+            T("En el lienzo, en morado los píxeles de %1%2; con borde rojo y amarillo los que "
+              "solo enciende %1, con borde azul los que solo enciende el programa.")
+                .arg(otro,
+                     ficha->conIntensidades ? T(" (más opacos cuanto más intensos)") : QString()));
+        medidas_->setText(TextoMedidas(*datos_));
+        nota_->setText(TextoNota(*datos_));
+        MostrarPaso(reproductor_->Paso());
+    }
+    if (panel_) panel_->update();
+}
+
+std::size_t ParteComparacion::PasoActual() const {
+    return reproductor_->Paso();
+}
+
+void ParteComparacion::IrA(std::size_t paso) {
+    reproductor_->IrA(paso);
+}
+
+void ParteComparacion::Parar() {
+    reproductor_->Parar();
+}
+
+void ParteComparacion::ElegirPixel(std::int64_t x, std::int64_t y) {
+    if (!datos_) return;
+    const std::int64_t wx = x - origen_.X(), wy = origen_.Y() - y;
+    const Recorrido& r = datos_->otro;
+    const auto en = [&](std::size_t paso) {
+        for (const PixelAlgoritmo& p : r.PixelesDe(paso))
+            if (p.x == wx && p.y == wy) return true;
+        return false;
+    };
+    if (PasoActual() < r.pasos.size() && en(PasoActual())) return;
+    for (std::size_t paso = 0; paso < r.pasos.size(); ++paso)
+        if (en(paso)) {
+            IrA(paso);
+            return;
+        }
+}
+
+void ParteComparacion::MostrarPaso(std::size_t antes) {
+    const std::size_t paso = reproductor_->Paso();
+    SeleccionarFila(*tabla_, paso);
+    if (panel_)
+        panel_->update(capa_.Region(panel_->lente(), antes) + capa_.Region(panel_->lente(), paso));
+}
+
+void ParteComparacion::GuardarTabla() {
+    if (!datos_) return;
+    const auto csv = [datos = datos_] { return RecorridoCsv(datos->otro); };
+    if (const auto aviso = puerto_.GuardarTabla(this, csv)) aviso_->setText(*aviso);
+}
+
+} // namespace trazalia
