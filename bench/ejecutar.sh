@@ -37,10 +37,10 @@ export TRAZALIA_BENCH_TZL="$archivo" TRAZALIA_BENCH_DIR="$carpeta" TRAZALIA_MEMO
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$bin/trazalia_bench" "$@"
 
-# The page's figures in chromium (bench/web_pagina.mjs), when the browser's build is there
-# (make web) with the browser tests' packages (tests/web, npm ci).
+# The page's figures in chromium (bench/web_pagina.mjs), when the page is built (make web) and
+# the browser tests' packages are there (tests/web, npm ci).
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-web=${TRAZALIA_WEB:-$raiz/build/web}
+web=$(realpath -m "${TRAZALIA_WEB_DIR:-build/web}")
 if [ -f "$web/trazalia.wasm" ] && [ -x /usr/bin/chromium ] && [ -d "$raiz/tests/web/node_modules" ]; then
     TRAZALIA_WEB="$web" node "$raiz/bench/web_pagina.mjs"
 else
