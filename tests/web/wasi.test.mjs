@@ -10,7 +10,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { DRIVER, WEB } from "./comun.mjs";
-import { FinWasi, SistemaArchivos, Wasi } from "../../font/web/pagina/wasi.js";
+import { SistemaArchivos } from "../../font/web/pagina/sistema.js";
+import { FinWasi, Wasi } from "../../font/web/pagina/wasi.js";
 
 const DRIVER_WASM = process.env.TRAZALIA_DRIVER_WASM ?? join(WEB, "trazalia-script.wasm");
 

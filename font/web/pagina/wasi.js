@@ -1,110 +1,19 @@
 // The WASI host of the page: the calls of wasi_snapshot_preview1 that the engine's C library makes,
-// over a file system kept in memory. The page puts a picked file into it before the engine opens
-// it, and reads back what the engine saved; nothing here touches the user's disk.
+// over a file system kept in memory (sistema.js, wasi_rutas.js); nothing here touches the user's
+// disk.
 
-const EXITO = 0, E_ACCES = 2, E_BADF = 8, E_EXIST = 20, E_FBIG = 22, E_INVAL = 28, E_ISDIR = 31,
-    E_NOENT = 44, E_NOSYS = 52, E_NOTDIR = 54, E_NOTEMPTY = 55, E_SPIPE = 70;
-const TIPO_CARACTER = 2, TIPO_CARPETA = 3, TIPO_ARCHIVO = 4;
-const O_CREAT = 1, O_DIRECTORY = 2, O_EXCL = 4, O_TRUNC = 8;
-const FD_APPEND = 1;
-const TODOS_DERECHOS = 0x1fffffffn;
+import { SistemaArchivos, normalizar } from "./sistema.js";
+import {
+    EXITO, E_BADF, E_INVAL, E_ISDIR, E_NOSYS, E_SPIPE, FD_APPEND, TIPO_ARCHIVO, TIPO_CARACTER,
+    TIPO_CARPETA, TODOS_DERECHOS,
+} from "./wasi_codigos.js";
+import { funcionesRutas } from "./wasi_rutas.js";
 
 // Thrown by proc_exit: the engine asked to end, which a page never does by itself.
 export class FinWasi extends Error {
     constructor(codigo) {
         super(`proc_exit(${codigo})`);
         this.codigo = codigo;
-    }
-}
-
-function normalizar(ruta) {
-    const partes = [];
-    for (const p of ruta.split("/")) {
-        if (p === "" || p === ".") continue;
-        if (p === "..") partes.pop();
-        else partes.push(p);
-    }
-    return "/" + partes.join("/");
-}
-
-function padreDe(ruta) {
-    const i = ruta.lastIndexOf("/");
-    return i <= 0 ? "/" : ruta.slice(0, i);
-}
-
-// The files: a path to its bytes; the folders: a set of paths. Bytes live in a buffer that grows
-// by doubling, so that a save written line by line costs no copy per line.
-export class SistemaArchivos {
-    constructor() {
-        this.archivos = new Map();
-        this.carpetas = new Set(["/"]);
-        // Paths that exist but whose contents the page refused to hold (a file far too large):
-        // opening one fails as a file too large does.
-        this.rechazados = new Set();
-        // Every write stamps its file: a save is told from no save by the stamp it leaves.
-        this.sellos = 0;
-    }
-
-    sellar(archivo) {
-        archivo.sello = ++this.sellos;
-    }
-
-    sello(ruta) {
-        const a = this.archivos.get(normalizar(ruta));
-        return a ? a.sello : undefined;
-    }
-
-    escribir(ruta, bytes) {
-        ruta = normalizar(ruta);
-        this.crearCarpetas(padreDe(ruta));
-        this.rechazados.delete(ruta);
-        const archivo = { datos: new Uint8Array(bytes), largo: bytes.length };
-        this.sellar(archivo);
-        this.archivos.set(ruta, archivo);
-    }
-
-    rechazar(ruta) {
-        ruta = normalizar(ruta);
-        this.crearCarpetas(padreDe(ruta));
-        this.archivos.delete(ruta);
-        this.rechazados.add(ruta);
-    }
-
-    leer(ruta) {
-        const a = this.archivos.get(normalizar(ruta));
-        return a ? a.datos.slice(0, a.largo) : null;
-    }
-
-    existe(ruta) {
-        ruta = normalizar(ruta);
-        return this.archivos.has(ruta) || this.carpetas.has(ruta) || this.rechazados.has(ruta);
-    }
-
-    borrar(ruta) {
-        ruta = normalizar(ruta);
-        this.archivos.delete(ruta);
-        this.rechazados.delete(ruta);
-    }
-
-    crearCarpetas(ruta) {
-        ruta = normalizar(ruta);
-        while (!this.carpetas.has(ruta)) {
-            this.carpetas.add(ruta);
-            ruta = padreDe(ruta);
-        }
-    }
-
-    hijos(ruta) {
-        const prefijo = ruta === "/" ? "/" : ruta + "/";
-        const nombres = new Map();
-        const mirar = (p, tipo) => {
-            if (p !== ruta && p.startsWith(prefijo) && !p.slice(prefijo.length).includes("/"))
-                nombres.set(p.slice(prefijo.length), tipo);
-        };
-        for (const p of this.carpetas) mirar(p, TIPO_CARPETA);
-        for (const p of this.archivos.keys()) mirar(p, TIPO_ARCHIVO);
-        for (const p of this.rechazados) mirar(p, TIPO_ARCHIVO);
-        return [...nombres.entries()].sort((a, b) => (a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0));
     }
 }
 
@@ -278,42 +187,6 @@ export class Wasi {
                 s.sellar(d.archivo);
                 return EXITO;
             },
-            path_filestat_get: (fd, _flags, ptr, largo, buf) => {
-                const ruta = this.rutaEn(fd, ptr, largo);
-                if (ruta === null) return E_BADF;
-                if (s.carpetas.has(ruta)) this.estadoArchivo(buf, TIPO_CARPETA, 0);
-                else if (s.archivos.has(ruta)) this.estadoArchivo(buf, TIPO_ARCHIVO, s.archivos.get(ruta).largo);
-                else if (s.rechazados.has(ruta)) this.estadoArchivo(buf, TIPO_ARCHIVO, 0);
-                else return E_NOENT;
-                return EXITO;
-            },
-            path_open: (fd, _dirflags, ptr, largo, oflags, _rb, _ri, fdflags, fdOut) => {
-                const ruta = this.rutaEn(fd, ptr, largo);
-                if (ruta === null) return E_BADF;
-                let d;
-                if (s.carpetas.has(ruta)) {
-                    if (oflags & (O_CREAT | O_TRUNC) && !(oflags & O_DIRECTORY)) return E_ISDIR;
-                    d = { carpeta: ruta, listado: null };
-                } else {
-                    if (oflags & O_DIRECTORY) return s.existe(ruta) ? E_NOTDIR : E_NOENT;
-                    if (s.rechazados.has(ruta)) return E_FBIG;
-                    let archivo = s.archivos.get(ruta);
-                    if (archivo && oflags & O_CREAT && oflags & O_EXCL) return E_EXIST;
-                    if (!archivo) {
-                        if (!(oflags & O_CREAT)) return E_NOENT;
-                        if (!s.carpetas.has(padreDe(ruta))) return E_NOENT;
-                        archivo = { datos: new Uint8Array(0), largo: 0 };
-                        s.sellar(archivo);
-                        s.archivos.set(ruta, archivo);
-                    }
-                    if (oflags & O_TRUNC) archivo.largo = 0, s.sellar(archivo);
-                    d = { archivo, ruta, pos: 0, append: (fdflags & FD_APPEND) !== 0 };
-                }
-                const nuevo = this.siguiente++;
-                this.descriptores.set(nuevo, d);
-                this.vista().setUint32(fdOut, nuevo, true);
-                return EXITO;
-            },
             fd_close: (fd) => {
                 if (!this.descriptores.has(fd) || fd <= 3) return fd <= 3 ? EXITO : E_BADF;
                 this.descriptores.delete(fd);
@@ -356,71 +229,8 @@ export class Wasi {
             fd_read: (fd, iovs, cuantos, ptrLeidos) => this.leerDe(fd, iovs, cuantos, ptrLeidos, null),
             fd_pread: (fd, iovs, cuantos, pos, ptrLeidos) =>
                 this.leerDe(fd, iovs, cuantos, ptrLeidos, Number(pos)),
-            fd_readdir: (fd, buf, largo, cookie, ptrUsados) => {
-                const d = this.descriptores.get(fd);
-                if (!d || d.carpeta === undefined) return E_BADF;
-                const v = this.vista();
-                const cod = new TextEncoder();
-                const lista = [[".", TIPO_CARPETA], ["..", TIPO_CARPETA], ...s.hijos(d.carpeta)];
-                let usados = 0;
-                for (let i = Number(cookie); i < lista.length && usados < largo; ++i) {
-                    const nombre = cod.encode(lista[i][0]);
-                    const entrada = new Uint8Array(24 + nombre.length);
-                    const ve = new DataView(entrada.buffer);
-                    ve.setBigUint64(0, BigInt(i + 1), true);
-                    ve.setBigUint64(8, BigInt(i + 1), true);
-                    ve.setUint32(16, nombre.length, true);
-                    ve.setUint8(20, lista[i][1]);
-                    entrada.set(nombre, 24);
-                    const cabe = Math.min(entrada.length, largo - usados);
-                    this.bytes(buf + usados, cabe).set(entrada.subarray(0, cabe));
-                    usados += cabe;
-                }
-                v.setUint32(ptrUsados, usados, true);
-                return EXITO;
-            },
-            path_create_directory: (fd, ptr, largo) => {
-                const ruta = this.rutaEn(fd, ptr, largo);
-                if (ruta === null) return E_BADF;
-                if (s.existe(ruta)) return E_EXIST;
-                if (!s.carpetas.has(padreDe(ruta))) return E_NOENT;
-                s.carpetas.add(ruta);
-                return EXITO;
-            },
-            path_remove_directory: (fd, ptr, largo) => {
-                const ruta = this.rutaEn(fd, ptr, largo);
-                if (ruta === null) return E_BADF;
-                if (!s.carpetas.has(ruta)) return s.existe(ruta) ? E_NOTDIR : E_NOENT;
-                if (s.hijos(ruta).length > 0) return E_NOTEMPTY;
-                if (ruta === "/") return E_ACCES;
-                s.carpetas.delete(ruta);
-                return EXITO;
-            },
-            path_unlink_file: (fd, ptr, largo) => {
-                const ruta = this.rutaEn(fd, ptr, largo);
-                if (ruta === null) return E_BADF;
-                if (s.carpetas.has(ruta)) return E_ISDIR;
-                if (!s.archivos.has(ruta) && !s.rechazados.has(ruta)) return E_NOENT;
-                s.borrar(ruta);
-                return EXITO;
-            },
-            path_rename: (fd, ptr, largo, fdNuevo, ptrNuevo, largoNuevo) => {
-                const de = this.rutaEn(fd, ptr, largo);
-                const a = this.rutaEn(fdNuevo, ptrNuevo, largoNuevo);
-                if (de === null || a === null) return E_BADF;
-                if (!s.archivos.has(de)) return s.carpetas.has(de) ? E_ACCES : E_NOENT;
-                if (s.carpetas.has(a)) return E_ISDIR;
-                if (!s.carpetas.has(padreDe(a))) return E_NOENT;
-                const archivo = s.archivos.get(de);
-                s.archivos.delete(de);
-                s.rechazados.delete(a);
-                s.archivos.set(a, archivo);
-                s.sellar(archivo);
-                // Open descriptors follow the file, as they do on a disk.
-                for (const d of this.descriptores.values()) if (d.archivo === archivo) d.ruta = a;
-                return EXITO;
-            },
             poll_oneoff: () => E_NOSYS,
+            ...funcionesRutas(this),
         };
     }
 
