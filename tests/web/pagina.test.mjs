@@ -76,6 +76,25 @@ describe("the drawing program in the browser", () => {
         await igualAlDriver(pagina);
     });
 
+    prueba("magnified, the world point in the middle of the view stays there when the page is resized", async (pagina) => {
+        const enMedio = async () => {
+            const r = await pagina.locator("#Lienzo").boundingBox();
+            await pagina.mouse.move(r.x + Math.floor(r.width / 2), r.y + Math.floor(r.height / 2));
+            return (await estado(pagina)).panel2;
+        };
+        await menu(pagina, "MNver", "MNAcercar");
+        await menu(pagina, "MNver", "MNAcercar");
+        await menu(pagina, "MNver", "MNAcercar");
+        // Scrolled away from the origin first, so that the middle is not where a new layout puts it.
+        const r = await pagina.locator("#Lienzo").boundingBox();
+        await pagina.mouse.move(r.x + 300, r.y + 200);
+        await pagina.mouse.wheel(240, 160);
+        const antes = await enMedio();
+        await pagina.setViewportSize({ width: 1200, height: 800 });
+        await pagina.waitForFunction(() => document.getElementById("Lienzo").width === 1200);
+        assert.equal(await enMedio(), antes);
+    });
+
     prueba("the shortcuts: Esc, Enter, Supr, the lens keys, F1", async (pagina) => {
         await menu(pagina, "MNherramientas", "MNLinia");
         await teclear(pagina, "0,0");

@@ -44,6 +44,10 @@ async function iniciar() {
     pagina.refrescar();
     porIdInicio("TxtConsola").focus();
     globalThis.trazalia = pagina;
+    // A fault of the page or of the engine is said where the person looks, not only in the console.
+    const fallo = (e) => pagina.avisar(`Error interno: ${e?.message ?? e}`);
+    window.addEventListener("error", (e) => fallo(e.error ?? e.message));
+    window.addEventListener("unhandledrejection", (e) => fallo(e.reason));
     document.body.dataset.listo = "1";
 }
 

@@ -48,15 +48,21 @@ export class VistaLienzo {
         const ancho = Math.max(0, Math.floor(this.panel.clientWidth));
         const alto = Math.max(0, Math.floor(this.panel.clientHeight));
         if (ancho === this.lienzo.width && alto === this.lienzo.height) return;
+        // The world point at the middle of the view stays there; the engine moves its origin with
+        // the size, so the point is taken before the engine hears of it.
+        const l = this.lente;
+        const seguido = l.ancho > 0 && l.alto > 0;
+        const antes = this.motor.origen();
+        const mundoX = (l.desplX + l.ancho / 2) / l.aumento - antes.x;
+        const mundoY = (l.desplY + l.alto / 2) / l.aumento - antes.y;
         this.lienzo.width = ancho;
         this.lienzo.height = alto;
-        const primera = this.lente.ancho === 0;
-        this.lente.medidas(ancho, alto);
         this.eventos.redimensionar(ancho, alto);
-        if (primera) {
-            const o = this.motor.origen();
-            this.lente.centrar(o.x + 0.5, o.y + 0.5);
-        }
+        l.medidas(ancho, alto);
+        const o = this.motor.origen();
+        // A panel laid out for the first time shows the world origin.
+        if (seguido) l.centrar(mundoX + o.x, mundoY + o.y);
+        else l.centrar(o.x + 0.5, o.y + 0.5);
         this.pintar();
     }
 
