@@ -46,13 +46,14 @@ describe("the drawing's files in the browser", () => {
         const enorme = escribirTemporal("enorme.tzl", Buffer.alloc(0));
         const { truncateSync } = await import("node:fs");
         truncateSync(enorme, 300 * 1024 * 1024);
-        const antes = Date.now();
         await cargar(enorme);
         e = await estado(pagina);
         assert.equal(e.panel1, "Archivo erroneo!");
         assert.match(e.motivo1, /demasiado grande/);
         assert.equal(e.figuras, 2);
-        assert.ok(Date.now() - antes < 5000, "the refusal does not read the file");
+        // Refused by its size: its bytes never entered the page's file system.
+        assert.deepEqual(await pagina.evaluate(() => [...globalThis.trazalia.sistema.rechazados].map((r) => r.split("/").pop())),
+                         ["enorme.tzl"]);
     });
 
     prueba("Guardar como hands a download with the bytes the native program writes", async (pagina) => {
