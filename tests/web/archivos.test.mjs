@@ -92,6 +92,60 @@ describe("the drawing's files in the browser", () => {
         assert.deepEqual(readFileSync(await imagen.path()), nativo2.leer("guardados/casa.png"));
     });
 
+    // The browser's pickers replaced by ones that answer as a person would and keep what is
+    // written into each file.
+    const pickersDePrueba = () => {
+        const escritos = (globalThis.escritos = []);
+        const manejador = (nombre, bytes) => ({
+            name: nombre,
+            getFile: async () => new File([bytes ?? new Uint8Array(0)], nombre),
+            createWritable: async () => {
+                const partes = [];
+                return {
+                    write: async (b) => partes.push(new Uint8Array(b)),
+                    close: async () => escritos.push({ nombre, bytes: btoa(String.fromCharCode(...partes.flatMap((p) => [...p]))) }),
+                };
+            },
+        });
+        globalThis.siguienteNombre = "propio.tzl";
+        globalThis.abrirBytes = null;
+        window.showSaveFilePicker = async () => manejador(globalThis.siguienteNombre);
+        window.showOpenFilePicker = async () => [manejador("abierto.tzl", globalThis.abrirBytes)];
+    };
+
+    prueba("where the browser has file access, saves go into the person's files, not to downloads", async (pagina) => {
+        let descargas = 0;
+        pagina.on("download", () => ++descargas);
+        const escritos = () => pagina.evaluate(() => globalThis.escritos.map((e) => [e.nombre, e.bytes]));
+        await menu(pagina, "MNherramientas", "MNLinia");
+        await teclear(pagina, "1,2");
+        await teclear(pagina, "60,-40");
+        await pagina.keyboard.press("Escape");
+        await menu(pagina, "MNarchivo", "MNguardar");
+        await pagina.waitForFunction(() => globalThis.escritos.length === 1);
+        const nativo = driverNativo(await guionDePagina(pagina));
+        assert.deepEqual(await escritos(), [["propio.tzl", nativo.leer("guardados/propio.tzl").toString("base64")]]);
+        assert.equal((await estado(pagina)).titulo, "propio.tzl - Trazalia");
+        // Guardar writes into the same file again.
+        await teclear(pagina, "5,5");
+        await pagina.keyboard.press("Control+s");
+        await pagina.waitForFunction(() => globalThis.escritos.length === 2);
+        // A drawing opened by the browser's picker is saved back into it.
+        await pagina.evaluate((b64) => (globalThis.abrirBytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))),
+                              nativo.leer("guardados/propio.tzl").toString("base64"));
+        await menu(pagina, "MNarchivo", "MNcargar");
+        await pagina.waitForFunction(() => !globalThis.trazalia.ocupado);
+        assert.equal((await estado(pagina)).titulo, "abierto.tzl - Trazalia");
+        await menu(pagina, "MNherramientas", "MNPunto");
+        await teclear(pagina, "9,9");
+        await pagina.keyboard.press("Control+s");
+        await pagina.waitForFunction(() => globalThis.escritos.length === 3);
+        assert.equal((await escritos())[2][0], "abierto.tzl");
+        const nativo2 = driverNativo(await guionDePagina(pagina));
+        assert.equal((await escritos())[2][1], nativo2.leer("abiertos/1/abierto.tzl").toString("base64"));
+        assert.equal(descargas, 0);
+    }, { acceso: pickersDePrueba });
+
     prueba("a reload offers the drawing back, Nuevo one click away", async (pagina) => {
         await menu(pagina, "MNherramientas", "MNLinia");
         await teclear(pagina, "0,0");

@@ -57,8 +57,15 @@ export function lanzar() {
 }
 
 // A fresh profile (storage included) with a page of a known size, the page loaded and started.
-export async function abrir(navegador, url, { ancho = 1000, alto = 720, contexto = null } = {}) {
+// The browser's own file pickers (File System Access) cannot be answered from a test: without
+// `acceso` they are taken away, and the page saves by downloads; `acceso` is a script that puts
+// pickers of the test's own in their place.
+export async function abrir(navegador, url, { ancho = 1000, alto = 720, contexto = null, acceso = null } = {}) {
     const ctx = contexto ?? (await navegador.newContext({ viewport: { width: ancho, height: alto }, acceptDownloads: true }));
+    await ctx.addInitScript(acceso ?? (() => {
+        window.showSaveFilePicker = undefined;
+        window.showOpenFilePicker = undefined;
+    }));
     const pagina = await ctx.newPage();
     const errores = [];
     pagina.on("pageerror", (e) => errores.push(String(e)));

@@ -2,6 +2,7 @@
 // the engine opens it; what the engine saves there is handed to the user as a download. The
 // engine keeps every rule (names, reasons, messages); the page only carries bytes.
 
+import { elegirDestino, elegirOrigen, escribirEn, hayAcceso } from "./acceso.js";
 import { descargar, pedirNombre } from "./dialogos.js";
 
 // A drawing of a million shapes is some 40 MB; a file far larger is no drawing, and reading it
@@ -24,6 +25,8 @@ export class Archivos {
         this.anotar = anotar;
         this.elegir = document.getElementById("ElegirArchivo");
         this.numero = 0;
+        // The person's own files behind the engine's paths, where the browser gives them.
+        this.destinos = new Map();
     }
 
     // The picked file into the file system under a folder of its own, so that two files of the
@@ -61,8 +64,18 @@ export class Archivos {
 
     // Archivo > Cargar: the picker is the open dialog; its answer goes to the engine first.
     async cargar() {
-        const archivo = await this.elegirArchivo();
-        this.motor.responderDialogo(archivo ? await this.colocar(archivo) : null);
+        let ruta = null;
+        if (hayAcceso()) {
+            const manejador = await elegirOrigen();
+            if (manejador) {
+                ruta = await this.colocar(await manejador.getFile());
+                this.destinos.set(ruta, manejador);
+            }
+        } else {
+            const archivo = await this.elegirArchivo();
+            if (archivo) ruta = await this.colocar(archivo);
+        }
+        this.motor.responderDialogo(ruta);
         this.motor.menu("MNcargar");
         this.refrescar();
     }
@@ -74,12 +87,21 @@ export class Archivos {
         this.refrescar();
     }
 
-    // A save dialog's answer: a name asked of the person, in a folder of the page's own.
+    // A save dialog's answer: a file picked by the browser's save dialog, or a name asked of the
+    // person for a download; a path in a folder of the page's own.
     async rutaGuardar(etiqueta, inicial) {
-        const nombre = await pedirNombre(etiqueta, inicial);
+        const extension = inicial.slice(inicial.lastIndexOf("."));
+        let nombre, manejador = null;
+        if (hayAcceso()) {
+            manejador = await elegirDestino(inicial, extension);
+            nombre = manejador ? manejador.name : null;
+        } else {
+            nombre = await pedirNombre(etiqueta, inicial);
+        }
         if (nombre === null) return null;
         const ruta = `${CARPETA_GUARDADOS}/${nombre}`;
         this.sistema.crearCarpetas(CARPETA_GUARDADOS);
+        if (manejador) this.destinos.set(ruta, manejador);
         return ruta;
     }
 
@@ -90,15 +112,28 @@ export class Archivos {
         return extension === ".tzl" ? nombre : nombre.replace(/\.[^.]*$/, "") + extension;
     }
 
-    // Runs `evento` (a save of the engine's) and downloads the file it wrote: a file written
-    // anew under the drawing's name, or a picture.
-    entregarTras(evento, tipo, buscar) {
+    // Runs `evento` (a save of the engine's) and hands over the file it wrote (the drawing's
+    // file written anew, or a picture): into the person's file behind its path, or as a download.
+    async entregarTras(evento, tipo, buscar) {
         const antes = new Map();
         for (const [ruta, a] of this.sistema.archivos) antes.set(ruta, a.sello);
         evento();
         const escrito = buscar(antes);
-        if (escrito) descargar(this.sistema.leer(escrito), nombreDe(escrito), tipo);
         this.refrescar();
+        if (!escrito) return null;
+        const bytes = this.sistema.leer(escrito);
+        // The engine adds the extension to a name picked without it.
+        const manejador = this.destinos.get(escrito) ?? this.destinos.get(escrito.replace(/\.(tzl|png)$/i, ""));
+        if (manejador) {
+            this.destinos.set(escrito, manejador);
+            try {
+                await escribirEn(manejador, bytes);
+                return escrito;
+            } catch {
+                // Refused or gone: the bytes still reach the person, as a download.
+            }
+        }
+        descargar(bytes, nombreDe(escrito), tipo);
         return escrito;
     }
 

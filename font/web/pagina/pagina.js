@@ -123,8 +123,8 @@ export class Pagina {
 
     async cerrar(evento) {
         await this.archivos.responderCierre(preguntar, this.motor.textoPregunta());
-        this.archivos.entregarTras(evento, "application/octet-stream",
-                                   (antes) => this.archivos.escritoNuevo(antes, this.motor.archivo()));
+        await this.archivos.entregarTras(evento, "application/octet-stream",
+                                         (antes) => this.archivos.escritoNuevo(antes, this.motor.archivo()));
         this.motor.vaciarRespuestas();
     }
 
