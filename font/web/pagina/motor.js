@@ -122,9 +122,11 @@ export class Motor {
             ancho,
             alto,
             version: this.x.tz_revision(REV.LIENZO),
-            copiarRGBA: (destino) => {
+            // The pixels as an ImageData over the module's memory, no copy: valid until the next
+            // call of the engine.
+            imagen: () => {
                 const ptr = this.x.tz_lienzo_rgba();
-                destino.set(this.memoria().subarray(ptr, ptr + ancho * alto * 4));
+                return new ImageData(new Uint8ClampedArray(this.x.memory.buffer, ptr, ancho * alto * 4), ancho, alto);
             },
         };
     }

@@ -29,7 +29,6 @@ export class VistaLienzo {
         this.contexto = lienzo.getContext("2d", { alpha: false });
         this.base = document.createElement("canvas");
         this.contextoBase = this.base.getContext("2d", { alpha: false });
-        this.imagen = null;
         this.lente = new Lente();
         this.rejilla = true;
         this.previa = true;
@@ -173,13 +172,10 @@ export class VistaLienzo {
         if (this.base.width !== b.ancho || this.base.height !== b.alto) {
             this.base.width = b.ancho;
             this.base.height = b.alto;
-            this.imagen = null;
             this.versionPintada = -1;
         }
-        if (b.version !== this.versionPintada || b.version === undefined) {
-            if (!this.imagen) this.imagen = this.contextoBase.createImageData(b.ancho, b.alto);
-            b.copiarRGBA(this.imagen.data);
-            this.contextoBase.putImageData(this.imagen, 0, 0);
+        if (b.version !== this.versionPintada) {
+            this.contextoBase.putImageData(b.imagen(), 0, 0);
             this.versionPintada = b.version;
         }
         return b;
