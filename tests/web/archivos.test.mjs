@@ -173,6 +173,33 @@ describe("the drawing's files in the browser", () => {
         assert.equal(await pagina.locator("#Recuperado").isHidden(), true);
     });
 
+    prueba("a drawing opened from a file and changed comes back after a reload with its name", async (pagina) => {
+        const nativo = driverNativo({
+            lienzo: "800x600", eventos: [],
+            texto: "menu MNLinia\ntype 0,0\ntype 50,60\nesc\ndialog casa\nmenu MNguardar\n",
+        });
+        const elegir = pagina.waitForEvent("filechooser");
+        await menu(pagina, "MNarchivo", "MNcargar");
+        await (await elegir).setFiles(escribirTemporal("casa.tzl", nativo.leer("casa.tzl")));
+        await pagina.waitForFunction(() => !globalThis.trazalia.ocupado);
+        await menu(pagina, "MNherramientas", "MNPunto");
+        await teclear(pagina, "-30,12");
+        await pagina.keyboard.press("Escape");
+        const antes = await estado(pagina);
+        assert.equal(antes.titulo, "casa.tzl* - Trazalia");
+        await pagina.reload();
+        await pagina.waitForFunction(() => document.body.dataset.listo === "1");
+        const despues = await estado(pagina);
+        assert.equal(despues.figuras, 2);
+        assert.equal(despues.titulo, "casa.tzl* - Trazalia");
+        // Guardar still writes the file it came from, under its name.
+        const descarga = pagina.waitForEvent("download");
+        await pagina.keyboard.press("Control+s");
+        assert.equal((await descarga).suggestedFilename(), "casa.tzl");
+        assert.equal((await estado(pagina)).titulo, "casa.tzl - Trazalia");
+        await igualAlDriver(pagina);
+    });
+
     prueba("a full storage is said in the status bar and loses nothing", async (pagina) => {
         await pagina.evaluate(() => {
             Storage.prototype.setItem = function () {
