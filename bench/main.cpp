@@ -87,6 +87,18 @@ void Imprimir(const Resumen& r) {
                  "speed-up on " + std::to_string(static_cast<int>(r.C("W1_Redibujar", "hilos"))) +
                      " threads",
                  Veces(r.S("W1_RedibujarUnHilo") / w1), "");
+        if (const char* web = std::getenv("TRAZALIA_WEB_W1_S")) {
+            // Measured by bench/web_redibujo.js before this run, on the same machine.
+            const double w = std::atof(web);
+            if (r.Hay("W1_RedibujarUnHilo")) {
+                const double nativo = r.S("W1_RedibujarUnHilo");
+                Fila("  W1 in WebAssembly under node", Tiempo(w),
+                     "native on one thread " + Tiempo(nativo), Veces(w / nativo),
+                     std::string("<= 2x: ") + Cumple(w <= 2 * nativo));
+            } else {
+                Fila("  W1 in WebAssembly under node", Tiempo(w), "(one thread not run)", "", "");
+            }
+        }
         if (r.Hay("W2_RedibujarLejos")) {
             const double w2 = r.S("W2_RedibujarLejos");
             Fila("W2 redraw, shapes over 16-bit range", Tiempo(w2), "W1 " + Tiempo(w1),
@@ -193,6 +205,12 @@ void Imprimir(const Resumen& r) {
         std::snprintf(parte, sizeof parte, "repaints %.2f %% of the view",
                       100 * r.C(nombre, "partePorPaso"));
         Fila(carga, Tiempo(t), parte, "", std::string("<= 16.7 ms: ") + Cumple(t <= 0.0167));
+    }
+    if (const char* bytes = std::getenv("TRAZALIA_WEB_BYTES")) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.2f MB", std::atof(bytes) / 1e6);
+        Fila("Size of trazalia.wasm", t, "release, stripped", "",
+             std::string("< 2 MB: ") + Cumple(std::atof(bytes) < 2e6));
     }
     if (const char* kib = std::getenv("TRAZALIA_MEMORIA_KIB")) {
         const double mb = std::atof(kib) / 1024.0;

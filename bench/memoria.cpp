@@ -2,6 +2,8 @@
 // benchmark process so that nothing else it holds is counted.
 //   trazalia_memoria crear FILE    writes the large drawing file
 //   trazalia_memoria cargar FILE   loads it and prints "<shapes> <peak KiB>"
+//   trazalia_memoria w1 FILE       writes the drawing of the redraw workload, for the
+//                                  WebAssembly engine to redraw under node
 
 #include "dibujos.h"
 #include "files/archivo_tzl.h"
@@ -12,11 +14,12 @@
 int main(int argc, char** argv) {
     using namespace trazalia;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s crear|cargar FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s crear|cargar|w1 FILE\n", argv[0]);
         return 2;
     }
     const std::string orden = argv[1], ruta = argv[2];
     if (orden == "crear") return banco::CrearArchivoGrande(ruta) ? 0 : 1;
+    if (orden == "w1") return Guardar(banco::DibujoW1(), ruta) ? 0 : 1;
     if (orden != "cargar") return 2;
     const LecturaDibujo leido = Cargar(ruta);
     if (!leido) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails on any include that points up the layer order of font/:
-#   shapes  <-  canvas, transforms, files  <-  aprendizaje  <-  commands  <-  lenguaje  <-  script, windows
+#   shapes  <-  canvas, transforms, files  <-  aprendizaje  <-  commands  <-  lenguaje  <-  script, windows, web
 # and on any Qt header in the engine. Run from the root of the tree or through .ci/run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +16,7 @@ declare -A permitidas=(
     [lenguaje]="lenguaje commands aprendizaje files transforms canvas shapes"
     [script]="script lenguaje commands aprendizaje files transforms canvas shapes"
     [windows]="windows lenguaje commands aprendizaje files transforms canvas shapes"
+    [web]="web lenguaje commands aprendizaje files transforms canvas shapes"
 )
 motor="shapes canvas transforms files aprendizaje commands lenguaje"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs and that are missing.
-# Usage: scripts/dependencias.sh [build|test|bench|fuzz|sanitize|gui-try|package|ci]...
+# Usage: scripts/dependencias.sh [build|test|bench|fuzz|sanitize|gui-try|package|web|ci]...
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (file dialogs, message box buttons) in Spanish.
@@ -12,6 +12,16 @@ for grupo in "$@"; do
         bench) paquetes+=(libbenchmark-dev time) ;;
         fuzz|sanitize) paquetes+=(clang libclang-rt-14-dev) ;;
         gui-try) paquetes+=(xvfb twm imagemagick xdotool x11-utils) ;;
+        # The browser's build: clang with the WASI C library and the WASI builds of libc++,
+        # libc++abi and compiler-rt of its version (19's libc++ lacks the floating-point
+        # from_chars), node to run the driver's module, and dpkg-dev for zlib's source
+        # (scripts/zlib_web.sh). The browser tests: Debian's chromium, driven through
+        # playwright-core from npm; a node that brings its own npm (and conflicts with Debian's
+        # package) keeps it.
+        web) paquetes+=(clang-22 lld-22 wasi-libc libc++-22-dev-wasm32 libc++abi-22-dev-wasm32
+                        libclang-rt-22-dev-wasm32 nodejs dpkg-dev
+                        chromium)
+             command -v npm >/dev/null || paquetes+=(npm) ;;
         # dpkg-shlibdeps computes the package's dependencies; the validators check its files,
         # lintian the package as a whole.
         package) paquetes+=(dpkg-dev file) ;;

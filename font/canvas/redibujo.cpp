@@ -1,15 +1,14 @@
 #include "canvas/redibujo.h"
 
+#include "canvas/hilos.h"
 #include "canvas/recta.h"
 #include "canvas/trazado.h"
+#include "shapes/intento.h"
 #include "shapes/numeros.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace trazalia {
@@ -56,27 +55,6 @@ void PintarBanda(Banda& banda, const figuras& dibujo, std::size_t hasta, int anc
 
 Origen CalcularOrigen(const Lienzo& lienzo) {
     return Origen::DeLienzo(lienzo.Ancho(), lienzo.Alto());
-}
-
-//! Runs tarea(0) .. tarea(n - 1), tarea(0) on this thread and the others on threads of their own;
-//! a task whose thread cannot start runs here after tarea(0). Returns when all have ended.
-void EnHilos(int n, const std::function<void(int)>& tarea) {
-    std::vector<std::thread> hilos;
-    std::vector<int> aqui;
-    hilos.reserve(static_cast<std::size_t>(n));
-    aqui.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i < n; ++i) {
-        try {
-            hilos.emplace_back(tarea, i);
-        } catch (const std::system_error&) {
-            aqui.push_back(i);
-        }
-    }
-    tarea(0);
-    for (const int i : aqui)
-        tarea(i);
-    for (std::thread& hilo : hilos)
-        hilo.join();
 }
 
 //! The pixels of the part of a segment inside the canvas, about: the segment is cut to the
@@ -150,7 +128,7 @@ int PartesRedibujo(const Lienzo& lienzo, const figuras& dibujo) {
         return 1;
     const Origen origen = CalcularOrigen(lienzo);
     if (TrabajoEstimado(dibujo, lienzo.Ancho(), lienzo.Alto(), origen) < TrabajoParaHilos) return 1;
-    const int nucleos = static_cast<int>(std::thread::hardware_concurrency());
+    const int nucleos = Nucleos();
     return std::clamp(nucleos, 1, PartesMaximas);
 }
 
@@ -167,13 +145,12 @@ Origen RedibujarEnPartes(Lienzo& lienzo, const figuras& dibujo, int partes,
     // order wherever they painted, the runs give exactly the picture of one pass in list order.
     std::vector<std::uint32_t*> capas;
     if (partes > 1 && pixeles > 0 && cantidad >= static_cast<std::size_t>(partes)) {
-        try {
+        const bool reservadas = Intentar<std::bad_alloc>([&] {
             capas.push_back(lienzo.Entera().Direccion(0, 0));
             for (int p = 1; p < partes; ++p)
                 capas.push_back(lienzo.Borrador(p - 1).data());
-        } catch (const std::bad_alloc&) {
-            capas.clear(); // no room for the spare buffers: one pass does the same
-        }
+        });
+        if (!reservadas) capas.clear(); // no room for the spare buffers: one pass does the same
     }
     const int ancho = lienzo.Ancho(), alto = lienzo.Alto();
     if (capas.size() < 2) {

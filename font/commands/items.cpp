@@ -116,6 +116,16 @@ std::span<const BotonBarra> Botones() {
     return TablaBotones;
 }
 
+std::string_view NombreImagen(int imagen) {
+    static constexpr std::array<std::string_view, ImagenesBarra> Nombres = {
+        "punto.png",     "linia.png",      "circulo.png",  "eliminar.png",
+        "modificar.png", "traslacion.png", "escalar.png",  "simetria.png",
+        "rotar.png",     "anular.png",     "deshacer.png", "rehacer.png",
+    };
+    if (imagen < 1 || imagen > ImagenesBarra) return {};
+    return Nombres[static_cast<std::size_t>(imagen - 1)];
+}
+
 const FilaMenu& FilaDe(Item item) {
     for (const MenuBarra& menu : TablaMenus)
         for (const FilaMenu& fila : menu.filas)

@@ -98,11 +98,16 @@ struct BotonBarra {
 
 //! Toolbar entries are numbered 1 to 16.
 inline constexpr int BotonesBarra = 16;
+//! The image list of the toolbar holds twelve images, numbered from 1.
+inline constexpr int ImagenesBarra = 12;
 
 //! The menus of the menu bar, left to right.
 [[nodiscard]] std::span<const MenuBarra> Menus();
 //! The toolbar entries; entry i (1-based) is element i - 1.
 [[nodiscard]] std::span<const BotonBarra> Botones();
+//! The file of toolbar image `imagen` (1 to ImagenesBarra) among the program's pictures
+//! ("punto.png"); empty for any other number.
+[[nodiscard]] std::string_view NombreImagen(int imagen);
 //! The row of an item; every item has one (a debug build stops on one that has not).
 [[nodiscard]] const FilaMenu& FilaDe(Item item);
 //! The item of a name such as "MNPunto"; nothing for an unknown name, a separator or a

@@ -1,6 +1,7 @@
 #include "files/archivo_tzl.h"
 
 #include "files/reemplazo.h"
+#include "files/sistema.h"
 
 #include <algorithm>
 #include <bit>
@@ -191,10 +192,9 @@ std::optional<int> Destino(const std::string& ruta, std::string& destino, bool& 
         return errno;
     }
     if (S_ISLNK(datos.st_mode)) {
-        char* real = ::realpath(ruta.c_str(), nullptr);
+        const auto real = sistema::Enlazado(ruta);
         if (!real) return std::nullopt; // a dangling link: the new file takes its place
-        destino = real;
-        std::free(real);
+        destino = *real;
         if (::stat(destino.c_str(), &datos) != 0) return errno;
     }
     existe = true;
@@ -236,10 +236,7 @@ EscrituraDibujo Guardar(const figuras& dibujo, const std::string& ruta) {
     Reemplazo temporal(carpeta);
     if (temporal.Error() != 0) return Fallo(temporal.Error());
     if (existe) {
-        // The owner can only be kept where the system allows it; the mode always can.
-        if (previo.st_uid != ::geteuid() || previo.st_gid != ::getegid())
-            (void)::fchown(temporal.fd(), previo.st_uid, previo.st_gid);
-        (void)::fchmod(temporal.fd(), previo.st_mode & 07777);
+        sistema::CopiarDueno(temporal.fd(), previo);
     }
 
     SalidaArchivo salida(temporal.fd());

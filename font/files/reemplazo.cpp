@@ -1,16 +1,18 @@
 #include "files/reemplazo.h"
 
+#include "files/sistema.h"
+#include "shapes/intento.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <random>
-#include <stdexcept>
 #include <streambuf>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,13 +27,10 @@ constexpr std::string_view Letras =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::uint64_t Semilla() {
-    std::uint64_t semilla = (static_cast<std::uint64_t>(::getpid()) << 32) ^
-                            static_cast<std::uint64_t>(std::time(nullptr));
-    try {
-        semilla ^= std::random_device{}();
-    } catch (const std::exception&) {
-        // No source of entropy: the process id and the time still differ between programs.
-    }
+    std::uint64_t semilla =
+        (sistema::Proceso() << 32) ^ static_cast<std::uint64_t>(std::time(nullptr));
+    // No source of entropy: the process id and the time still differ between programs.
+    (void)Intentar<std::exception>([&] { semilla ^= std::random_device{}(); });
     return semilla;
 }
 
@@ -96,7 +95,7 @@ Reemplazo::~Reemplazo() {
 
 void Reemplazo::Limpiar() {
     // A folder that cannot be listed simply keeps what it has: the save goes on.
-    const int listado = ::dup(carpetaFd_);
+    const int listado = sistema::DuplicarCarpeta(carpetaFd_);
     if (listado < 0) return;
     DIR* carpeta = ::fdopendir(listado);
     if (!carpeta) {
@@ -112,7 +111,7 @@ void Reemplazo::Limpiar() {
         struct stat datos {};
         // The lock is free only when no writer holds the file open any more: its writer died.
         if (::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SigueAhi(carpetaFd_, nombre, fd))
+            sistema::Bloquear(fd, false) == 0 && SigueAhi(carpetaFd_, nombre, fd))
             ::unlinkat(carpetaFd_, nombre.c_str(), 0);
         ::close(fd);
     }
@@ -130,7 +129,7 @@ bool Reemplazo::Crear() {
             return false;
         }
         // A file system without locks still saves; a cleanup there never finds a lock free.
-        (void)::flock(fd, LOCK_EX);
+        (void)sistema::Bloquear(fd, true);
         // A cleanup in another process may have taken the file between its creation and the
         // lock: then it is no longer ours to write.
         if (!SigueAhi(carpetaFd_, nombre, fd)) {

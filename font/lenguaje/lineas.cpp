@@ -1,5 +1,7 @@
 #include "lenguaje/lineas.h"
 
+#include "shapes/intento.h"
+
 #include <optional>
 #include <streambuf>
 
@@ -29,15 +31,15 @@ bool LeerLinea(std::istream& entrada, std::string& linea) {
     bool leido = false;
     // Past the kept bytes: whether every byte kept so far is a blank or a tab.
     std::optional<bool> blanca;
-    try {
+    const bool sinFallo = Intentar([&] {
         for (;;) {
             const int c = buffer->sbumpc();
             if (fin(c)) {
                 entrada.setstate(leido ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-                return leido;
+                return;
             }
             leido = true;
-            if (c == '\n') return true;
+            if (c == '\n') return;
             if (linea.size() < RetenidoSaltable || (linea[0] != '#' && !EsBlanco(linea[0]))) {
                 linea.push_back(static_cast<char>(c));
                 continue;
@@ -61,10 +63,12 @@ bool LeerLinea(std::istream& entrada, std::string& linea) {
             }
             linea.push_back(static_cast<char>(c));
         }
-    } catch (...) {
+    });
+    if (!sinFallo) {
         entrada.setstate(std::ios::badbit);
         return false;
     }
+    return leido;
 }
 
 } // namespace trazalia::guion

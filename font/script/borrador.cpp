@@ -1,12 +1,10 @@
 #include "script/borrador.h"
 
 #include "files/motivos.h"
+#include "script/disco.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <system_error>
-#include <vector>
 
 namespace trazalia::guion {
 
@@ -14,20 +12,18 @@ namespace fs = std::filesystem;
 
 std::optional<Borrador> Borrador::Crear(std::string& error) {
     std::error_code ec;
-    const fs::path temporal = fs::temp_directory_path(ec);
+    const fs::path temporal = disco::CarpetaTemporal(ec);
     if (ec) {
         error = "cannot make a scratch folder: the temporary folder: " + MensajeSistema(ec.value());
         return std::nullopt;
     }
-    std::string plantilla = (temporal / "trazalia-script-XXXXXX").string();
-    std::vector<char> nombre(plantilla.begin(), plantilla.end());
-    nombre.push_back('\0');
-    if (!::mkdtemp(nombre.data())) {
+    auto raiz = disco::CarpetaUnica((temporal / "trazalia-script-XXXXXX").string());
+    if (!raiz) {
         error =
             "cannot make a scratch folder in " + temporal.string() + ": " + MensajeSistema(errno);
         return std::nullopt;
     }
-    return Borrador(fs::path(nombre.data()));
+    return Borrador(std::move(*raiz));
 }
 
 Borrador::Borrador(Borrador&& otro) noexcept
@@ -38,12 +34,12 @@ Borrador::Borrador(Borrador&& otro) noexcept
 Borrador::~Borrador() {
     if (raiz_.empty()) return;
     std::error_code ec;
-    fs::remove_all(raiz_, ec);
+    disco::BorrarTodo(raiz_, ec);
 }
 
 fs::path Borrador::Copia(const std::string& ruta, fs::path& carpeta) {
     std::error_code ec;
-    fs::path absoluta = fs::absolute(fs::path(ruta), ec);
+    fs::path absoluta = disco::Absoluta(fs::path(ruta), ec);
     if (ec) absoluta = fs::path(ruta);
     absoluta = absoluta.lexically_normal();
     carpeta = absoluta.parent_path();
@@ -64,9 +60,9 @@ std::string Borrador::Escritura(const std::string& ruta) {
     fs::path carpeta;
     const fs::path copia = Copia(ruta, carpeta);
     std::error_code ec;
-    if (fs::is_directory(carpeta, ec)) fs::create_directories(copia.parent_path(), ec);
-    if (fs::is_directory(fs::path(ruta), ec) && !fs::exists(copia, ec))
-        fs::create_directory(copia, ec);
+    if (disco::EsCarpeta(carpeta, ec)) disco::CrearCarpetas(copia.parent_path(), ec);
+    if (disco::EsCarpeta(fs::path(ruta), ec) && !disco::Existe(copia, ec))
+        disco::CrearCarpeta(copia, ec);
     return copia.string();
 }
 
@@ -74,13 +70,13 @@ std::string Borrador::Lectura(const std::string& ruta) {
     fs::path carpeta;
     const fs::path copia = Copia(ruta, carpeta);
     std::error_code ec;
-    if (fs::exists(copia, ec)) return copia.string();
-    if (!fs::is_regular_file(fs::path(ruta), ec)) return ruta;
-    fs::create_directories(copia.parent_path(), ec);
-    if (!ec && fs::copy_file(fs::path(ruta), copia, ec)) return copia.string();
+    if (disco::Existe(copia, ec)) return copia.string();
+    if (!disco::EsArchivo(fs::path(ruta), ec)) return ruta;
+    disco::CrearCarpetas(copia.parent_path(), ec);
+    if (!ec && disco::CopiarArchivo(fs::path(ruta), copia, ec)) return copia.string();
     // A file the program may not read fails as it would have; one it may read but could not
     // copy is not read at all rather than read where a later save would write over it.
-    if (!std::ifstream(ruta, std::ios::binary)) return ruta;
+    if (!disco::AbrirLectura(ruta)) return ruta;
     return copia.string();
 }
 

@@ -1,7 +1,7 @@
 #include "script/instantanea.h"
 
 #include "commands/motor.h"
-#include "script/json.h"
+#include "lenguaje/json.h"
 #include "script/practica_json.h"
 
 #include <cstdint>

@@ -2,14 +2,14 @@
 
 #include "files/motivos.h"
 #include "script/borrador.h"
+#include "script/disco.h"
 #include "script/ejecucion.h"
 #include "script/opciones.h"
 #include "script/png.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 using namespace trazalia::guion;
@@ -32,22 +32,22 @@ int main(int argc, char** argv) {
         return SalidaBien;
     }
 
-    std::ifstream archivo;
+    std::unique_ptr<std::istream> archivo;
     if (op.guion) {
         std::error_code ec;
-        if (std::filesystem::is_directory(*op.guion, ec)) {
+        if (disco::EsCarpeta(*op.guion, ec)) {
             std::cerr << "trazalia-script: cannot read " << *op.guion << ": "
                       << trazalia::MensajeSistema(EISDIR) << '\n';
             return SalidaArchivo;
         }
-        archivo.open(*op.guion, std::ios::binary);
+        archivo = disco::AbrirLectura(*op.guion);
         if (!archivo) {
             std::cerr << "trazalia-script: cannot open " << *op.guion << ": "
                       << trazalia::MensajeSistema(errno) << '\n';
             return SalidaArchivo;
         }
     }
-    std::istream& guion = op.guion ? static_cast<std::istream&>(archivo) : std::cin;
+    std::istream& guion = archivo ? *archivo : disco::EntradaEstandar();
 
     // Made before the run and removed when main returns, whatever the outcome.
     std::string error;

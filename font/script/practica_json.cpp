@@ -1,7 +1,7 @@
 #include "script/practica_json.h"
 
 #include "commands/motor.h"
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@ namespace trazalia::guion {
 
 void PuertoGuion::AvisarDesvio(const char* que, const std::string& ruta) {
     // The whole path, escaped as a quotation is: a path is not cut short.
-    avisos_.push_back("--solo-lectura: the " + std::string(que) + " to " +
-                      Citar(ruta, Comillas::Simples, std::numeric_limits<std::size_t>::max()) +
-                      " was diverted to the scratch folder");
+    Avisar("--solo-lectura: the " + std::string(que) + " to " +
+           Citar(ruta, Comillas::Simples, std::numeric_limits<std::size_t>::max()) +
+           " was diverted to the scratch folder");
 }
 
 std::string PuertoGuion::Escritura(const std::string& ruta, const char* que) {
@@ -22,16 +22,6 @@ std::string PuertoGuion::Escritura(const std::string& ruta, const char* que) {
 void PuertoGuion::AvisarGuardarPropio(const std::string& archivo) {
     if (!borrador_ || archivo.empty()) return;
     AvisarDesvio("save", borrador_->Original(archivo).value_or(archivo));
-}
-
-std::optional<std::string> PuertoGuion::SiguienteDialogo(const char* cual) {
-    if (dialogos_.empty()) {
-        avisos_.push_back(std::string(cual) + " cancelled: no dialog line was given before it");
-        return std::nullopt;
-    }
-    auto ruta = std::move(dialogos_.front());
-    dialogos_.pop_front();
-    return ruta;
 }
 
 std::string PuertoGuion::DialogoGuardar() {
@@ -54,13 +44,7 @@ std::optional<std::string> PuertoGuion::DialogoExportar() {
 }
 
 Respuesta PuertoGuion::PreguntarGuardar() {
-    if (respuestas_.empty()) {
-        avisos_.emplace_back("exit question answered Cancel: no answer line was given before it");
-        return Respuesta::Cancelar;
-    }
-    const Respuesta r = respuestas_.front();
-    respuestas_.pop_front();
-    return r;
+    return SiguienteRespuesta();
 }
 
 } // namespace trazalia::guion

@@ -3,10 +3,9 @@
 //! the script fills, in the order the script gave the answers.
 
 #include "commands/puerto.h"
-#include "lenguaje/entrega.h"
+#include "lenguaje/cola.h"
 #include "script/borrador.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,15 +13,8 @@
 
 namespace trazalia::guion {
 
-class PuertoGuion : public Puerto, public Respuestas {
+class PuertoGuion : public Puerto, public ColaRespuestas {
 public:
-    //! The answer of the next file dialog, open, save or export; no path means Cancel.
-    void EncolarDialogo(std::optional<std::string> ruta) override {
-        dialogos_.push_back(std::move(ruta));
-    }
-    //! The answer of the next exit question.
-    void EncolarRespuesta(Respuesta r) override { respuestas_.push_back(r); }
-
     //! From now on the files chosen to be written go to `borrador`, and those chosen to be
     //! read are looked for there first (--solo-lectura); null: where the answers say.
     void Desviar(Borrador* borrador) { borrador_ = borrador; }
@@ -43,9 +35,6 @@ public:
     [[nodiscard]] std::optional<std::string> DialogoResultados() {
         return SiguienteDialogo("results dialog");
     }
-    //! A notice for standard error, told with the others (TomarAvisos).
-    void Avisar(std::string aviso) { avisos_.push_back(std::move(aviso)); }
-
     //! A dialog with no answer queued is cancelled, and a notice says so.
     std::string DialogoGuardar() override;
     std::optional<std::string> DialogoAbrir() override;
@@ -60,21 +49,11 @@ public:
     void MostrarAcerca() override {}
 
     [[nodiscard]] bool Terminado() const { return terminado_; }
-    [[nodiscard]] std::size_t DialogosPendientes() const { return dialogos_.size(); }
-    [[nodiscard]] std::size_t RespuestasPendientes() const { return respuestas_.size(); }
-    //! What found no answer queued since the last call, one sentence each; a script that gives
-    //! its answer after the event that needs it is told so rather than failing without a word.
-    [[nodiscard]] std::vector<std::string> TomarAvisos() { return std::exchange(avisos_, {}); }
 
 private:
-    //! `cual` names the dialog ("save dialog").
-    std::optional<std::string> SiguienteDialogo(const char* cual);
     //! The notice of a write of `ruta` sent to the scratch folder.
     void AvisarDesvio(const char* que, const std::string& ruta);
 
-    std::deque<std::optional<std::string>> dialogos_;
-    std::deque<Respuesta> respuestas_;
-    std::vector<std::string> avisos_;
     bool terminado_ = false;
     Borrador* borrador_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "aprendizaje/algoritmos.h"
 #include "aprendizaje/comparacion.h"
 #include "aprendizaje/traza.h"
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 // The resources live in a static library: nothing would pull their registration in by itself.
 static void RegistrarRecursos() {
@@ -35,13 +36,9 @@ QIcon Programa() {
 }
 
 QIcon Barra(int numero) {
-    static constexpr std::array<const char*, ImagenesBarra> Nombres = {
-        "punto.png",     "linia.png",      "circulo.png",  "eliminar.png",
-        "modificar.png", "traslacion.png", "escalar.png",  "simetria.png",
-        "rotar.png",     "anular.png",     "deshacer.png", "rehacer.png",
-    };
-    if (numero < 1 || numero > ImagenesBarra) return {};
-    return QIcon(Ruta(Nombres[static_cast<std::size_t>(numero - 1)]));
+    const std::string_view nombre = NombreImagen(numero);
+    if (nombre.empty()) return {};
+    return QIcon(Ruta(std::string(nombre).c_str()));
 }
 
 QIcon Traza() {

@@ -1,13 +1,14 @@
 #pragma once
 //! The pictures that the program carries in its resources.
 
+#include "commands/items.h"
+
 #include <QIcon>
 #include <QPixmap>
 
 namespace trazalia::imagenes {
 
-//! The image list of the toolbar holds twelve images, numbered from 1.
-inline constexpr int ImagenesBarra = 12;
+using trazalia::ImagenesBarra;
 
 //! The program icon in its three sizes (16, 32 and 48 pixels).
 [[nodiscard]] QIcon Programa();

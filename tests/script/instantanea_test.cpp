@@ -3,7 +3,7 @@
 #include "script/instantanea.h"
 
 #include "commands/motor.h"
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <gtest/gtest.h>
 

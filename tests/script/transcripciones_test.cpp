@@ -9,6 +9,10 @@
 //              YYYY-MM-DDTHH:MM:SS as @FECHA@), and "== !PATH" names a file that must not exist
 // A run with --png also gets its picture checked: the PNG signature and the final canvas size.
 // Last, the runs whose script cannot be read at all, which no transcript can name.
+//
+// The same runs prove the driver compiled for the browser: with TRAZALIA_ORDEN_SCRIPT set (the
+// command that runs it, scripts/trazalia-script-wasm), each transcript runs through that
+// command instead, and each picture it writes must have the native driver's bytes exactly.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,24 @@ std::string Citar(const std::string& s) {
     for (char c : s)
         r += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return r + "'";
+}
+
+//! The command line of the driver under test, quoted for the shell: the native one, or the one
+//! that TRAZALIA_ORDEN_SCRIPT gives (already quoted).
+std::string Orden() {
+    if (const char* orden = std::getenv("TRAZALIA_ORDEN_SCRIPT"); orden && *orden) return orden;
+    return Citar(Programa.string());
+}
+
+//! True while the driver under test is another than the native one.
+bool OtroPrograma() {
+    return Orden() != Citar(Programa.string());
+}
+
+//! The scratch folder of a test under the system's temporary folder: one per driver, as the
+//! native and the other run side by side.
+fs::path Borrador(const std::string& nombre) {
+    return fs::temp_directory_path() / (nombre + (OtroPrograma() ? "_otro" : ""));
 }
 
 void Reemplazar(std::string& s, std::string_view de, const std::string& por) {
@@ -90,10 +112,38 @@ std::uint32_t BE32(const std::string& s, std::size_t i) {
     return v;
 }
 
+//! Runs transcript `nombre` with `programa` in `carpeta`, its standard output and error into
+//! "stdout" and "stderr" there; `png` is where its picture goes, when it asks for one. The
+//! status as std::system gives it.
+int Correr(const std::string& programa, const std::string& nombre, const fs::path& carpeta,
+           std::optional<std::string>& png) {
+    std::string orden = "cd " + Citar(carpeta.string()) + " && " + programa;
+    bool porEntrada = false;
+    if (const auto args = Leer(Carpeta / (nombre + ".args"))) {
+        std::istringstream lineas(*args);
+        std::string anterior;
+        for (std::string a; std::getline(lineas, a); anterior = a) {
+            if (a == "@STDIN@") {
+                porEntrada = true;
+                continue;
+            }
+            Reemplazar(a, "@OUT@", carpeta.string());
+            if (anterior == "--png") png = a;
+            orden += " " + Citar(a);
+        }
+    }
+    orden += (porEntrada ? " < " : " ") + Citar((Carpeta / (nombre + ".txt")).string());
+    orden += " > " + Citar((carpeta / "stdout").string()) + " 2> " +
+             Citar((carpeta / "stderr").string());
+    const int estado = std::system(orden.c_str());
+    EXPECT_TRUE(WIFEXITED(estado)) << orden;
+    return estado;
+}
+
 class Transcripcion : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        borrador = fs::temp_directory_path() / ("trazalia_transcripcion_" + GetParam());
+        borrador = Borrador("trazalia_transcripcion_" + GetParam());
         fs::remove_all(borrador);
         fs::create_directories(borrador);
     }
@@ -104,32 +154,13 @@ protected:
 
 TEST_P(Transcripcion, SalidaExacta) {
     const std::string nombre = GetParam();
-    const fs::path guion = Carpeta / (nombre + ".txt");
     const auto esperado = Leer(Carpeta / (nombre + ".jsonl"));
     ASSERT_TRUE(esperado) << "missing " << nombre << ".jsonl";
 
-    std::string orden = "cd " + Citar(borrador.string()) + " && " + Citar(Programa.string());
-    bool porEntrada = false;
     std::optional<std::string> png;
-    if (const auto args = Leer(Carpeta / (nombre + ".args"))) {
-        std::istringstream lineas(*args);
-        std::string anterior;
-        for (std::string a; std::getline(lineas, a); anterior = a) {
-            if (a == "@STDIN@") {
-                porEntrada = true;
-                continue;
-            }
-            Reemplazar(a, "@OUT@", borrador.string());
-            if (anterior == "--png") png = a;
-            orden += " " + Citar(a);
-        }
-    }
-    orden += (porEntrada ? " < " : " ") + Citar(guion.string());
     const fs::path out = borrador / "stdout", err = borrador / "stderr";
-    orden += " > " + Citar(out.string()) + " 2> " + Citar(err.string());
-
-    const int estado = std::system(orden.c_str());
-    ASSERT_TRUE(WIFEXITED(estado)) << orden;
+    const int estado = Correr(Orden(), nombre, borrador, png);
+    ASSERT_TRUE(WIFEXITED(estado));
     const int esperadoSalida = std::stoi(Leer(Carpeta / (nombre + ".exit")).value_or("0"));
     const std::string salida = Leer(out).value_or(""), errores = Leer(err).value_or("");
     EXPECT_EQ(WEXITSTATUS(estado), esperadoSalida) << errores;
@@ -172,6 +203,15 @@ TEST_P(Transcripcion, SalidaExacta) {
         EXPECT_EQ(datos->substr(12, 4), "IHDR");
         EXPECT_EQ(BE32(*datos, 16), static_cast<std::uint32_t>(CampoFinal(salida, "width")));
         EXPECT_EQ(BE32(*datos, 20), static_cast<std::uint32_t>(CampoFinal(salida, "height")));
+        if (OtroPrograma()) {
+            // The native driver's picture of the same run, in a folder of its own.
+            const fs::path nativo = borrador / "nativo";
+            fs::create_directories(nativo);
+            std::optional<std::string> pngNativo;
+            Correr(Citar(Programa.string()), nombre, nativo, pngNativo);
+            ASSERT_TRUE(pngNativo);
+            EXPECT_TRUE(Leer(*pngNativo) == datos) << "the PNG differs from the native driver's";
+        }
     }
 }
 
@@ -187,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A script that cannot be read prints nothing at all: no snapshot, no PNG, one line on
 // standard error naming what could not be read, and status 1.
 TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
-    const fs::path borrador = fs::temp_directory_path() / "trazalia_guion_ilegible";
+    const fs::path borrador = Borrador("trazalia_guion_ilegible");
     fs::remove_all(borrador);
     fs::create_directories(borrador / "carpeta");
     const fs::path cerrado = borrador / "cerrado.txt", png = borrador / "dibujo.png";
@@ -208,9 +248,8 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const fs::path out = borrador / "stdout", err = borrador / "stderr";
-        const std::string orden = Citar(Programa.string()) + " --png " + Citar(png.string()) + " " +
-                                  c.argumentos + " > " + Citar(out.string()) + " 2> " +
-                                  Citar(err.string());
+        const std::string orden = Orden() + " --png " + Citar(png.string()) + " " + c.argumentos +
+                                  " > " + Citar(out.string()) + " 2> " + Citar(err.string());
         const int estado = std::system(orden.c_str());
         ASSERT_TRUE(WIFEXITED(estado)) << orden;
         EXPECT_EQ(WEXITSTATUS(estado), 1);
@@ -226,14 +265,14 @@ TEST(GuionIlegible, NadaEnLaSalidaYEstadoUno) {
 
 // A script that cannot be read prints nothing and says why, in the words of every file error.
 TEST(Transcripciones, UnGuionQueNoSeLeeDiceElMotivo) {
-    const fs::path carpeta = fs::temp_directory_path() / "trazalia_transcripcion_sin_guion";
+    const fs::path carpeta = Borrador("trazalia_transcripcion_sin_guion");
     fs::remove_all(carpeta);
     fs::create_directories(carpeta / "carpeta");
     for (const auto& [guion, motivo] :
          {std::pair{"no_hay.txt", "cannot open no_hay.txt: no existe el archivo o la carpeta"},
           std::pair{"carpeta", "cannot read carpeta: es una carpeta, no un archivo"}}) {
-        const std::string orden = "cd " + Citar(carpeta.string()) + " && " +
-                                  Citar(Programa.string()) + " " + guion + " > out 2> err";
+        const std::string orden =
+            "cd " + Citar(carpeta.string()) + " && " + Orden() + " " + guion + " > out 2> err";
         const int estado = std::system(orden.c_str());
         ASSERT_TRUE(WIFEXITED(estado)) << orden;
         EXPECT_EQ(WEXITSTATUS(estado), 1) << guion;

@@ -1,7 +1,7 @@
 // Decimals in the driver's JSON: the shortest text that reads back as the same double, never
 // with an exponent, the same in every locale.
 
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "script/json.h"
+#include "lenguaje/json.h"
 
 #include <charconv>
 #include <cmath>
