@@ -7,22 +7,22 @@
 //! - Texts go in and out as UTF-8 with explicit byte lengths, never NUL-terminated.
 //! - Memory for texts the page hands in is taken with tz_reservar and given back with
 //!   tz_liberar; the engine never keeps a pointer the page handed it.
-//! - A pointer the module hands out (the canvas, a text) stays valid until the next call of any
-//!   function here, except that the canvas's pointer holds until the next tz_crear or size
-//!   change; read it, copy it, then call on.
+//! - A pointer the module hands out (the canvas, a text) stays valid until the next call of the
+//!   same function; but any call may grow the module's memory, which detaches the page's views
+//!   of it: take a new view of `memory.buffer` after every call before reading.
 //! - Positions are canvas pixels (the canvas's own, before any lens); doubles, as the window's
 //!   mouse gives them.
-//! - Before tz_crear every function does nothing and answers 0 or an empty text.
+//! - Before tz_crear every function does nothing and answers 0, -1 where it tells a refusal,
+//!   null for the canvas or an empty text.
 //!
 //! What the page must provide as the WASI host (wasi_snapshot_preview1), the imports of the
 //! module: environ_get and environ_sizes_get (empty is enough), clock_time_get, random_get,
 //! proc_exit, and a file system for the dialogs' paths: fd_close, fd_fdstat_get, fd_filestat_get,
 //! fd_prestat_get, fd_prestat_dir_name, fd_read, fd_readdir, fd_seek, fd_sync, fd_write,
 //! path_filestat_get, path_open, path_remove_directory, path_rename, path_unlink_file, with a
-//! preopened folder ("/" is enough). A file is saved as the native program saves it: written to a
-//! temporary
-//! ".trazalia-XXXXXXXXXX.tmp" beside it, flushed and renamed over the target. fd_write on 1 and
-//! 2 is never used unless the engine fails badly.
+//! preopened folder ("/" is enough). A file is saved as the native program saves it: written to
+//! a temporary ".trazalia-XXXXXXXXXX.tmp" beside it, flushed and renamed over the target.
+//! fd_write on 1 and 2 is never used unless the engine fails badly.
 
 #include <cstdint>
 
@@ -44,7 +44,8 @@ TZ_EXPORTADA(tz_liberar) void tz_liberar(void* p);
 
 // ---- The engine's life.
 //! A new engine on a canvas of ancho x alto pixels (0 to 16384 each), replacing any earlier one
-//! and its answers; the drawing is new and empty. 0 when made, -1 for sides out of range.
+//! and its answers; the drawing is new and empty. 0 when made, -1 for sides out of range (the
+//! engine there before stays).
 TZ_EXPORTADA(tz_crear) std::int32_t tz_crear(std::int32_t ancho, std::int32_t alto);
 //! The canvas got a new size, as the window's resize: the origin moves and everything is
 //! repainted. Negative sides keep the old size, as a minimised window does.
