@@ -1,6 +1,8 @@
 #include "web/interfaz.h"
 
+#include "commands/formas.h"
 #include "commands/motor.h"
+#include "commands/textos.h"
 #include "lenguaje/grabadora.h"
 #include "web/puerto_web.h"
 #include "web/tabla.h"
@@ -85,6 +87,10 @@ std::string TextoDe(Programa& p, std::int32_t cual) {
                p.grabadora->Texto();
     case TZ_VERSION:
         return TRAZALIA_VERSION;
+    case TZ_FORMAS:
+        return std::string(FormasAceptadas(m));
+    case TZ_PREGUNTA:
+        return std::string(texto::PreguntaGuardar);
     default:
         return {};
     }

@@ -107,17 +107,19 @@ TZ_EXPORTADA(tz_alto) std::int32_t tz_alto();
 //! The texts, by `cual` below: a pointer to the bytes, and their length through tz_largo, which
 //! gives the length of the text that the last tz_texto call returned.
 enum : std::int32_t {
-    TZ_LOG = 0,      //!< the console log, "\r\n" between lines as the window's log has them
-    TZ_PANEL1 = 1,   //!< status panel 1
-    TZ_MOTIVO1 = 2,  //!< the reason beside panel 1 (why a file was bad), often empty
-    TZ_PANEL2 = 3,   //!< status panel 2, the pointer readout
-    TZ_ARCHIVO = 4,  //!< the drawing's own file; empty for a new drawing
-    TZ_DESHACER = 5, //!< the step undo would take ("Rotación"); empty when none
-    TZ_REHACER = 6,  //!< the step redo would take
-    TZ_TABLA = 7,    //!< the item table as JSON (see below)
-    TZ_AVISOS = 8,   //!< notices since the last call, one per line: dialogs with no answer
-    TZ_SESION = 9,   //!< the recorded session (tz_grabar) as a .tzs text, header included
-    TZ_VERSION = 10, //!< the program's version ("1.0.0")
+    TZ_LOG = 0,       //!< the console log, "\r\n" between lines as the window's log has them
+    TZ_PANEL1 = 1,    //!< status panel 1
+    TZ_MOTIVO1 = 2,   //!< the reason beside panel 1 (why a file was bad), often empty
+    TZ_PANEL2 = 3,    //!< status panel 2, the pointer readout
+    TZ_ARCHIVO = 4,   //!< the drawing's own file; empty for a new drawing
+    TZ_DESHACER = 5,  //!< the step undo would take ("Rotación"); empty when none
+    TZ_REHACER = 6,   //!< the step redo would take
+    TZ_TABLA = 7,     //!< the item table as JSON (see below)
+    TZ_AVISOS = 8,    //!< notices since the last call, one per line: dialogs with no answer
+    TZ_SESION = 9,    //!< the recorded session (tz_grabar) as a .tzs text, header included
+    TZ_VERSION = 10,  //!< the program's version ("1.0.0")
+    TZ_FORMAS = 11,   //!< the typed forms the step in progress takes (the input's placeholder)
+    TZ_PREGUNTA = 12, //!< the exit question's text, "Desea guardar el documento?"
 };
 TZ_EXPORTADA(tz_texto) const char* tz_texto(std::int32_t cual);
 TZ_EXPORTADA(tz_largo) std::uint32_t tz_largo();

@@ -131,6 +131,17 @@ TEST_F(Interfaz, LosTextosYLasRevisionesSiguenAlMotor) {
     EXPECT_DOUBLE_EQ(tz_mundo(170, 110, 0) - tz_mundo(160, 110, 0), 10);
 }
 
+// The page shows the engine's own words for the input's placeholder and the exit question, so
+// that they follow the step in progress instead of a copy kept in the page.
+TEST_F(Interfaz, LasFormasYLaPreguntaSonLasDelMotor) {
+    EXPECT_EQ(Texto(TZ_PREGUNTA), "Desea guardar el documento?");
+    const std::string enReposo = Texto(TZ_FORMAS);
+    Menu("MNCirculo");
+    const std::string centro = Texto(TZ_FORMAS);
+    EXPECT_FALSE(centro.empty());
+    EXPECT_NE(centro, enReposo);
+}
+
 TEST_F(Interfaz, LaPreviaEsLaDelPasoEnCurso) {
     EXPECT_EQ(tz_previa(10, 10), 0);
     Menu("MNLinia");

@@ -3,7 +3,7 @@
 
 const TZ = {
     LOG: 0, PANEL1: 1, MOTIVO1: 2, PANEL2: 3, ARCHIVO: 4, DESHACER: 5, REHACER: 6, TABLA: 7,
-    AVISOS: 8, SESION: 9, VERSION: 10,
+    AVISOS: 8, SESION: 9, VERSION: 10, FORMAS: 11, PREGUNTA: 12,
 };
 const ESTADO = {
     MODIFICADO: 0, PUEDE_DESHACER: 1, PUEDE_REHACER: 2, TERMINADO: 3, FIGURAS: 4,
@@ -173,11 +173,9 @@ export class Motor {
         });
         return lista;
     }
-    // The exit question's text; the interface does not hand it out.
-    textoPregunta() { return "Desea guardar el documento?"; }
-    // The forms the console input takes now, for its placeholder: a text the interface does not
-    // hand out yet.
-    formasAceptadas() { return ""; }
+    textoPregunta() { return this.texto(TZ.PREGUNTA); }
+    // The forms the console input takes now, for its placeholder.
+    formasAceptadas() { return this.texto(TZ.FORMAS); }
     practicando() { return false; }
     tabla() {
         const t = JSON.parse(this.texto(TZ.TABLA));
