@@ -1,11 +1,10 @@
 #include "lenguaje/sesion.h"
 
 #include "files/motivos.h"
+#include "lenguaje/disco.h"
 #include "lenguaje/lineas.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -31,10 +30,10 @@ std::variant<std::vector<LineaSesion>, MotivoSesion> LeerSesion(std::istream& en
 std::variant<std::vector<LineaSesion>, MotivoSesion> LeerSesion(const std::string& ruta) {
     std::error_code error;
     // A folder opens as a stream on some systems and only fails on reading: it is named first.
-    if (std::filesystem::is_directory(ruta, error)) return MotivoSesion{MensajeSistema(EISDIR)};
-    std::ifstream archivo(ruta, std::ios::binary);
+    if (disco::EsCarpeta(ruta, error)) return MotivoSesion{MensajeSistema(EISDIR)};
+    const auto archivo = disco::AbrirLectura(ruta);
     if (!archivo) return MotivoSesion{MensajeSistema(errno)};
-    return LeerSesion(archivo);
+    return LeerSesion(*archivo);
 }
 
 std::string NoSeReproduce(std::string_view nombre, const MotivoSesion& motivo) {

@@ -1,7 +1,7 @@
 #include "script/borrador.h"
 
 #include "files/motivos.h"
-#include "script/disco.h"
+#include "lenguaje/disco.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,8 +1,8 @@
 //! trazalia-script: runs a script of window events on the engine and prints what it holds.
 
 #include "files/motivos.h"
+#include "lenguaje/disco.h"
 #include "script/borrador.h"
-#include "script/disco.h"
 #include "script/ejecucion.h"
 #include "script/opciones.h"
 #include "script/png.h"

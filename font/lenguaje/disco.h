@@ -1,7 +1,7 @@
 #pragma once
-//! The operations on folders and files that the driver's scratch folder and its script file
-//! need. The native driver has std::filesystem for them; the driver compiled for WASI, whose
-//! C++ library lacks those operations, makes them of the system's own calls. Each answers as
+//! The operations on folders and files that the driver's scratch folder, its script file and the
+//! reading of a session need. Natively std::filesystem does them; compiled for WASI, whose C++
+//! library lacks those operations, they are made of the system's own calls. Each answers as
 //! std::filesystem's form with an error_code does.
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "script/disco.h"
+#include "lenguaje/disco.h"
 
 #include <cstdlib>
 #include <fstream>
