@@ -1,7 +1,7 @@
 #pragma once
 //! Two algorithms' pixels of one shape compared, with the measures the trace shows for each.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 #include "shapes/figura.h"
 
 #include <cstddef>
