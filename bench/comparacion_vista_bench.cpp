@@ -7,6 +7,7 @@
 
 #include "comun.h"
 #include "dibujos.h"
+#include "sinpeticiones.h"
 
 #include "commands/motor.h"
 #include "windows/aprendizaje/docktraza.h"
@@ -49,7 +50,7 @@ struct VistaComparada {
         motor.Redimensionar(panel->width(), panel->height());
         motor.AnadirFigura(std::make_shared<Figura>(figura));
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto);
+        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
         dock->show();
         dock->Actualizar();
         panel->installEventFilter(&contar);
@@ -57,12 +58,13 @@ struct VistaComparada {
     }
     void Ver(std::size_t paso) {
         dock->IrA(paso);
-        dock->Centrar();
+        dock->Pasos().Centrar();
         QCoreApplication::processEvents();
     }
 
     //! Nothing here asks a person: the port only stands where the window has one.
     PuertoVentana puerto;
+    SinPeticiones peticiones;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;

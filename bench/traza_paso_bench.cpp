@@ -4,6 +4,7 @@
 
 #include "comun.h"
 #include "dibujos.h"
+#include "sinpeticiones.h"
 
 #include "commands/motor.h"
 #include "windows/aprendizaje/docktraza.h"
@@ -36,16 +37,17 @@ struct VistaTraza {
                                                        .FiguraColor = ColorBlanco});
         motor.AnadirFigura(circulo);
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto);
+        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
         dock->show();
         dock->Actualizar();
         dock->IrA(100);
-        dock->Centrar();
+        dock->Pasos().Centrar();
         QCoreApplication::processEvents();
     }
 
     //! Nothing here asks a person: the port only stands where the window has one.
     PuertoVentana puerto;
+    SinPeticiones peticiones;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;
@@ -65,7 +67,7 @@ void T2_PasoDeLaTraza(benchmark::State& state) {
         v.dock->IrA(paso);
         QCoreApplication::processEvents();
     }
-    state.counters["pasos"] = static_cast<double>(v.dock->Pasos());
+    state.counters["pasos"] = static_cast<double>(v.dock->Pasos().Pasos());
     state.counters["aumento"] = v.panel->lente().Aumento();
 }
 

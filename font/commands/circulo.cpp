@@ -53,7 +53,7 @@ public:
         if (m.Estado.paso == Centro) return DarCentro(m, Pulsado(m, px, py));
         if (m.Estado.paso != Radio || Perdido(m)) return;
         const Figura& c = *empezado_;
-        const Origen& o = m.Origen();
+        const Origen& o = m.OrigenMundo();
         const double du = px - (o.X() + c.FiguraPosXi), dv = py - (o.Y() - c.FiguraPosYi);
         DarRadio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
     }

@@ -179,7 +179,7 @@ void Motor::VaciarSeleccion() {
 }
 
 void Motor::Redibujar() {
-    const trazalia::Origen antes = origen_;
+    const Origen antes = origen_;
     origen_ = trazalia::Redibujar(vista_.lienzo, dibujo_, seleccionadas_);
     ++revisiones_.lienzo;
     if (origen_ != antes) ++revisiones_.origen;

@@ -120,13 +120,13 @@ public:
     //! show, read-only; Revision tells what changed since they last looked.
     [[nodiscard]] const VistaMotor& Vista() const { return vista_; }
     //! Where the world sits on the canvas, as the last full redraw put it.
-    [[nodiscard]] const trazalia::Origen& Origen() const { return origen_; }
+    [[nodiscard]] const Origen& OrigenMundo() const { return origen_; }
     //! World position of a canvas pixel position, unrounded.
     [[nodiscard]] double MundoX(double px) const { return origen_.MundoX(px); }
     [[nodiscard]] double MundoY(double py) const { return origen_.MundoY(py); }
 
     //! The selected shapes as the canvas shows them; Seleccion keeps their order.
-    [[nodiscard]] const trazalia::Seleccionadas& Seleccionadas() const { return seleccionadas_; }
+    [[nodiscard]] const Seleccionadas& SeleccionLienzo() const { return seleccionadas_; }
     //! The colour a shape of the drawing is shown in: its own, or the selection's while selected.
     [[nodiscard]] std::int32_t ColorMostrado(const Figura& f) const {
         return trazalia::ColorMostrado(f, seleccionadas_);
@@ -197,17 +197,6 @@ public:
     // ---- The canvas.
     //! Clear, origin, axes and every shape, now.
     void Redibujar();
-    //! Something other than the engine painted on the canvas: the next repaint is a whole one.
-    void OlvidarLienzo() { lienzoAlDia_ = false; }
-    //! A pixel that is not the drawing's, painted over the canvas (a mark that shows which rows
-    //! a repaint reaches). The engine takes no note of where it is: a repaint of its row or a
-    //! whole one covers it, and OlvidarLienzo after it makes the next repaint a whole one.
-    void PintarEncima(int x, int y, std::int32_t color) {
-        vista_.lienzo.PonerPixel(x, y, color);
-        ++revisiones_.lienzo;
-    }
-    //! True while the canvas shows exactly what Redibujar would paint.
-    [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
 
     //! What has changed, by concern, since the engine began: compare with an earlier value.
     [[nodiscard]] Revisiones Revision() const {
@@ -225,11 +214,11 @@ private:
     figuras dibujo_;
     figuras seleccion_;
     //! The same shapes, for the canvas to ask whether a shape is selected.
-    trazalia::Seleccionadas seleccionadas_;
+    Seleccionadas seleccionadas_;
     //! The drawing's changes in steps, with the file that each drawing belongs to.
     Historial historial_;
     //! Set by each full redraw from the canvas size.
-    trazalia::Origen origen_;
+    Origen origen_;
     //! The log, the status texts, the canvas...: written only by the operations here.
     VistaMotor vista_{historial_.Archivo()};
 
@@ -241,6 +230,20 @@ public:
     const EstadoComando& Estado = estado_;
 
 private:
+    // ---- The tests' seams, reached only through AccesoPruebas (tests/apoyo/acceso.h).
+    friend class AccesoPruebas;
+    //! Something other than the engine painted on the canvas: the next repaint is a whole one.
+    void OlvidarLienzo() { lienzoAlDia_ = false; }
+    //! A pixel that is not the drawing's, painted over the canvas (a mark that shows which rows
+    //! a repaint reaches). The engine takes no note of where it is: a repaint of its row or a
+    //! whole one covers it, and OlvidarLienzo after it makes the next repaint a whole one.
+    void PintarEncima(int x, int y, std::int32_t color) {
+        vista_.lienzo.PonerPixel(x, y, color);
+        ++revisiones_.lienzo;
+    }
+    //! True while the canvas shows exactly what Redibujar would paint.
+    [[nodiscard]] bool LienzoAlDia() const { return lienzoAlDia_; }
+
     struct Activo {
         const FilaComando* fila;
         Comando* comando;

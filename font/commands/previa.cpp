@@ -13,8 +13,8 @@ namespace {
 VistaPrevia Desde(const Motor& m, FormaPrevia forma, double x, double y, double px, double py) {
     VistaPrevia v;
     v.forma = forma;
-    v.x1 = m.Origen().LienzoX(x);
-    v.y1 = m.Origen().LienzoY(y);
+    v.x1 = m.OrigenMundo().LienzoX(x);
+    v.y1 = m.OrigenMundo().LienzoY(y);
     v.x2 = px;
     v.y2 = py;
     return v;

@@ -14,7 +14,7 @@ struct Revisiones {
     std::uint64_t dibujo = 0;
     //! The canvas's pixels, size and origin (a redraw, a repaint of rows, a shape drawn over).
     std::uint64_t lienzo = 0;
-    //! Where the world sits on the canvas and the canvas's size (Motor::Origen): a full redraw
+    //! Where the world sits on the canvas and the canvas's size (Motor::OrigenMundo): a full redraw
     //! that finds them different, not every repaint. What is laid out in canvas pixels (a
     //! trace) is laid out anew when this one moves.
     std::uint64_t origen = 0;

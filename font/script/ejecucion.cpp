@@ -72,7 +72,7 @@ std::string ConCsv(std::string ruta) {
 } // namespace
 
 trazalia::Origen Sesion::Origen() const {
-    return motor.Origen();
+    return motor.OrigenMundo();
 }
 
 Sesion::Sesion(int ancho, int alto) {
@@ -91,8 +91,8 @@ std::string Sesion::Trazar(const EvTrazar& e, std::ostream& salida) const {
     if (!figura) return EnIngles(*fallo);
     // The program's own trace: every kind of shape, in the form it has always had.
     if (e.algoritmo.empty() || e.algoritmo == FichaLineaPropia.clave) {
-        const Traza traza = trazalia::Trazar(*figura, motor.Origen());
-        salida << TrazaJson(e.posicion, figura->FiguraTipo, traza, motor.Origen()) << '\n';
+        const Traza traza = trazalia::Trazar(*figura, motor.OrigenMundo());
+        salida << TrazaJson(e.posicion, figura->FiguraTipo, traza, motor.OrigenMundo()) << '\n';
         return {};
     }
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());

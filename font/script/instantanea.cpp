@@ -69,9 +69,9 @@ std::string Instantanea(const Motor& m, bool terminado) {
     s.append(", ");
     AnadirMiembro(s, "encadenado", m.Encadenado() ? -1 : 0);
     s.append(", ");
-    AnadirMiembro(s, "oX", m.Origen().X());
+    AnadirMiembro(s, "oX", m.OrigenMundo().X());
     s.append(", ");
-    AnadirMiembro(s, "oY", m.Origen().Y());
+    AnadirMiembro(s, "oY", m.OrigenMundo().Y());
     s.append(", ");
     AnadirMiembro(s, "width", m.Vista().lienzo.Ancho());
     s.append(", ");

@@ -2,7 +2,6 @@
 
 #include "windows/acciones.h"
 #include "windows/aprendizaje/docktraza.h"
-#include "windows/aprendizaje/partepractica.h"
 #include "windows/historialconsola.h"
 #include "windows/imagenes.h"
 #include "windows/lienzo/capaprevia.h"
@@ -203,28 +202,13 @@ void Main::CrearBarraEstado() {
 }
 
 void Main::CrearDocks() {
-    traza_ = new DockTraza(motor_, *lienzo_, *puerto_, this);
+    traza_ = new DockTraza(motor_, *lienzo_, *puerto_, *this, this);
     addDockWidget(Qt::RightDockWidgetArea, traza_);
     traza_->hide();
     // Not one of the numbered toolbar entries: a window button after them.
     tbarHerr_->addSeparator()->setObjectName(QStringLiteral("separadorTraza"));
     tbarHerr_->addAction(acciones_->De(ItemVentana::MNTraza));
-    // The dock's practice asks; the engine runs it.
-    PartePractica& practica = traza_->Practicar();
-    connect(&practica, &PartePractica::empezar, this, [this](int figura, bool valores) {
-        motor_.Practicar(figura, valores);
-        Refrescar();
-    });
-    connect(&practica, &PartePractica::mostrar, this, [this] {
-        motor_.MostrarPaso();
-        Refrescar();
-    });
-    connect(&practica, &PartePractica::terminar, this, [this] {
-        motor_.TerminarPractica();
-        Refrescar();
-    });
-    sesion_ = new DockSesion(
-        motor_, *puerto_, *acciones_, [this](const guion::Evento& e) { Reproducido(e); }, this);
+    sesion_ = new DockSesion(*this, *puerto_, this);
     addDockWidget(Qt::LeftDockWidgetArea, sesion_);
     sesion_->hide();
     // Once the session stops, the canvas is the panel's again.

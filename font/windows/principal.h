@@ -1,9 +1,11 @@
 #pragma once
 //! The main window: menus, toolbar, canvas, console and status bar around the engine. It
-//! passes every event to the engine and then shows the engine's state; it decides nothing.
+//! passes every event to the engine and then shows the engine's state; it decides nothing. What
+//! its panels ask of the engine comes to it as Peticiones, and goes the same way.
 
 #include "commands/motor.h"
 #include "lenguaje/grabadora.h"
+#include "windows/peticiones.h"
 #include "windows/puertoventana.h"
 
 #include <QMainWindow>
@@ -28,7 +30,7 @@ class PanelLienzo;
 class Recientes;
 class Teclas;
 
-class Main : public QMainWindow {
+class Main : public QMainWindow, private Peticiones {
     Q_OBJECT
 public:
     //! `puerto` answers what the engine asks and opens the dialogs; without one the window asks
@@ -62,8 +64,8 @@ private:
     void DisponerAntesDeMostrar();
     //! Shows what the engine holds: log, status panels, canvas, title.
     void Refrescar();
-    //! The title names the drawing's file and marks a drawing that differs from it; a new
-    //! file joins the recent ones.
+    //! The window's file path and title name the drawing's file, and the title marks a drawing
+    //! that differs from it; a new file joins the recent ones.
     void MostrarArchivo();
     //! An item of the engine's, or a toolbar entry: the engine runs it, the views show it.
     void Menu(ItemMenu item);
@@ -75,8 +77,11 @@ private:
     void GuardarSesion();
     //! Archivo > Reproducir sesión...: the chosen session in its dock, ready to play.
     void ReproducirSesion();
-    //! After a played event: the views show it, the preview following a played move.
-    void Reproducido(const guion::Evento& evento);
+    //! What a panel asks: the event runs as the window's own would, and the views show it.
+    guion::Entrega Pedir(const guion::Evento& evento) override;
+    //! After an event a panel asked for: the views show it, the preview following a played
+    //! move.
+    void MostrarPedido(const guion::Evento& evento);
     //! The undo or redo key: the engine decides what it does (not the menu item's rule).
     void Tecla(TeclaHistorial tecla);
     //! Esc: the canvas's tool gives way, or else the engine cancels.
@@ -96,8 +101,9 @@ private:
     HistorialConsola* historial_ = nullptr;
     std::unique_ptr<CapaPrevia> previa_;
     Recientes* recientes_ = nullptr;
-    //! The drawing's file as the title shows it.
-    std::string archivoMostrado_;
+    //! The engine's file counter when the title last looked at the drawing's file, which the
+    //! window keeps as its windowFilePath.
+    std::uint64_t revisionArchivo_ = UINT64_MAX;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     //! The lens's magnification.

@@ -9,6 +9,7 @@
 #include "windows/recientes.h"
 #include "windows/sesion/docksesion.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -76,17 +77,22 @@ void Main::Refrescar() {
 }
 
 void Main::MostrarArchivo() {
+    // Only a save, a load or a new drawing moves the file's counter: the path is looked at
+    // then, and a file the window did not show yet joins the recent ones.
+    if (const std::uint64_t archivo = motor_.Revision().archivo; archivo != revisionArchivo_) {
+        revisionArchivo_ = archivo;
+        const QString ruta = QFile::decodeName(QByteArray::fromStdString(motor_.Vista().archivo));
+        if (ruta != windowFilePath()) {
+            setWindowFilePath(ruta);
+            // Recientes follows what the person opens and saves, not what a played session does.
+            if (!(sesion_ && sesion_->Reproduciendo())) recientes_->Anotar(ruta);
+        }
+    }
     // The modified mark's place is in the title only while the mark shows, so that the title
     // reads as the window system shows it.
     const bool modificado = motor_.Modificado();
-    if (motor_.Vista().archivo != archivoMostrado_) {
-        archivoMostrado_ = motor_.Vista().archivo;
-        // Recientes follows what the person opens and saves, not what a played session does.
-        if (!(sesion_ && sesion_->Reproduciendo()))
-            recientes_->Anotar(QFile::decodeName(QByteArray::fromStdString(archivoMostrado_)));
-    }
-    const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivoMostrado_));
     const QString marca = modificado ? QStringLiteral("[*]") : QString();
+    const QString ruta = windowFilePath();
     const QString titulo = ruta.isEmpty()
                                ? QStringLiteral("Trazalia") + marca
                                : QFileInfo(ruta).fileName() + marca + QStringLiteral(" - Trazalia");
@@ -135,7 +141,21 @@ void Main::ReproducirSesion() {
         sesion_->Cargar(QString::fromStdString(*ruta));
 }
 
-void Main::Reproducido(const guion::Evento& evento) {
+guion::Entrega Main::Pedir(const guion::Evento& evento) {
+    guion::Entrega entrega{true, std::nullopt};
+    const auto* menu = std::get_if<guion::EvMenu>(&evento);
+    if (const auto* propio = menu ? std::get_if<ItemVentana>(&menu->item) : nullptr)
+        // The view's items and the window's own dialogs, as the person would pick them.
+        acciones_->De(*propio)->trigger();
+    else if (const auto* abrir = std::get_if<guion::EvAbrir>(&evento))
+        motor_.AbrirArchivo(abrir->ruta);
+    else
+        entrega = guion::Entregar(evento, motor_, *puerto_);
+    MostrarPedido(evento);
+    return entrega;
+}
+
+void Main::MostrarPedido(const guion::Evento& evento) {
     // The preview follows a played pointer as it follows the person's.
     const auto* raton = std::get_if<guion::EvRaton>(&evento);
     if (raton && raton->accion == AccionRaton::Mover)

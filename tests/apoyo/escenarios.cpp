@@ -14,8 +14,8 @@ using E = NumeroEstado;
 //! A selection window around one shape of the fixed drawing, in canvas pixels.
 void Ventana(Motor& m, TipoFigura tipo) {
     const auto arrastrar = [&m](int x1, int y1, int x2, int y2) {
-        m.Pulsar(m.Origen().X() + x1, m.Origen().Y() - y1);
-        m.Soltar(m.Origen().X() + x2, m.Origen().Y() - y2);
+        m.Pulsar(m.OrigenMundo().X() + x1, m.OrigenMundo().Y() - y1);
+        m.Soltar(m.OrigenMundo().X() + x2, m.OrigenMundo().Y() - y2);
     };
     switch (tipo) {
     case TipoFigura::Linia:
@@ -110,14 +110,14 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
     case E::EscVentana:
     case E::SimVentana:
     case E::RotVentana:
-        m.Pulsar(m.Origen().X() - 60, m.Origen().Y() - 70);
+        m.Pulsar(m.OrigenMundo().X() - 60, m.OrigenMundo().Y() - 70);
         break;
     case E::ModPrimero:
         Ventana(m, escenario.seleccion);
         break;
     case E::ModSegundo:
         Ventana(m, escenario.seleccion);
-        m.Pulsar(m.Origen().X(), m.Origen().Y());
+        m.Pulsar(m.OrigenMundo().X(), m.OrigenMundo().Y());
         break;
     case E::TrasPrimero:
     case E::EscValores:
@@ -127,7 +127,7 @@ bool LlevarA(Motor& m, const Escenario& escenario, int ancho, int alto) {
         break;
     case E::TrasSegundo:
         Ventana(m, TipoFigura::Linia);
-        m.Pulsar(m.Origen().X(), m.Origen().Y());
+        m.Pulsar(m.OrigenMundo().X(), m.OrigenMundo().Y());
         break;
     case E::RotGrados:
         Ventana(m, TipoFigura::Linia);

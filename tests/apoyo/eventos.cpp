@@ -117,7 +117,7 @@ std::string PracticaAlAzar(Motor& m, LectorEventos& l) {
         case 2:
         case 3:
             que = "press near the step's pixel";
-            m.Pulsar(cerca(m.Origen().X() + c.x), cerca(m.Origen().Y() - c.y));
+            m.Pulsar(cerca(m.OrigenMundo().X() + c.x), cerca(m.OrigenMundo().Y() - c.y));
             break;
         case 4:
             que = "typed pixel";

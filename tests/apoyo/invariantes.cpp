@@ -1,5 +1,6 @@
 #include "apoyo/invariantes.h"
 
+#include "apoyo/acceso.h"
 #include "commands/motor.h"
 #include "commands/textos.h"
 
@@ -68,17 +69,17 @@ std::string ComprobarInvariantes(const Motor& m) {
     if (!m.Vista().motivo1.empty() && m.Vista().panel1 != texto::ArchivoErroneo)
         return "a reason beside a status text that reports no error: " + m.Vista().panel1;
     if (!EsLectura(m.Vista().panel2)) return "status panel 2 is no readout: " + m.Vista().panel2;
-    if (m.Origen().X() != RedondearPar(m.Vista().lienzo.Ancho() / 2.0) ||
-        m.Origen().Y() != RedondearPar(m.Vista().lienzo.Alto() / 2.0))
+    if (m.OrigenMundo().X() != RedondearPar(m.Vista().lienzo.Ancho() / 2.0) ||
+        m.OrigenMundo().Y() != RedondearPar(m.Vista().lienzo.Alto() / 2.0))
         return "origin is not the canvas centre";
     if (m.Vista().lienzo.Pixeles().size() != static_cast<std::size_t>(m.Vista().lienzo.Ancho()) *
                                                  static_cast<std::size_t>(m.Vista().lienzo.Alto()))
         return "canvas buffer does not match its size";
     // However little was repainted, a canvas said to be up to date shows the whole drawing.
-    if (!m.LienzoAlDia()) return {};
+    if (!AccesoPruebas::LienzoAlDia(m)) return {};
     Lienzo entero;
     entero.Redimensionar(m.Vista().lienzo.Ancho(), m.Vista().lienzo.Alto());
-    Redibujar(entero, m.ListaFiguras, m.Seleccionadas());
+    Redibujar(entero, m.ListaFiguras, m.SeleccionLienzo());
     const auto visto = m.Vista().lienzo.Pixeles(), esperado = entero.Pixeles();
     if (!std::equal(visto.begin(), visto.end(), esperado.begin(), esperado.end()))
         return "the canvas differs from a redraw of the drawing";

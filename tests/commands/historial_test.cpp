@@ -1,6 +1,7 @@
 // Undo and redo: what one step is, what undo and redo give back, and the history's bounds.
 #include "motor_banco.h"
 
+#include "apoyo/acceso.h"
 #include "apoyo/escenarios.h"
 #include "apoyo/eventos.h"
 #include "apoyo/formas.h"
@@ -136,7 +137,7 @@ const CasoPaso Casos[] = {
      [](Motor& m) { m.Menu(I::MNcargar); }, "Carga de dibujo"},
 };
 
-TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
+TEST_F(MotorTest, CadaClaseDePasoSeDeshaceYSeRehaceExacta) {
     for (const CasoPaso& caso : Casos) {
         SCOPED_TRACE(caso.caso);
         PuertoPrueba p;
@@ -186,7 +187,7 @@ TEST_F(MotorTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
     std::filesystem::remove(Archivo);
 }
 
-TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
+TEST_F(MotorTest, DeshacerEnUnaOrdenLaCancelaAntesYRedibujaElLienzo) {
     m.Menu(I::MNPunto);
     m.Teclear("10,10");
     m.Menu(I::MNRotar);
@@ -198,7 +199,7 @@ TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
     EXPECT_EQ(m.Estado, E::Reposo);
     EXPECT_EQ(m.Vista().panel1, "");
-    EXPECT_TRUE(m.LienzoAlDia());
+    EXPECT_TRUE(AccesoPruebas::LienzoAlDia(m));
     EXPECT_EQ(m.Vista().lienzo.Pixel(410, 290), m.Vista().lienzo.Pixel(500, 100))
         << "the point is gone";
     Invariantes();
@@ -211,7 +212,7 @@ TEST_F(MotorTest, UndoInACommandCancelsItFirstAndRedrawsTheCanvas) {
     EXPECT_EQ(Ultima(), "Deshacer: Punto");
 }
 
-TEST_F(MotorTest, NothingToUndoOrRedoSaysSo) {
+TEST_F(MotorTest, SinNadaQueDeshacerORehacerLoDice) {
     m.Menu(I::MNDeshacer);
     EXPECT_EQ(Ultima(), "Nada que deshacer");
     m.Menu(I::MNRehacer);
@@ -221,7 +222,7 @@ TEST_F(MotorTest, NothingToUndoOrRedoSaysSo) {
     EXPECT_EQ(m.NombreDeshacer(), "");
 }
 
-TEST_F(MotorTest, AChainIsTakenBackLineByLineAndGoesOnlyAsFarAsItsStart) {
+TEST_F(MotorTest, UnaCadenaSeDeshaceLineaALineaHastaSuComienzo) {
     m.Menu(I::MNLinia);
     for (const char* punto : {"0,0", "10,0", "10,10", "0,10"})
         m.Teclear(punto);
@@ -236,7 +237,7 @@ TEST_F(MotorTest, AChainIsTakenBackLineByLineAndGoesOnlyAsFarAsItsStart) {
     EXPECT_EQ(Ultima(), "Nada que deshacer");
 }
 
-TEST_F(MotorTest, AShapeLeftHalfMadeIsNoStep) {
+TEST_F(MotorTest, UnaFiguraAMedioHacerNoEsUnPaso) {
     m.Menu(I::MNCircumferencia);
     m.Teclear("0,0");
     EXPECT_FALSE(m.PuedeDeshacer()) << "a centre without its radius is no step yet";
@@ -257,7 +258,7 @@ TEST_F(MotorTest, AShapeLeftHalfMadeIsNoStep) {
     EXPECT_EQ(Forma(1).FiguraTipo, "p");
 }
 
-TEST_F(MotorTest, ANewChangeClearsWhatCouldBeRedone) {
+TEST_F(MotorTest, UnCambioNuevoBorraLoQueSePodiaRehacer) {
     m.Menu(I::MNPunto);
     m.Teclear("1,1");
     m.Teclear("2,2");
@@ -271,7 +272,7 @@ TEST_F(MotorTest, ANewChangeClearsWhatCouldBeRedone) {
     EXPECT_EQ(Ultima(), "Nada que rehacer");
 }
 
-TEST_F(MotorTest, AModificationCancelledHalfWayIsOneStepOfWhatItChanged) {
+TEST_F(MotorTest, UnaModificacionCanceladaAMitadEsUnPasoDeLoQueCambio) {
     DibujoDePrueba(m);
     const auto antes = DibujoVisto(m);
     m.Menu(I::MNModificar);
@@ -285,7 +286,7 @@ TEST_F(MotorTest, AModificationCancelledHalfWayIsOneStepOfWhatItChanged) {
     EXPECT_EQ(DibujoVisto(m), antes);
 }
 
-TEST_F(MotorTest, ModifiedFollowsSavesLoadsAndUndo) {
+TEST_F(MotorTest, ModificadoSigueAGuardarCargarYDeshacer) {
     const std::string ruta =
         (std::filesystem::temp_directory_path() / "trazalia_historial_modificado.tzl").string();
     EXPECT_FALSE(m.Modificado());
@@ -315,7 +316,7 @@ TEST_F(MotorTest, ModifiedFollowsSavesLoadsAndUndo) {
     std::filesystem::remove(ruta);
 }
 
-TEST_F(MotorTest, ClearAllKeepsTheOldDrawingWithoutCopyingIt) {
+TEST_F(MotorTest, BorrarTodoGuardaElDibujoViejoSinCopiarlo) {
     m.Menu(I::MNPunto);
     for (int i = 0; i < 50; ++i)
         m.Teclear(std::to_string(i) + ",0");
@@ -340,7 +341,7 @@ CambioDibujo Anadido(std::int32_t posicion) {
     return c;
 }
 
-TEST(Historial, TheOldestStepsGoOnceTheBoundIsPassed) {
+TEST(Historial, LosPasosMasViejosSeVanAlPasarElLimite) {
     Historial h(64 * 1024);
     figuras dibujo;
     for (std::int32_t i = 1; i <= 5000; ++i) {
@@ -359,7 +360,7 @@ TEST(Historial, TheOldestStepsGoOnceTheBoundIsPassed) {
     EXPECT_EQ(dibujo.Item(dibujo.Count())->FiguraPosXi, static_cast<std::int16_t>(5000 - pasos));
 }
 
-TEST(Historial, NoSmallCountBoundsTheSteps) {
+TEST(Historial, NingunaCuentaPequenaLimitaLosPasos) {
     Historial h;
     figuras dibujo;
     for (std::int32_t i = 1; i <= 20000; ++i) {
@@ -373,7 +374,7 @@ TEST(Historial, NoSmallCountBoundsTheSteps) {
 
 // ---- Random command sequences.
 
-TEST(HistorialPropiedades, RandomSequencesUndoAndRedoExactly) {
+TEST(HistorialPropiedades, SecuenciasAlAzarSeDeshacenYRehacenExactas) {
     std::mt19937 azar(14);
     for (int semilla = 0; semilla < 300; ++semilla) {
         SCOPED_TRACE("sequence " + std::to_string(semilla));

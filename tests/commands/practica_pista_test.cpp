@@ -25,7 +25,7 @@ protected:
         m.Esc();
     }
     //! A click on the canvas at world pixel (x, y).
-    void Clic(int x, int y) { m.Pulsar(m.Origen().X() + x, m.Origen().Y() - y); }
+    void Clic(int x, int y) { m.Pulsar(m.OrigenMundo().X() + x, m.OrigenMundo().Y() - y); }
     const Practica& P() const { return *m.UltimaPractica(); }
 };
 
@@ -38,7 +38,7 @@ constexpr const char* ExplicacionLinea1 =
     "en y. El primer término es e = 2·dy − dx = 2·8 − 10 = 6. Como e ≥ 0, se avanza en x y en "
     "y: (21, 11).";
 
-TEST_F(PistaTest, TheFirstWrongAnswerOfAStepHasAHintTheSecondTheExplanation) {
+TEST_F(PistaTest, LaPrimeraRespuestaMalaDeUnPasoTienePistaLaSegundaLaExplicacion) {
     Linea("20,10", "30,18");
     ASSERT_TRUE(m.Practicar(1, true));
     m.Teclear("8");
@@ -55,7 +55,7 @@ TEST_F(PistaTest, TheFirstWrongAnswerOfAStepHasAHintTheSecondTheExplanation) {
               std::string("No: (21, 10) es el candidato que no se elige. ") + ExplicacionLinea1);
 }
 
-TEST_F(PistaTest, EachStepHasItsOwnFirstHintWithTheRuleOfItsTerm) {
+TEST_F(PistaTest, CadaPasoTieneSuPrimeraPistaConLaReglaDeSuTermino) {
     Linea("20,10", "30,18");
     ASSERT_TRUE(m.Practicar(1, false));
     struct Caso {
@@ -90,7 +90,7 @@ TEST_F(PistaTest, EachStepHasItsOwnFirstHintWithTheRuleOfItsTerm) {
     EXPECT_EQ(P().Aciertos(), 0u);
 }
 
-TEST_F(PistaTest, ACircleHintLeavesTheSumOfTheLearnersNumbersToFinish) {
+TEST_F(PistaTest, LaPistaDeUnaCircunferenciaDejaTerminarLaSumaDeSusNumeros) {
     Circulo10();
     ASSERT_TRUE(m.Practicar(1, true));
     // d = −17, −11: steps 1 and 2 right, to (2, 10).
@@ -126,7 +126,7 @@ TEST_F(PistaTest, ACircleHintLeavesTheSumOfTheLearnersNumbersToFinish) {
 
 // ---- What the dock shows: the engine's words, read-only.
 
-TEST_F(PistaTest, TheQuestionTheVerdictAndTheHintAreTheEnginesToShow) {
+TEST_F(PistaTest, LaPreguntaElVeredictoYLaPistaSonDelMotor) {
     Linea("20,10", "30,18");
     ASSERT_TRUE(m.Practicar(1, true));
     struct Caso {
@@ -169,7 +169,7 @@ TEST_F(PistaTest, TheQuestionTheVerdictAndTheHintAreTheEnginesToShow) {
     EXPECT_EQ(P().Final(), Ultima());
 }
 
-TEST_F(PistaTest, AnExamSaysTheRightAnswerAndGoesOnWithoutHints) {
+TEST_F(PistaTest, UnExamenDiceLaRespuestaBuenaYSigueSinPistas) {
     Linea("20,10", "30,18");
     ASSERT_TRUE(m.Practicar(1, true, true));
     EXPECT_EQ(Penultima(),
@@ -198,7 +198,7 @@ TEST_F(PistaTest, AnExamSaysTheRightAnswerAndGoesOnWithoutHints) {
 
 // ---- The results stay until the next practice or Nuevo.
 
-TEST_F(PistaTest, NuevoDropsTheResultsALoadOrAnotherShapeDoesNot) {
+TEST_F(PistaTest, NuevoTiraLosResultadosCargarUOtraFiguraNo) {
     Linea("20,10", "30,18");
     ASSERT_TRUE(m.Practicar(1, false));
     m.Esc();

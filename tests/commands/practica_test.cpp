@@ -59,7 +59,7 @@ protected:
         m.Esc();
     }
     //! A click on the canvas at world pixel p.
-    void Clic(Px p) { m.Pulsar(m.Origen().X() + p.x, m.Origen().Y() - p.y); }
+    void Clic(Px p) { m.Pulsar(m.OrigenMundo().X() + p.x, m.OrigenMundo().Y() - p.y); }
     void Valor(int v) { m.Teclear(std::to_string(v)); }
     const Practica& P() const { return *m.UltimaPractica(); }
     std::string Log() const { return m.Vista().consola.Texto(); }
@@ -177,7 +177,7 @@ const std::vector<Caso>& Casos() {
 
 class PracticaTabla : public PracticaTest, public ::testing::WithParamInterface<Caso> {};
 
-TEST_P(PracticaTabla, ReferenceLine) {
+TEST_P(PracticaTabla, LineaDeReferencia) {
     const Caso& c = GetParam();
     Linea({20, 10}, {30, 18});
     m.Menu(ItemMenu::MNPunto); // a command in progress, which the practice leaves alone
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PracticaTabla, ::testing::ValuesIn(Casos()),
 
 // ---- The log: prompts, echoes and the explanations with their numbers.
 
-TEST_F(PracticaTest, ThePromptsAndEchoesOfARightStep) {
+TEST_F(PracticaTest, LasPreguntasYLosEcosDeUnPasoBueno) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, true));
     EXPECT_EQ(UltimasDos(),
@@ -239,7 +239,7 @@ TEST_F(PracticaTest, ThePromptsAndEchoesOfARightStep) {
     EXPECT_EQ(Ultima(), "Paso 2 de 10: introduce e:");
 }
 
-TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
+TEST_F(PracticaTest, UnValorMaloSeExplicaConLaFormulaYLosCandidatos) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, true));
     // The first wrong answer of a step has its hint; the second one the whole explanation.
@@ -272,7 +272,7 @@ TEST_F(PracticaTest, AWrongValueIsExplainedWithTheFormulaAndTheCandidates) {
         << Penultima();
 }
 
-TEST_F(PracticaTest, AWrongPixelNamesTheOtherCandidateOrNeither) {
+TEST_F(PracticaTest, UnPixelMaloNombraElOtroCandidatoONinguno) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, false));
     Clic({21, 10});
@@ -286,7 +286,7 @@ TEST_F(PracticaTest, AWrongPixelNamesTheOtherCandidateOrNeither) {
     EXPECT_EQ(P().Fallos(), 2u);
 }
 
-TEST_F(PracticaTest, ATieIsExplainedWithTheProgramsRule) {
+TEST_F(PracticaTest, UnEmpateSeExplicaConLaReglaDelPrograma) {
     Linea({0, 0}, {8, 3});
     ASSERT_TRUE(m.Practicar(1, true));
     // e = −2, 4, −6, then 0 at the fourth step.
@@ -309,7 +309,7 @@ TEST_F(PracticaTest, ATieIsExplainedWithTheProgramsRule) {
     EXPECT_EQ(P().Paso(), 5u);
 }
 
-TEST_F(PracticaTest, ASteepLineRunsAlongY) {
+TEST_F(PracticaTest, UnaLineaEmpinadaAvanzaEnY) {
     Linea({0, 0}, {-2, -5});
     ASSERT_TRUE(m.Practicar(1, false));
     m.MostrarPaso();
@@ -319,7 +319,7 @@ TEST_F(PracticaTest, ASteepLineRunsAlongY) {
               "-1. Como e < 0, se avanza solo en y: (0, -1).");
 }
 
-TEST_F(PracticaTest, MostrarGivesTheAnswerWithItsExplanation) {
+TEST_F(PracticaTest, MostrarDaLaRespuestaConSuExplicacion) {
     Circulo({0, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, true));
     m.MostrarPaso();
@@ -338,7 +338,7 @@ TEST_F(PracticaTest, MostrarGivesTheAnswerWithItsExplanation) {
 
 // ---- The circle.
 
-TEST_F(PracticaTest, CircleReferenceValuesAndAnyOfTheEightSymmetricPixels) {
+TEST_F(PracticaTest, CircunferenciaValoresDeReferenciaYCualquieraDeLosOchoSimetricos) {
     Circulo({0, 0}, 10);
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE("copy " + std::to_string(k));
@@ -356,7 +356,7 @@ TEST_F(PracticaTest, CircleReferenceValuesAndAnyOfTheEightSymmetricPixels) {
     }
 }
 
-TEST_F(PracticaTest, ACircleExplainsTheCandidatesWhereTheLearnerClicked) {
+TEST_F(PracticaTest, UnaCircunferenciaExplicaLosCandidatosDondeSeHizoClic) {
     Circulo({5, -3}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
     // Step 1 takes (u, v) = (1, 10); (−9, 1) from the centre is the copy of (1, 9), the
@@ -380,7 +380,7 @@ TEST_F(PracticaTest, ACircleExplainsTheCandidatesWhereTheLearnerClicked) {
 
 // ---- Shapes with nothing to practise, and a clipped one.
 
-TEST_F(PracticaTest, ShapesWithoutStepsAnswerWithTheirOneMessage) {
+TEST_F(PracticaTest, LasFigurasSinPasosRespondenConSuMensaje) {
     m.Menu(ItemMenu::MNPunto);
     m.Teclear("3,4");
     m.Esc();
@@ -402,7 +402,7 @@ TEST_F(PracticaTest, ShapesWithoutStepsAnswerWithTheirOneMessage) {
     EXPECT_EQ(m.UltimaPractica(), nullptr);
 }
 
-TEST_F(PracticaTest, TheShapeACommandIsStillMakingHasNoPractice) {
+TEST_F(PracticaTest, LaFiguraQueUnaOrdenAunHaceNoSePractica) {
     m.Menu(ItemMenu::MNLinia);
     m.Teclear("1,1");
     EXPECT_FALSE(m.Practicar(1, false));
@@ -410,7 +410,7 @@ TEST_F(PracticaTest, TheShapeACommandIsStillMakingHasNoPractice) {
     EXPECT_EQ(m.Estado, E::LiniaFinal);
 }
 
-TEST_F(PracticaTest, PracticableSaysWhatPracticarWouldDo) {
+TEST_F(PracticaTest, PracticableDiceLoQueHariaPracticar) {
     // A point, a line of one pixel, a circle of radius 0, a line, a circle, a line half made.
     m.Menu(ItemMenu::MNPunto);
     m.Teclear("3,4");
@@ -424,7 +424,7 @@ TEST_F(PracticaTest, PracticableSaysWhatPracticarWouldDo) {
     const std::array<bool, 6> practicables = {false, false, false, true, true, false};
     ASSERT_EQ(m.ListaFiguras.Count(), 6);
     for (int n = 1; n <= 6; ++n) {
-        const Traza traza = Trazar(*m.ListaFiguras.Item(n), m.Origen());
+        const Traza traza = Trazar(*m.ListaFiguras.Item(n), m.OrigenMundo());
         EXPECT_EQ(m.Practicable(n, traza), practicables[static_cast<std::size_t>(n - 1)]) << n;
     }
     // Asking changes nothing: the line still waits for its end.
@@ -435,7 +435,7 @@ TEST_F(PracticaTest, PracticableSaysWhatPracticarWouldDo) {
     }
 }
 
-TEST_F(PracticaTest, StepsOffTheCanvasAreAnsweredByTypingTheirPixel) {
+TEST_F(PracticaTest, LosPasosFueraDelLienzoSeRespondenTecleandoSuPixel) {
     Linea({15, 0}, {25, 1});
     m.Redimensionar(40, 30); // world x from −20 to 19
     ASSERT_TRUE(m.Practicar(1, false));
@@ -459,7 +459,7 @@ TEST_F(PracticaTest, StepsOffTheCanvasAreAnsweredByTypingTheirPixel) {
     EXPECT_EQ(Ultima(), "Práctica terminada: 10 pasos, 9 a la primera, 2 fallos");
 }
 
-TEST_F(PracticaTest, ACircleHalfOffTheCanvasTakesItsPixelsOnEitherSide) {
+TEST_F(PracticaTest, UnaCircunferenciaMedioFueraTomaSusPixelesAAmbosLados) {
     m.Redimensionar(40, 30);
     Circulo({15, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
@@ -469,7 +469,7 @@ TEST_F(PracticaTest, ACircleHalfOffTheCanvasTakesItsPixelsOnEitherSide) {
     EXPECT_EQ(P().Aciertos(), 3u);
 }
 
-TEST_F(PracticaTest, AResizeInTheMiddleKeepsTheWorldPixels) {
+TEST_F(PracticaTest, RedimensionarEnMedioConservaLosPixelesDelMundo) {
     Linea({20, 10}, {30, 18});
     ASSERT_TRUE(m.Practicar(1, false));
     Clic({21, 11});
@@ -481,7 +481,7 @@ TEST_F(PracticaTest, AResizeInTheMiddleKeepsTheWorldPixels) {
 
 // ---- What the other events do while a practice runs.
 
-TEST_F(PracticaTest, MenuAndToolbarEndThePracticeFirstButHelpDoesNot) {
+TEST_F(PracticaTest, MenuYBarraTerminanLaPracticaAntesPeroLaAyudaNo) {
     Linea({20, 10}, {30, 18});
     m.Menu(ItemMenu::MNLinia);
     ASSERT_TRUE(m.Practicar(1, false));
@@ -503,7 +503,7 @@ TEST_F(PracticaTest, MenuAndToolbarEndThePracticeFirstButHelpDoesNot) {
     EXPECT_EQ(m.ListaFiguras.Count(), 0) << "the undo runs once the practice is over";
 }
 
-TEST_F(PracticaTest, EscEndsThePracticeAndTheCommandsPromptComesBack) {
+TEST_F(PracticaTest, EscTerminaLaPracticaYVuelveLaPreguntaDeLaOrden) {
     Linea({20, 10}, {30, 18});
     m.Menu(ItemMenu::MNCircumferencia);
     m.Teclear("0,0");
@@ -522,7 +522,7 @@ TEST_F(PracticaTest, EscEndsThePracticeAndTheCommandsPromptComesBack) {
     EXPECT_EQ(Forma(2).FiguraRadio, 5) << "the circle goes on where it was";
 }
 
-TEST_F(PracticaTest, StartingAnotherPracticeEndsTheOneRunning) {
+TEST_F(PracticaTest, EmpezarOtraPracticaTerminaLaQueCorre) {
     Linea({20, 10}, {30, 18});
     Circulo({0, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
@@ -534,7 +534,7 @@ TEST_F(PracticaTest, StartingAnotherPracticeEndsTheOneRunning) {
     EXPECT_EQ(P().Paso(), 1u);
 }
 
-TEST_F(PracticaTest, PixelsShownAreTheGivenStepAndTheStepsDone) {
+TEST_F(PracticaTest, LosPixelesMostradosSonElPasoDadoYLosHechos) {
     Circulo({0, 0}, 10);
     ASSERT_TRUE(m.Practicar(1, false));
     EXPECT_EQ(P().PasosMostrados(), 1u);
@@ -546,7 +546,7 @@ TEST_F(PracticaTest, PixelsShownAreTheGivenStepAndTheStepsDone) {
 
 // ---- The results as CSV.
 
-TEST_F(PracticaTest, ResultsCsvHasOneRowPerStepWithTheAnswersInOrder) {
+TEST_F(PracticaTest, ElCsvDeResultadosTieneUnaFilaPorPasoConLasRespuestasEnOrden) {
     Linea({0, 0}, {4, 1});
     ASSERT_TRUE(m.Practicar(1, true));
     // e = −2, 0 (a tie: up), −6, −4.
@@ -573,7 +573,7 @@ TEST_F(PracticaTest, ResultsCsvHasOneRowPerStepWithTheAnswersInOrder) {
     EXPECT_EQ(P().Fallos(), 4u);
 }
 
-TEST_F(PracticaTest, CircleCsvListsTheEightPixelsEachOnce) {
+TEST_F(PracticaTest, ElCsvDeUnaCircunferenciaNombraLosOchoPixelesUnaVez) {
     Circulo({0, 0}, 3);
     ASSERT_TRUE(m.Practicar(1, false));
     // d = −3, 3, 5: the walk runs to u = 3, a little past 45 degrees.
@@ -593,7 +593,7 @@ TEST_F(PracticaTest, CircleCsvListsTheEightPixelsEachOnce) {
               "5,\"(-1, -3)\",bien\r\n");
 }
 
-TEST_F(PracticaTest, CsvOfAnExamOnACircleAwayFromTheOrigin) {
+TEST_F(PracticaTest, CsvDeUnExamenSobreUnaCircunferenciaLejosDelOrigen) {
     Circulo({2, -1}, 3);
     ASSERT_TRUE(m.Practicar(1, false, true));
     // d = −3, 3, 5: the walk runs to u = 3, a little past 45 degrees; at (2, 2) the copies meet
@@ -620,7 +620,7 @@ TEST_F(PracticaTest, CsvOfAnExamOnACircleAwayFromTheOrigin) {
 
 // ---- Nothing of the drawing, the selection, the canvas or the undo history changes.
 
-TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
+TEST(PracticaPropiedades, RespuestasAlAzarNoCambianNadaDelDibujo) {
     std::mt19937 azar(24);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution(a, b)(azar); };
     int practicas = 0;
@@ -674,7 +674,8 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
             case 1: {
                 const PixelMundo c = correctos[static_cast<std::size_t>(
                     entre(0, static_cast<int>(correctos.size()) - 1))];
-                m.Pulsar(m.Origen().X() + c.x + entre(-1, 1), m.Origen().Y() - c.y + entre(-1, 1));
+                m.Pulsar(m.OrigenMundo().X() + c.x + entre(-1, 1),
+                         m.OrigenMundo().Y() - c.y + entre(-1, 1));
                 break;
             }
             case 2:
@@ -708,7 +709,7 @@ TEST(PracticaPropiedades, RandomAnswersChangeNothingOfTheDrawing) {
 
 // The event generator of the fuzz target, seeded: practices among every other event, and the
 // undo history's rules still hold around them.
-TEST(PracticaPropiedades, PracticesAmongRandomEventsChangeNothing) {
+TEST(PracticaPropiedades, PracticasEntreEventosAlAzarNoCambianNada) {
     std::mt19937 azar(42);
     for (int semilla = 0; semilla < 150; ++semilla) {
         SCOPED_TRACE("sequence " + std::to_string(semilla));

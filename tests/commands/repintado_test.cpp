@@ -3,6 +3,7 @@
 
 #include "motor_banco.h"
 
+#include "apoyo/acceso.h"
 #include "apoyo/formas.h"
 
 #include <functional>
@@ -21,11 +22,11 @@ protected:
         m.Redibujar();
     }
     //! A pixel that no redraw would leave: it stays only where nothing was repainted.
-    void Marcar() { m.PintarEncima(5, 595, Marca); }
+    void Marcar() { AccesoPruebas::PintarEncima(m, 5, 595, Marca); }
     bool Marcado() const { return m.Vista().lienzo.Pixel(5, 595) == Lienzo::PixelDeColor(Marca); }
     //! Puts back the background the mark covered (nothing is drawn there).
     void Desmarcar() {
-        if (Marcado()) m.PintarEncima(5, 595, Fondo);
+        if (Marcado()) AccesoPruebas::PintarEncima(m, 5, 595, Fondo);
         ASSERT_EQ(m.Vista().lienzo.Pixel(5, 595), Lienzo::PixelFondo);
     }
     //! Selects the circle with a window around it (canvas pixels; the origin is (400, 300)).

@@ -219,11 +219,11 @@ protected:
 TEST_P(RevisionOrigen, SeMueveConElOrigenYElTamano) {
     const CasoOrigen& caso = GetParam();
     const Revisiones antes = m.Revision();
-    const Origen origen = m.Origen();
+    const Origen origen = m.OrigenMundo();
     caso.evento(m);
     EXPECT_EQ(m.Revision().origen != antes.origen, caso.mueve);
     // The counter says what the origin itself says.
-    EXPECT_EQ(m.Origen() != origen, caso.mueve);
+    EXPECT_EQ(m.OrigenMundo() != origen, caso.mueve);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eventos, RevisionOrigen, ::testing::ValuesIn(CasosOrigen),

@@ -106,9 +106,9 @@ protected:
     //! A translation with the line selected, waiting for the displacement.
     void TraslacionConSeleccion() {
         m.Menu(ItemMenu::MNTraslacion);
-        m.Pulsar(m.Origen().X() - 35, m.Origen().Y() - 35); // world (-35, 35)
-        m.Soltar(m.Origen().X() + 45,
-                 m.Origen().Y() - 15); // world (45, 15): only the line is inside
+        m.Pulsar(m.OrigenMundo().X() - 35, m.OrigenMundo().Y() - 35); // world (-35, 35)
+        m.Soltar(m.OrigenMundo().X() + 45,
+                 m.OrigenMundo().Y() - 15); // world (45, 15): only the line is inside
         ASSERT_EQ(m.Estado, E::TrasPrimero);
         ASSERT_EQ(m.Seleccion.Count(), 1);
         ASSERT_EQ(m.Seleccion.Item(1), m.ListaFiguras.Item(2));
@@ -139,7 +139,7 @@ struct CasoGuardar {
 
 class GuardarComo : public Documento, public ::testing::WithParamInterface<CasoGuardar> {};
 
-TEST_P(GuardarComo, WritesADrawingFileAndSaysSo) {
+TEST_P(GuardarComo, EscribeUnArchivoDeDibujoYLoDice) {
     const CasoGuardar& caso = GetParam();
     m.Menu(ItemMenu::MNPunto); // a command in progress and a status text
     const std::string ruta = caso.archivo ? carpeta / *caso.archivo : std::string();
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
+TEST_F(Documento, UnGuardadoFallidoConservaElArchivoViejoYLoDice) {
     fs::create_directory(carpeta / "carpeta.tzl");
     puerto.guardar.push_back(carpeta / "carpeta.tzl");
     m.Menu(ItemMenu::MNguardar);
@@ -185,7 +185,7 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndSaysSo) {
 
 // ---- Load
 
-TEST_F(Documento, LoadAtIdleShowsTheFileAndKeepsTheStatusText) {
+TEST_F(Documento, CargarEnReposoMuestraElArchivoYConservaElEstado) {
     puerto.abrir.push_back(Archivo(delArchivo));
     const std::string log = m.Vista().consola.Texto();
 
@@ -198,7 +198,7 @@ TEST_F(Documento, LoadAtIdleShowsTheFileAndKeepsTheStatusText) {
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
 }
 
-TEST_F(Documento, LoadWhileACircleWaitsForItsRadiusKeepsEveryShapeOfTheFile) {
+TEST_F(Documento, CargarMientrasUnaCircunferenciaEsperaSuRadioConservaCadaFigura) {
     CirculoSinRadio();
     puerto.abrir.push_back(Archivo(delArchivo));
 
@@ -211,7 +211,7 @@ TEST_F(Documento, LoadWhileACircleWaitsForItsRadiusKeepsEveryShapeOfTheFile) {
     EXPECT_TRUE(Pixeles() == Pintado(delArchivo));
 }
 
-TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
+TEST_F(Documento, CargarDuranteUnaTraslacionVaciaLaSeleccion) {
     TraslacionConSeleccion();
     const FiguraPtr seleccionada = m.Seleccion.Item(1);
     puerto.abrir.push_back(Archivo(delArchivo));
@@ -224,7 +224,7 @@ TEST_F(Documento, LoadDuringATranslationEmptiesTheSelection) {
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
-TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
+TEST_F(Documento, LaSeleccionGuardadaSeEscribeConSuColorSinSeleccionar) {
     TraslacionConSeleccion();
     const figuras blancas = prueba::Lista({{.tipo = "p", .xi = 10, .yi = -5},
                                            {.tipo = "l", .xi = -30, .yi = 20, .xf = 40, .yf = 30},
@@ -243,7 +243,7 @@ TEST_F(Documento, SavedSelectionIsWrittenWithItsUnselectedColour) {
     EXPECT_EQ(m.ColorMostrado(*m.ListaFiguras.Item(2)), ColorSeleccion);
 }
 
-TEST_F(Documento, ASelectedShapeIsSavedWhiteWhateverItsOwnColour) {
+TEST_F(Documento, UnaFiguraSeleccionadaSeGuardaBlancaSeaCualSeaSuColor) {
     // The file gets what it has always got for a selected shape, white; the shape keeps its own
     // colour and is still shown blue.
     const std::int32_t rojo = 0x0000FF;
@@ -267,7 +267,7 @@ TEST_F(Documento, ASelectedShapeIsSavedWhiteWhateverItsOwnColour) {
     EXPECT_EQ(m.ColorMostrado(*m.ListaFiguras.Item(2)), ColorSeleccion);
 }
 
-TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
+TEST_F(Documento, UnaFiguraAMedioHacerQuedaFueraDelArchivoYSigue) {
     struct Caso {
         ItemMenu item;
         std::vector<std::string> antes;
@@ -303,7 +303,7 @@ TEST_F(Documento, AShapeHalfMadeIsLeftOutOfTheFileAndGoesOn) {
     }
 }
 
-TEST_F(Documento, AFileHoldingBlueShapesLoadsThemAsTheyAre) {
+TEST_F(Documento, UnArchivoConFigurasAzulesLasCargaComoSon) {
     const figuras azul = prueba::Lista({{.tipo = "p", .xi = 1, .yi = 1},
                                         {.tipo = "l", .xf = 9, .yf = 9, .color = ColorSeleccion}});
     puerto.abrir.push_back(Archivo(azul));
@@ -318,7 +318,7 @@ TEST_F(Documento, AFileHoldingBlueShapesLoadsThemAsTheyAre) {
     EXPECT_EQ(prueba::LeerArchivo(carpeta / "otra.tzl"), EscribirDibujo(azul));
 }
 
-TEST_F(Documento, LoadedKindPIsKeptButNotDrawn) {
+TEST_F(Documento, ElTipoPCargadoSeConservaPeroNoSeDibuja) {
     puerto.abrir.push_back(Archivo(prueba::Lista({{.tipo = "P", .xi = 10, .yi = 10}})));
     m.Menu(ItemMenu::MNcargar);
     ASSERT_EQ(m.ListaFiguras.Count(), 1);
@@ -326,7 +326,7 @@ TEST_F(Documento, LoadedKindPIsKeptButNotDrawn) {
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
-TEST_F(Documento, LoadingAnEmptyDrawingLeavesTheAxes) {
+TEST_F(Documento, CargarUnDibujoVacioDejaLosEjes) {
     puerto.abrir.push_back(Archivo(figuras{}));
     m.Menu(ItemMenu::MNcargar);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
@@ -334,7 +334,7 @@ TEST_F(Documento, LoadingAnEmptyDrawingLeavesTheAxes) {
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
-TEST_F(Documento, CancelledOpenDialogChangesNothingButTheStatus) {
+TEST_F(Documento, UnDialogoDeAbrirCanceladoSoloCambiaElEstado) {
     TraslacionConSeleccion();
     Foto antes = Tomar(m);
     m.Menu(ItemMenu::MNcargar); // the queue is empty: the dialog is cancelled
@@ -351,7 +351,7 @@ struct CasoArchivoMalo {
 
 class CargarMalo : public Documento, public ::testing::WithParamInterface<CasoArchivoMalo> {};
 
-TEST_P(CargarMalo, LeavesEverythingAsItWas) {
+TEST_P(CargarMalo, DejaTodoComoEstaba) {
     for (const bool enComando : {false, true}) {
         SCOPED_TRACE(enComando ? "during a translation" : "at idle");
         if (enComando) TraslacionConSeleccion();
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- New drawing and clear all
 
-TEST_F(Documento, NewDrawingAtIdleLeavesOnlyTheAxes) {
+TEST_F(Documento, NuevoEnReposoDejaSoloLosEjes) {
     m.TextoEstado(texto::ArchivoRecuperado);
     const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNnuevo);
@@ -417,7 +417,7 @@ TEST_F(Documento, NewDrawingAtIdleLeavesOnlyTheAxes) {
     EXPECT_EQ(m.Vista().panel1, texto::ArchivoRecuperado);
 }
 
-TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
+TEST_F(Documento, NuevoMientrasUnaCircunferenciaEsperaLaCancela) {
     CirculoSinRadio();
     m.Menu(ItemMenu::MNnuevo);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
@@ -427,7 +427,7 @@ TEST_F(Documento, NewDrawingWhileACircleWaitsCancelsIt) {
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
-TEST_F(Documento, NewDrawingDuringATranslationEmptiesTheSelection) {
+TEST_F(Documento, NuevoDuranteUnaTraslacionVaciaLaSeleccion) {
     TraslacionConSeleccion();
     const FiguraPtr seleccionada = m.Seleccion.Item(1);
     m.Menu(ItemMenu::MNnuevo);
@@ -436,7 +436,7 @@ TEST_F(Documento, NewDrawingDuringATranslationEmptiesTheSelection) {
     EXPECT_EQ(m.Estado, E::Reposo);
 }
 
-TEST_F(Documento, ClearAllAtIdleLeavesEverythingElse) {
+TEST_F(Documento, BorrarTodoEnReposoDejaLoDemas) {
     m.TextoEstado(texto::PartidaGuardada);
     const std::string log = m.Vista().consola.Texto();
     m.Menu(ItemMenu::MNnetejar);
@@ -446,7 +446,7 @@ TEST_F(Documento, ClearAllAtIdleLeavesEverythingElse) {
     EXPECT_EQ(m.Vista().panel1, texto::PartidaGuardada);
 }
 
-TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
+TEST_F(Documento, BorrarTodoDuranteUnaTraslacionDejaSeguirLaOrden) {
     TraslacionConSeleccion();
     const FiguraPtr seleccionada = m.Seleccion.Item(1);
     const std::string log = m.Vista().consola.Texto();
@@ -468,12 +468,12 @@ TEST_F(Documento, ClearAllDuringATranslationLetsTheCommandGoOn) {
     EXPECT_TRUE(Pixeles() == Pintado(figuras{}));
 }
 
-TEST_F(Documento, ClearAllWhileACircleWaitsThenInputFailsNothing) {
+TEST_F(Documento, BorrarTodoMientrasUnaCircunferenciaEsperaNoRompeNada) {
     CirculoSinRadio();
     m.Menu(ItemMenu::MNnetejar);
     EXPECT_EQ(m.Estado, E::CircRadio);
     EXPECT_EQ(m.ListaFiguras.Count(), 0);
-    m.Pulsar(m.Origen().X() + 20, m.Origen().Y());
+    m.Pulsar(m.OrigenMundo().X() + 20, m.OrigenMundo().Y());
     m.Teclear("7");
     m.Esc();
     EXPECT_EQ(m.Estado, E::Reposo);
@@ -493,7 +493,7 @@ struct CasoSalida {
 
 class Salida : public Documento, public ::testing::WithParamInterface<CasoSalida> {};
 
-TEST_P(Salida, EndsOnlyOnceTheAnswerIsCarriedOut) {
+TEST_P(Salida, TerminaSoloCuandoLaRespuestaSeCumple) {
     const CasoSalida& caso = GetParam();
     m.Menu(ItemMenu::MNPunto);
     m.Teclear("7,7");
@@ -532,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalida{"Cancelar", Respuesta::Cancelar, std::nullopt, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
+TEST_F(Documento, CerrarSeRechazaConCancelarYCadaPreguntaEmpiezaDeCero) {
     puerto.respuestas = {Respuesta::Cancelar, Respuesta::No};
     EXPECT_FALSE(m.SolicitudCierre());
     EXPECT_FALSE(m.Vista().terminado);
@@ -540,7 +540,7 @@ TEST_F(Documento, CloseBoxIsRefusedOnCancelAndEveryQuestionStartsFromZero) {
     EXPECT_TRUE(m.Vista().terminado);
 }
 
-TEST_F(Documento, CloseBoxWithYesAndACancelledSaveIsRefusedAndCanBeAskedAgain) {
+TEST_F(Documento, CerrarConSiYUnGuardadoCanceladoSeRechazaYSePuedeVolverAPedir) {
     puerto.respuestas = {Respuesta::Si, Respuesta::Si};
     puerto.guardar = {"", carpeta / "fin"};
     EXPECT_FALSE(m.SolicitudCierre());

@@ -36,8 +36,8 @@ TEST(Sesion, EmpiezaComoLaVentanaTrasSuPrimeraDisposicion) {
     Sesion s(640, 480);
     EXPECT_EQ(s.motor.Vista().lienzo.Ancho(), 640);
     EXPECT_EQ(s.motor.Vista().lienzo.Alto(), 480);
-    EXPECT_EQ(s.motor.Origen().X(), 320);
-    EXPECT_EQ(s.motor.Origen().Y(), 240);
+    EXPECT_EQ(s.motor.OrigenMundo().X(), 320);
+    EXPECT_EQ(s.motor.OrigenMundo().Y(), 240);
     EXPECT_EQ(s.motor.Estado, NumeroEstado::Reposo);
     EXPECT_EQ(s.motor.Vista().consola.Texto(), "");
     // The red axes are drawn.

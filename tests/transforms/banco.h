@@ -2,6 +2,7 @@
 //! A drawing on an 800x600 canvas, driven through the engine's entry points in world
 //! coordinates, with the invariants checked after every event.
 
+#include "apoyo/acceso.h"
 #include "apoyo/estados.h"
 #include "apoyo/formas.h"
 #include "apoyo/invariantes.h"
@@ -38,8 +39,8 @@ protected:
     FiguraPtr Circulo(int x, int y, int r) { return Nueva("c", x, y, 0, 0, r); }
 
     // ---- Events, positions in world coordinates.
-    double Px(double x) const { return m.Origen().X() + x; }
-    double Py(double y) const { return m.Origen().Y() - y; }
+    double Px(double x) const { return m.OrigenMundo().X() + x; }
+    double Py(double y) const { return m.OrigenMundo().Y() - y; }
     void Elegir(ItemMenu item) {
         m.Menu(item);
         Comprobar();
@@ -110,15 +111,15 @@ protected:
     // repaints all of it rather than the rows a change touched.
     static constexpr std::int32_t ColorMarca = 0x123456;
     void Marcar() {
-        m.PintarEncima(1, 1, ColorMarca);
-        m.OlvidarLienzo();
+        AccesoPruebas::PintarEncima(m, 1, 1, ColorMarca);
+        AccesoPruebas::OlvidarLienzo(m);
     }
     bool Redibujado() const {
         return m.Vista().lienzo.Pixel(1, 1) != Lienzo::PixelDeColor(ColorMarca);
     }
     //! The colour shown at world point (x, y).
     std::uint32_t PixelEn(int x, int y) const {
-        return m.Vista().lienzo.Pixel(m.Origen().X() + x, m.Origen().Y() - y);
+        return m.Vista().lienzo.Pixel(m.OrigenMundo().X() + x, m.OrigenMundo().Y() - y);
     }
 
     std::int16_t Estado() const { return Numero(m.Estado); }

@@ -294,13 +294,14 @@ TEST_F(Ventanas, SoltarFueraDelLienzoTambienCierra) {
     auto p = Punto(395, 0);
     Elegir(ItemMenu::MNTraslacion);
     Pulsar(300, -10);
-    m.Soltar(m.Origen().X() + 450.0, m.Origen().Y() - 10.0); // 50 pixels right of the canvas
+    m.Soltar(m.OrigenMundo().X() + 450.0,
+             m.OrigenMundo().Y() - 10.0); // 50 pixels right of the canvas
     Comprobar();
     EXPECT_EQ(Seleccionadas(), std::vector<Figura*>{p.get()});
     // The corner lies where the pointer was, not clamped to the canvas.
     VentanaSeleccion ventana;
     ventana.Abrir(m, Px(300), Py(-10));
-    EXPECT_EQ(ventana.Cerrar(m, m.Origen().X() + 450.0, m.Origen().Y() - 10.0).xf, 450);
+    EXPECT_EQ(ventana.Cerrar(m, m.OrigenMundo().X() + 450.0, m.OrigenMundo().Y() - 10.0).xf, 450);
 }
 
 TEST_F(Ventanas, SeleccionaTodasLasClasesEnOrdenDeLaLista) {

@@ -65,7 +65,7 @@ struct Atajo {
 class AtajoDesde : public Costumbres,
                    public ::testing::WithParamInterface<std::tuple<Atajo, const char*>> {};
 
-TEST_P(AtajoDesde, ReachesItsItem) {
+TEST_P(AtajoDesde, LlegaASuElemento) {
     const auto& [atajo, lugar] = GetParam();
     Mostrar();
     UnPunto();
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).nombre) + "_" + std::get<1>(info.param);
     });
 
-TEST_F(Costumbres, DeleteInAConsoleWithTextDeletesALetter) {
+TEST_F(Costumbres, SuprEnUnaConsolaConTextoBorraUnaLetra) {
     Mostrar();
     QTest::keyClicks(Consola(), "12");
     QTest::keyClick(Consola(), Qt::Key_Home);
@@ -112,7 +112,7 @@ TEST_F(Costumbres, DeleteInAConsoleWithTextDeletesALetter) {
 
 // ---- Guardar and the title
 
-TEST_F(Costumbres, GuardarAsksOnceThenWritesTheSameFile) {
+TEST_F(Costumbres, GuardarPreguntaUnaVezYLuegoEscribeElMismoArchivo) {
     Mostrar();
     EXPECT_EQ(Titulo(), "Trazalia");
     respuestas->guardar = Ruta("casa").toStdString();
@@ -133,7 +133,7 @@ TEST_F(Costumbres, GuardarAsksOnceThenWritesTheSameFile) {
     EXPECT_EQ(respuestas->dialogos, 2);
 }
 
-TEST_F(Costumbres, TitleMarksADrawingThatDiffersFromItsFile) {
+TEST_F(Costumbres, ElTituloMarcaUnDibujoQueDifiereDeSuArchivo) {
     UnPunto();
     EXPECT_EQ(Titulo(), "Trazalia*");
     respuestas->guardar = Ruta("casa").toStdString();
@@ -160,7 +160,7 @@ TEST_F(Costumbres, TitleMarksADrawingThatDiffersFromItsFile) {
     EXPECT_EQ(Titulo(), "Trazalia");
 }
 
-TEST_F(Costumbres, GuardarWritesTheLoadedFile) {
+TEST_F(Costumbres, GuardarEscribeElArchivoCargado) {
     std::ofstream(Ruta("dos.tzl").toStdString(), std::ios::binary)
         << " 1 \r\n 16777215 \r\n 0 \r\n 10 \r\n 0 \r\n-5 \r\n 0 \r\np\r\n";
     ventana->AbrirArchivo(Ruta("dos.tzl"));
@@ -173,7 +173,7 @@ TEST_F(Costumbres, GuardarWritesTheLoadedFile) {
     EXPECT_TRUE(Contenido(Ruta("dos.tzl")).starts_with(" 2 \r\n"));
 }
 
-TEST_F(Costumbres, UndoingALoadGivesTheTitleAndTheFileOfTheDrawingBefore) {
+TEST_F(Costumbres, DeshacerUnaCargaDevuelveElTituloYElArchivoDelDibujoDeAntes) {
     std::ofstream(Ruta("casa.tzl").toStdString(), std::ios::binary)
         << " 1 \r\n 16777215 \r\n 0 \r\n 10 \r\n 0 \r\n-5 \r\n 0 \r\np\r\n";
     const std::string casa = Contenido(Ruta("casa.tzl"));
@@ -196,7 +196,27 @@ TEST_F(Costumbres, UndoingALoadGivesTheTitleAndTheFileOfTheDrawingBefore) {
     EXPECT_EQ(Titulo(), "otro.tzl - Trazalia");
 }
 
-TEST_F(Costumbres, FailedSaveSaysWhyInTheTooltip) {
+TEST_F(Costumbres, LaRutaDeLaVentanaEsElArchivoDelDibujo) {
+    // The window system reads the drawing's file from the window itself, not from its title.
+    std::ofstream(Ruta("casa.tzl").toStdString(), std::ios::binary)
+        << " 1 \r\n 16777215 \r\n 0 \r\n 10 \r\n 0 \r\n-5 \r\n 0 \r\np\r\n";
+    Mostrar();
+    EXPECT_EQ(ventana->windowFilePath(), "");
+    UnPunto();
+    respuestas->guardar = Ruta("otro").toStdString();
+    Accion("MNguardar")->trigger();
+    EXPECT_EQ(ventana->windowFilePath(), Ruta("otro.tzl"));
+    respuestas->abrir = Ruta("casa.tzl").toStdString();
+    Accion("MNcargar")->trigger();
+    EXPECT_EQ(ventana->windowFilePath(), Ruta("casa.tzl"));
+    Lienzo()->setFocus();
+    QTest::keyClick(Lienzo(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ventana->windowFilePath(), Ruta("otro.tzl")) << "the load undone";
+    Accion("MNnuevo")->trigger();
+    EXPECT_EQ(ventana->windowFilePath(), "");
+}
+
+TEST_F(Costumbres, UnGuardadoFallidoDiceElMotivoEnLaAyudaEmergente) {
     respuestas->guardar = Ruta("no/hay/carpeta.tzl").toStdString();
     Accion("MNguardarActual")->trigger();
     EXPECT_EQ(Panel(1), "Archivo erroneo!");
@@ -208,7 +228,7 @@ TEST_F(Costumbres, FailedSaveSaysWhyInTheTooltip) {
     EXPECT_EQ(Tooltip1(), "");
 }
 
-TEST_F(Costumbres, BadFileSaysItsLine) {
+TEST_F(Costumbres, UnArchivoMaloDiceSuLinea) {
     std::ofstream(Ruta("malo.tzl").toStdString(), std::ios::binary) << "no es un dibujo\r\n";
     ventana->AbrirArchivo(Ruta("malo.tzl"));
     EXPECT_EQ(Panel(1), "Archivo erroneo!");
@@ -220,7 +240,7 @@ TEST_F(Costumbres, BadFileSaysItsLine) {
 
 // ---- recent files
 
-TEST_F(Costumbres, RecentFilesNewestFirstMissingGreyedAndPickedToLoad) {
+TEST_F(Costumbres, RecientesElUltimoPrimeroLosQueFaltanEnGrisYElegidosSeCargan) {
     EXPECT_EQ(EntradasRecientes().size(), 1);
     EXPECT_FALSE(EntradasRecientes().first()->isEnabled()) << "the empty list says so";
     for (const char* nombre : {"a", "b", "c"}) {
@@ -249,7 +269,7 @@ TEST_F(Costumbres, RecentFilesNewestFirstMissingGreyedAndPickedToLoad) {
     EXPECT_EQ(EntradasRecientes()[0]->text(), "&1 c.tzl");
 }
 
-TEST_F(Costumbres, RecentFilesKeepEightAcrossRuns) {
+TEST_F(Costumbres, RecientesGuardaOchoEntreEjecuciones) {
     for (int i = 1; i <= 10; ++i) {
         respuestas->guardar = Ruta(std::to_string(i).c_str()).toStdString();
         Accion("MNguardar")->trigger();
@@ -263,7 +283,7 @@ TEST_F(Costumbres, RecentFilesKeepEightAcrossRuns) {
 
 // ---- from outside
 
-TEST_F(Costumbres, DroppedDrawingLoadsLikeTheCommandLine) {
+TEST_F(Costumbres, UnDibujoSoltadoSeCargaComoDesdeLaLineaDeOrdenes) {
     std::ofstream(Ruta("suelto.tzl").toStdString(), std::ios::binary)
         << " 1 \r\n 16777215 \r\n 0 \r\n 10 \r\n 0 \r\n-5 \r\n 0 \r\np\r\n";
     std::ofstream(Ruta("otro.txt").toStdString(), std::ios::binary) << "x";
@@ -285,7 +305,7 @@ TEST_F(Costumbres, DroppedDrawingLoadsLikeTheCommandLine) {
     EXPECT_EQ(Titulo(), "suelto.tzl - Trazalia");
 }
 
-TEST_F(Costumbres, WindowPlaceIsRememberedBetweenRuns) {
+TEST_F(Costumbres, ElSitioDeLaVentanaSeRecuerdaEntreEjecuciones) {
     Mostrar({700, 500});
     ventana->move(40, 30);
     Procesar();
@@ -298,7 +318,7 @@ TEST_F(Costumbres, WindowPlaceIsRememberedBetweenRuns) {
 
 // ---- the picture of the canvas
 
-TEST_F(Costumbres, ExportedPictureHoldsTheCanvasPixels) {
+TEST_F(Costumbres, LaImagenExportadaTieneLosPixelesDelLienzo) {
     Mostrar();
     Accion("MNCircumferencia")->trigger();
     Teclear("0,0");
@@ -323,7 +343,7 @@ TEST_F(Costumbres, ExportedPictureHoldsTheCanvasPixels) {
     EXPECT_EQ(Titulo(), "Trazalia*");
 }
 
-TEST_F(Costumbres, ExportCancelledOrFailed) {
+TEST_F(Costumbres, ExportarCanceladoOFallido) {
     Accion("MNLinia")->trigger();
     Accion("MNExportar")->trigger(); // cancelled
     EXPECT_EQ(Panel(1), "Creando linia...");

@@ -15,7 +15,7 @@ constexpr std::uint32_t Rojo = 0xFFFF0000u;
 
 class Disposicion : public VentanaMain, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(Disposicion, CanvasFollowsTheWindowLogAndInputStandUnderIt) {
+TEST_P(Disposicion, ElLienzoSigueALaVentanaYElLogYLaEntradaVanDebajo) {
     Mostrar(GetParam());
     ASSERT_EQ(ventana->size(), GetParam());
     const QRect lienzo = Lienzo()->geometry();
@@ -36,11 +36,11 @@ TEST_P(Disposicion, CanvasFollowsTheWindowLogAndInputStandUnderIt) {
     // The engine draws on a canvas of the widget's size, with the origin at its centre.
     EXPECT_EQ(motor().Vista().lienzo.Ancho(), lienzo.width());
     EXPECT_EQ(motor().Vista().lienzo.Alto(), lienzo.height());
-    EXPECT_EQ(motor().Origen().X(), RedondearPar(lienzo.width() / 2.0));
-    EXPECT_EQ(motor().Origen().Y(), RedondearPar(lienzo.height() / 2.0));
+    EXPECT_EQ(motor().OrigenMundo().X(), RedondearPar(lienzo.width() / 2.0));
+    EXPECT_EQ(motor().OrigenMundo().Y(), RedondearPar(lienzo.height() / 2.0));
     const QImage pantalla = Lienzo()->grab().toImage();
-    EXPECT_EQ(pantalla.pixel(motor().Origen().X(), 1), Rojo);
-    EXPECT_EQ(pantalla.pixel(1, motor().Origen().Y()), Rojo);
+    EXPECT_EQ(pantalla.pixel(motor().OrigenMundo().X(), 1), Rojo);
+    EXPECT_EQ(pantalla.pixel(1, motor().OrigenMundo().Y()), Rojo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanyos, Disposicion,
@@ -50,18 +50,18 @@ INSTANTIATE_TEST_SUITE_P(Tamanyos, Disposicion,
                                     std::to_string(info.param.height());
                          });
 
-TEST_F(VentanaMain, EngineKnowsTheCanvasBeforeTheWindowIsShown) {
+TEST_F(VentanaMain, ElMotorConoceElLienzoAntesDeMostrarseLaVentana) {
     ASSERT_FALSE(ventana->isVisible());
     EXPECT_GT(motor().Vista().lienzo.Ancho(), 0);
     EXPECT_GT(motor().Vista().lienzo.Alto(), 0);
-    EXPECT_EQ(motor().Origen().X(), RedondearPar(motor().Vista().lienzo.Ancho() / 2.0));
-    EXPECT_EQ(motor().Origen().Y(), RedondearPar(motor().Vista().lienzo.Alto() / 2.0));
+    EXPECT_EQ(motor().OrigenMundo().X(), RedondearPar(motor().Vista().lienzo.Ancho() / 2.0));
+    EXPECT_EQ(motor().OrigenMundo().Y(), RedondearPar(motor().Vista().lienzo.Alto() / 2.0));
     EXPECT_TRUE(ventana->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(ventana->windowTitle(), "Trazalia");
     EXPECT_FALSE(ventana->windowIcon().isNull());
 }
 
-TEST_F(VentanaMain, AnEmptyCanvasAndBackAgain) {
+TEST_F(VentanaMain, UnLienzoVacioYDeVuelta) {
     Mostrar();
     Accion("MNPunto")->trigger();
     Teclear("10,20");
@@ -77,21 +77,23 @@ TEST_F(VentanaMain, AnEmptyCanvasAndBackAgain) {
     ventana->resize(800, 600);
     Procesar();
     EXPECT_EQ(motor().Vista().lienzo.Alto(), Lienzo()->height());
-    EXPECT_EQ(motor().Origen().Y(), RedondearPar(Lienzo()->height() / 2.0));
-    EXPECT_EQ(
-        Lienzo()->grab().toImage().pixel(motor().Origen().X() + 10, motor().Origen().Y() - 20),
-        0xFFFFFFFFu);
+    EXPECT_EQ(motor().OrigenMundo().Y(), RedondearPar(Lienzo()->height() / 2.0));
+    EXPECT_EQ(Lienzo()->grab().toImage().pixel(motor().OrigenMundo().X() + 10,
+                                               motor().OrigenMundo().Y() - 20),
+              0xFFFFFFFFu);
 }
 
 //! Mouse events as the platform delivers them to the window, so Qt picks the receiver itself.
 class RatonEnVentana : public VentanaMain {
 protected:
     QPoint EnVentana(QPoint enLienzo) { return Lienzo()->mapTo(ventana.get(), enLienzo); }
-    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
+    QPoint Pixel(int x, int y) {
+        return {motor().OrigenMundo().X() + x, motor().OrigenMundo().Y() - y};
+    }
     QWindow* W() { return ventana->windowHandle(); }
 };
 
-TEST_F(RatonEnVentana, PressMoveReleaseReachTheEngine) {
+TEST_F(RatonEnVentana, PulsarMoverYSoltarLleganAlMotor) {
     Mostrar();
     Accion("MNPunto")->trigger();
     QTest::mouseMove(W(), EnVentana(Pixel(-12, 40)));
@@ -106,7 +108,7 @@ TEST_F(RatonEnVentana, PressMoveReleaseReachTheEngine) {
     EXPECT_EQ(Panel(1), "");
 }
 
-TEST_F(RatonEnVentana, ChainedLineAndCircleByMouse) {
+TEST_F(RatonEnVentana, LineaEncadenadaYCircunferenciaConElRaton) {
     Mostrar();
     Accion("MNLinia")->trigger();
     for (QPoint p : {Pixel(0, 0), Pixel(50, 0), Pixel(50, 50)})
@@ -129,7 +131,7 @@ struct Fuera {
 
 class SueltaFuera : public RatonEnVentana, public ::testing::WithParamInterface<Fuera> {};
 
-TEST_P(SueltaFuera, ReleaseOutsideTheCanvasStillEndsTheWindow) {
+TEST_P(SueltaFuera, SoltarFueraDelLienzoTambienCierraLaVentana) {
     Mostrar();
     Accion("MNPunto")->trigger();
     Teclear("10,-10");
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Main& v) { return QPoint(v.width() + 40, v.height() + 40); }}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(VentanaMain, StatusBarPanels) {
+TEST_F(VentanaMain, PanelesDeLaBarraDeEstado) {
     Mostrar();
     QLabel* panel1 = Hijo<QLabel>("Panel1");
     QLabel* panel2 = Hijo<QLabel>("Panel2");

@@ -22,7 +22,7 @@ public:
 
 class EscDesde : public VentanaMain, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(EscDesde, CancelsOnceAndIsTakenWhereItWasPressed) {
+TEST_P(EscDesde, CancelaUnaVezYSeQuedaDondeSePulso) {
     Mostrar();
     QWidget* destino =
         std::string_view(GetParam()) == "Main" ? ventana.get() : Hijo<QWidget>(GetParam());
@@ -54,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Lugares, EscDesde,
                          ::testing::Values("Main", "Lienzo", "TxtConOut", "TxtConsola"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(VentanaMain, EscAtIdlePrintsNothing) {
+TEST_F(VentanaMain, EscEnReposoNoEscribeNada) {
     Mostrar();
     QTest::keyClick(Consola(), Qt::Key_Escape);
     EXPECT_EQ(motor().Vista().consola.Texto(), "");
 }
 
-TEST_F(VentanaMain, EnterHandsTheLineToTheEngineAndEmptiesTheInput) {
+TEST_F(VentanaMain, IntroDaLaLineaAlMotorYVaciaLaEntrada) {
     Mostrar();
     Accion("MNPunto")->trigger();
     Teclear("10,20");
@@ -73,12 +73,12 @@ TEST_F(VentanaMain, EnterHandsTheLineToTheEngineAndEmptiesTheInput) {
     EXPECT_TRUE(
         Log()->toPlainText().contains("Selecciona punto o introduce coordenadas: -> (10,20)"));
     // The point is on the screen at once: world (10, 20) is canvas pixel (oX + 10, oY - 20).
-    EXPECT_EQ(
-        Lienzo()->grab().toImage().pixel(motor().Origen().X() + 10, motor().Origen().Y() - 20),
-        0xFFFFFFFFu);
+    EXPECT_EQ(Lienzo()->grab().toImage().pixel(motor().OrigenMundo().X() + 10,
+                                               motor().OrigenMundo().Y() - 20),
+              0xFFFFFFFFu);
 }
 
-TEST_F(VentanaMain, EnterWithAWrongLineAnswersInTheLogAndEmptiesTheInput) {
+TEST_F(VentanaMain, IntroConUnaLineaMalaRespondeEnElLogYVaciaLaEntrada) {
     Mostrar();
     Accion("MNPunto")->trigger();
     Teclear("hola");
@@ -87,7 +87,7 @@ TEST_F(VentanaMain, EnterWithAWrongLineAnswersInTheLogAndEmptiesTheInput) {
     EXPECT_EQ(Estado(), 10);
 }
 
-TEST_F(VentanaMain, TypedAccentsReachTheEngineAsUtf8) {
+TEST_F(VentanaMain, LosAcentosTecleadosLleganAlMotorEnUtf8) {
     Mostrar();
     Accion("MNLinia")->trigger();
     Teclear("0,0");
@@ -99,7 +99,7 @@ TEST_F(VentanaMain, TypedAccentsReachTheEngineAsUtf8) {
     EXPECT_EQ(motor().ListaFiguras.Item(1)->FiguraPosYf, 100);
 }
 
-TEST_F(VentanaMain, CommandGivesTheFocusToTheInput) {
+TEST_F(VentanaMain, UnaOrdenDaElFocoALaEntrada) {
     Mostrar();
     QApplication::setActiveWindow(ventana.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
@@ -109,7 +109,7 @@ TEST_F(VentanaMain, CommandGivesTheFocusToTheInput) {
     EXPECT_TRUE(Consola()->hasFocus());
 }
 
-TEST_F(VentanaMain, LogShowsTheEngineTextAndItsLastLine) {
+TEST_F(VentanaMain, ElLogMuestraElTextoDelMotorYSuUltimaLinea) {
     Mostrar();
     Accion("MNPunto")->trigger();
     for (int i = 0; i < 40; ++i)
@@ -123,7 +123,7 @@ TEST_F(VentanaMain, LogShowsTheEngineTextAndItsLastLine) {
     EXPECT_TRUE(Log()->isReadOnly());
 }
 
-TEST_F(VentanaMain, LogFollowsTheEngineThroughItsCut) {
+TEST_F(VentanaMain, ElLogSigueAlMotorTrasSuCorte) {
     Mostrar();
     Accion("MNPunto")->trigger();
     // Enough lines to pass the log's bound more than once.

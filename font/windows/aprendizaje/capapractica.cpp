@@ -40,7 +40,7 @@ void CapaPractica::Actualizar(const Motor& motor) {
         return;
     }
     const Figura& figura = *motor.ListaFiguras.Item(n);
-    Clave clave{practica, figura, motor.Origen()};
+    Clave clave{practica, figura, motor.OrigenMundo()};
     if (clave_ != clave) {
         clave_ = std::move(clave);
         Tapar(motor, n);
@@ -55,7 +55,7 @@ void CapaPractica::Actualizar(const Motor& motor) {
 void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     const Lienzo& lienzo = motor.Vista().lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
-    const Origen& origen = motor.Origen();
+    const Origen& origen = motor.OrigenMundo();
     traza_ = Trazar(figura, origen);
     tapados_.clear();
     // The shape's rows as the drawing without it paints them.
@@ -67,7 +67,7 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     filas.Anadir(figura, origen);
     Lienzo debajo;
     debajo.Redimensionar(lienzo.Ancho(), lienzo.Alto());
-    RedibujarFilas(debajo, sin, origen, filas, motor.Seleccionadas());
+    RedibujarFilas(debajo, sin, origen, filas, motor.SeleccionLienzo());
     // Each canvas pixel once, at the first step that sets it; a pixel that a later shape paints
     // over, or where the shape's colour is what lies under it anyway, needs no cover.
     std::vector<std::size_t> primero(lienzo.Pixeles().size(),

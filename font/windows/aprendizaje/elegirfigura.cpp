@@ -30,7 +30,7 @@ void ElegirFigura::Activar(bool activa) {
 
 void ElegirFigura::Pulsado(QPointF posicion) {
     const std::int32_t elegida =
-        FiguraMasCercana(motor_.ListaFiguras, motor_.Origen(), posicion.x(), posicion.y());
+        FiguraMasCercana(motor_.ListaFiguras, motor_.OrigenMundo(), posicion.x(), posicion.y());
     Activar(false);
     if (elegida > 0) emit this->elegida(elegida);
 }

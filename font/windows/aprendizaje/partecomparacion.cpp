@@ -184,10 +184,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     LlenarOpciones(TipoFigura::Otro);
 
     connect(opciones_, &QComboBox::currentIndexChanged, this, [this] { Construir(); });
-    connect(tabla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& actual) {
-                if (actual.isValid()) IrA(static_cast<std::size_t>(actual.row()));
-            });
+    EnlazarTabla(*tabla_, *reproductor_);
     connect(reproductor_, &ReproductorPasos::pasoCambiado, this,
             [this](std::size_t paso, std::size_t antes) {
                 capa_.Paso(paso);

@@ -2,6 +2,7 @@
 
 #include "commands/motor.h"
 #include "windows/lienzo/panellienzo.h"
+#include "windows/peticiones.h"
 #include "windows/puertoventana.h"
 
 #include <QCheckBox>
@@ -28,8 +29,8 @@ QString Cuenta(std::size_t n, const char* uno, const char* varios) {
 } // namespace
 
 PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
-                             QWidget* parent)
-    : QWidget(parent), motor_(motor), panel_(&panel), puerto_(puerto) {
+                             Peticiones& peticiones, QWidget* parent)
+    : QWidget(parent), motor_(motor), panel_(&panel), puerto_(puerto), peticiones_(peticiones) {
     setObjectName(T("Practica"));
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -99,10 +100,15 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     aviso_->hide();
     columna->addWidget(aviso_);
 
-    connect(practicar_, &QPushButton::clicked, this,
-            [this] { emit empezar(posicion_, valores_->isChecked()); });
-    connect(mostrar_, &QPushButton::clicked, this, &PartePractica::mostrar);
-    connect(terminar_, &QPushButton::clicked, this, &PartePractica::terminar);
+    const auto pedir = [this](EvPractica::Accion accion, int figura = 0, bool valores = false) {
+        (void)peticiones_.Pedir(EvPractica{accion, figura, valores});
+    };
+    connect(practicar_, &QPushButton::clicked, this, [this, pedir] {
+        pedir(EvPractica::Accion::Empezar, posicion_, valores_->isChecked());
+    });
+    connect(mostrar_, &QPushButton::clicked, this, [pedir] { pedir(EvPractica::Accion::Mostrar); });
+    connect(terminar_, &QPushButton::clicked, this,
+            [pedir] { pedir(EvPractica::Accion::Terminar); });
     connect(guardar_, &QPushButton::clicked, this, &PartePractica::GuardarResultados);
     connect(curva_, &QCheckBox::toggled, this, [this](bool visible) {
         capa_.MostrarCurva(visible);
@@ -176,7 +182,7 @@ QString PartePractica::Estado() const {
 }
 
 void PartePractica::Cerrar() {
-    if (motor_.Practicando()) emit terminar();
+    if (motor_.Practicando()) (void)peticiones_.Pedir(EvPractica{EvPractica::Accion::Terminar});
 }
 
 void PartePractica::GuardarResultados() {

@@ -3,8 +3,8 @@
 //! the traced shape and the engine checks every step: starting and ending the practice, asking
 //! for the values too, "Mostrar", the step reached and the counts, the results saved as CSV
 //! through the window's port, and the layer that hides the shape on the canvas until its steps
-//! are given. The practice is the engine's: this part asks the window to start it, to show a
-//! step or to end it, and otherwise only shows what the engine holds.
+//! are given. The practice is the engine's: this part asks for its start, a step's answer and its
+//! end through the window's Peticiones, and otherwise only shows what the engine holds.
 
 #include "aprendizaje/traza.h"
 #include "windows/aprendizaje/capapractica.h"
@@ -21,13 +21,14 @@ namespace trazalia {
 
 class Motor;
 class PanelLienzo;
+class Peticiones;
 class PuertoVentana;
 
 class PartePractica : public QWidget {
     Q_OBJECT
 public:
     PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
-                  QWidget* parent = nullptr);
+                  Peticiones& peticiones, QWidget* parent = nullptr);
 
     //! After any event, and whenever the dock shows another shape: follows the engine's
     //! practice; `traza` is the trace of shape `posicion`, the one a new practice takes (none:
@@ -43,14 +44,6 @@ public:
     //! in the part until the next practice starts.
     void GuardarResultados();
 
-signals:
-    //! The learner asks to practise shape `figura`, with its values when `valores`.
-    void empezar(int figura, bool valores);
-    //! "Mostrar": the step's answer.
-    void mostrar();
-    //! "Terminar": the practice ends before its last step.
-    void terminar();
-
 private:
     //! The practice running in words: the step, the counts, what the step waits for.
     [[nodiscard]] QString Estado() const;
@@ -61,6 +54,7 @@ private:
     const Motor& motor_;
     QPointer<PanelLienzo> panel_;
     PuertoVentana& puerto_;
+    Peticiones& peticiones_;
     CapaPractica capa_;
     int posicion_ = 0;
 

@@ -1,5 +1,7 @@
 #include "windows/aprendizaje/tablapasos.h"
 
+#include "windows/aprendizaje/reproductorpasos.h"
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,6 +58,14 @@ void SeleccionarFila(QTableView& tabla, std::size_t fila) {
     tabla.scrollTo(indice);
     // The view missed the change of its current row: it repaints the rows itself.
     tabla.viewport()->update();
+}
+
+void EnlazarTabla(QTableView& tabla, ReproductorPasos& reproductor) {
+    QObject::connect(tabla.selectionModel(), &QItemSelectionModel::currentRowChanged, &reproductor,
+                     [&reproductor](const QModelIndex& actual) {
+                         if (actual.isValid())
+                             reproductor.IrA(static_cast<std::size_t>(actual.row()));
+                     });
 }
 
 FilaGuardar NuevaFilaGuardar(QWidget* duenyo, const QString& texto, const QString& prefijo) {

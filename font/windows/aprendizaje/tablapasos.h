@@ -13,6 +13,8 @@ class QWidget;
 
 namespace trazalia {
 
+class ReproductorPasos;
+
 //! Whole rows selected one at a time, read only, rows of one height and columns fitted to the
 //! first rows: a walk of twenty thousand steps is never measured to its end.
 void PrepararTablaPasos(QTableView& tabla);
@@ -25,6 +27,10 @@ void EnsancharColumnas(QTableView& tabla, std::span<const std::size_t> filas);
 //! Makes row `fila` the current and only selected row of `tabla`, scrolled into view, without a
 //! word to those who follow the table's current row: the player moved it, not the person.
 void SeleccionarFila(QTableView& tabla, std::size_t fila);
+
+//! A row the person picks in `tabla` becomes `reproductor`'s step; the step the player reaches
+//! is selected back with SeleccionarFila, which says nothing to this link.
+void EnlazarTabla(QTableView& tabla, ReproductorPasos& reproductor);
 
 //! The row under a table of steps: its "save as CSV" button and, beside it, the line that says
 //! where the table went or why it did not. Object names `prefijo` + "Guardar" / "Aviso".

@@ -134,7 +134,7 @@ bool PanelLienzo::AjustarMedidas() {
     if (lente_.AnchoLienzo() == width() && lente_.AltoLienzo() == height()) return false;
     // A panel not yet laid out shows the world origin first.
     lente_.Medidas(width(), height());
-    lente_.Centrar(motor_.Origen().X() + 0.5, motor_.Origen().Y() + 0.5);
+    lente_.Centrar(motor_.OrigenMundo().X() + 0.5, motor_.OrigenMundo().Y() + 0.5);
     ColocarBarras();
     return true;
 }
@@ -184,12 +184,12 @@ void PanelLienzo::resizeEvent(QResizeEvent* event) {
     const bool seguido = lente_.AnchoVista() > 0 && lente_.AltoVista() > 0 &&
                          lente_.AnchoLienzo() == motor_.Vista().lienzo.Ancho() &&
                          lente_.AltoLienzo() == motor_.Vista().lienzo.Alto();
-    const double mundoX = lente_.CentroX() - motor_.Origen().X();
-    const double mundoY = lente_.CentroY() - motor_.Origen().Y();
+    const double mundoX = lente_.CentroX() - motor_.OrigenMundo().X();
+    const double mundoY = lente_.CentroY() - motor_.OrigenMundo().Y();
     emit redimensionado(event->size());
     if (seguido) {
         lente_.Medidas(width(), height());
-        lente_.Centrar(mundoX + motor_.Origen().X(), mundoY + motor_.Origen().Y());
+        lente_.Centrar(mundoX + motor_.OrigenMundo().X(), mundoY + motor_.OrigenMundo().Y());
     } else {
         AjustarMedidas();
     }

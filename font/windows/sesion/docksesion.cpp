@@ -1,14 +1,8 @@
 #include "windows/sesion/docksesion.h"
 
-#include "commands/items.h"
-#include "commands/motor.h"
-#include "files/motivos.h"
-#include "lenguaje/entrega.h"
-#include "lenguaje/lineas.h"
-#include "windows/acciones.h"
+#include "windows/peticiones.h"
 #include "windows/puertoventana.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <fstream>
 #include <utility>
 #include <variant>
 
@@ -32,8 +24,6 @@ namespace trazalia {
 
 namespace {
 
-//! A session longer than this is no lesson to step through; the driver plays it.
-constexpr std::size_t LineasMaximas = 100000;
 //! Characters of a line that the list and the sentence show.
 constexpr qsizetype LargoMostrado = 160;
 //! Lines per second on their own, at the start.
@@ -46,30 +36,10 @@ QString Mostrable(const std::string& linea) {
     return texto;
 }
 
-//! Lines only the driver has: they print, and the window has nothing to print to; the results
-//! a script writes are its own grading, not a file for the person replaying it.
-bool DelConductor(const guion::Evento& e) {
-    return std::holds_alternative<guion::EvVolcar>(e) ||
-           std::holds_alternative<guion::EvTrazar>(e) ||
-           std::holds_alternative<guion::EvComparar>(e) ||
-           std::holds_alternative<guion::EvResultados>(e);
-}
-
-//! Lines that end the program or answer its exit question: a played session never closes the
-//! window it is played in.
-bool DelCierre(const guion::Evento& e) {
-    if (const auto* menu = std::get_if<guion::EvMenu>(&e))
-        return menu->item == Item(ItemMenu::MNcerrar);
-    return std::holds_alternative<guion::EvCerrar>(e) ||
-           std::holds_alternative<guion::EvRespuesta>(e);
-}
-
 } // namespace
 
-DockSesion::DockSesion(Motor& motor, PuertoVentana& puerto, Acciones& acciones,
-                       std::function<void(const guion::Evento&)> mostrar, QWidget* parent)
-    : QDockWidget(QStringLiteral("Sesión"), parent), motor_(motor), puerto_(puerto),
-      acciones_(acciones), mostrar_(std::move(mostrar)) {
+DockSesion::DockSesion(Peticiones& peticiones, PuertoVentana& puerto, QWidget* parent)
+    : QDockWidget(QStringLiteral("Sesión"), parent), peticiones_(peticiones), puerto_(puerto) {
     setObjectName(QStringLiteral("DockSesion"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* cuerpo = new QWidget(this);
@@ -140,30 +110,13 @@ DockSesion::DockSesion(Motor& motor, PuertoVentana& puerto, Acciones& acciones,
 }
 
 bool DockSesion::Cargar(const QString& ruta) {
-    const QString nombre = QFileInfo(ruta).fileName();
-    const auto avisar = [&](const QString& motivo) {
-        puerto_.Avisar(
-            QStringLiteral("No se puede reproducir la sesión %1: %2.").arg(nombre, motivo));
+    auto leida = guion::LeerSesion(QFile::encodeName(ruta).toStdString());
+    if (const auto* motivo = std::get_if<guion::MotivoSesion>(&leida)) {
+        puerto_.Avisar(QString::fromStdString(
+            guion::NoSeReproduce(QFileInfo(ruta).fileName().toStdString(), *motivo)));
         return false;
-    };
-    if (QFileInfo(ruta).isDir()) return avisar(QString::fromStdString(MensajeSistema(EISDIR)));
-    std::ifstream archivo(QFile::encodeName(ruta).toStdString(), std::ios::binary);
-    if (!archivo) return avisar(QString::fromStdString(MensajeSistema(errno)));
-    std::vector<Linea> lineas;
-    std::string texto;
-    while (guion::LeerLinea(archivo, texto)) {
-        if (lineas.size() == LineasMaximas)
-            return avisar(QStringLiteral("tiene más de %1 líneas").arg(LineasMaximas));
-        guion::LineaAnalizada analizada = guion::AnalizarLinea(texto);
-        if (!analizada.Valida())
-            return avisar(QStringLiteral("la línea %1 no es de trazalia-script (%2)")
-                              .arg(lineas.size() + 1)
-                              .arg(QString::fromStdString(guion::EnEspanol(*analizada.fallo))));
-        lineas.push_back({std::move(texto), std::move(analizada.evento)});
-        texto = {};
     }
-    if (archivo.bad()) return avisar(QStringLiteral("no se pudo leer"));
-
+    auto lineas = std::get<std::vector<guion::LineaSesion>>(std::move(leida));
     Detener();
     // Laid out with the dock before the session holds the canvas, so that a session that does
     // not give its size starts on the panel's.
@@ -174,16 +127,15 @@ bool DockSesion::Cargar(const QString& ruta) {
     lineas_ = std::move(lineas);
     siguiente_ = 0;
     puerto_.SesionEnCurso(true);
-    for (const Linea& linea : lineas_) {
+    for (const guion::LineaSesion& linea : lineas_) {
         auto* fila = new QListWidgetItem(Mostrable(linea.texto), lista_);
         if (!linea.evento) fila->setForeground(palette().placeholderText());
     }
     // The session was recorded on a drawing of its own.
-    motor_.Menu(ItemMenu::MNnuevo);
-    mostrar_(guion::EvMenu{ItemMenu::MNnuevo});
+    (void)peticiones_.Pedir(guion::EvMenu{ItemMenu::MNnuevo});
     estado_->setText(QStringLiteral("Sesión %1, %2 líneas. Siguiente (F8) juega la próxima; "
                                     "Reproducir las juega solas; Detener la deja ahí.")
-                         .arg(nombre)
+                         .arg(QFileInfo(ruta).fileName())
                          .arg(lineas_.size()));
     MostrarPosicion();
     return true;
@@ -191,39 +143,24 @@ bool DockSesion::Cargar(const QString& ruta) {
 
 QString DockSesion::Jugar(std::size_t i, bool& sigue) {
     sigue = true;
-    const Linea& linea = lineas_[i];
+    const guion::LineaSesion& linea = lineas_[i];
     const QString numero = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(lineas_.size());
     const QString cita = Mostrable(linea.texto);
     if (!linea.evento) return numero + cita;
     // Shown before it plays, so that a dialog it opens has its line beside it.
     estado_->setText(numero + cita);
     lista_->setCurrentRow(static_cast<int>(i));
-    const guion::Evento& evento = *linea.evento;
-    if (DelConductor(evento))
-        return numero +
-               QStringLiteral("«%1» es solo de trazalia-script; la ventana no la juega.").arg(cita);
-    if (DelCierre(evento))
-        return numero +
-               QStringLiteral("«%1» cerraría el programa; la ventana no la juega.").arg(cita);
-    if (const auto* menu = std::get_if<guion::EvMenu>(&evento)) {
-        if (const auto* propio = std::get_if<ItemVentana>(&menu->item)) {
-            if (*propio == ItemVentana::MNReproducirSesion)
-                return numero + QStringLiteral("«%1»: una sesión no juega otra.").arg(cita);
-            // The view's items and the window's own dialogs, as the person would pick them.
-            acciones_.De(*propio)->trigger();
-            mostrar_(evento);
-            return numero + cita;
-        }
-    }
-    if (const auto* abrir = std::get_if<guion::EvAbrir>(&evento)) {
-        const std::optional<std::string> elegida = puerto_.ElegirCarga(abrir->ruta);
+    const guion::Jugada jugada = guion::Politica(*linea.evento);
+    if (const auto omitida = guion::Omitida(jugada, cita.toStdString()))
+        return numero + QString::fromStdString(*omitida);
+    guion::Evento evento = *linea.evento;
+    if (jugada == guion::Jugada::Confirmar) {
+        const std::optional<std::string> elegida =
+            puerto_.ElegirCarga(std::get<guion::EvAbrir>(evento).ruta);
         if (!elegida) return numero + QStringLiteral("«%1»: carga cancelada.").arg(cita);
-        motor_.AbrirArchivo(*elegida);
-        mostrar_(evento);
-        return numero + cita;
+        evento = guion::EvAbrir{*elegida};
     }
-    const guion::Entrega entregado = guion::Entregar(evento, motor_, puerto_);
-    mostrar_(evento);
+    const guion::Entrega entregado = peticiones_.Pedir(evento);
     if (entregado.fallo) {
         sigue = false;
         return numero + QStringLiteral("«%1» no se pudo jugar (%2).")
@@ -236,13 +173,11 @@ void DockSesion::Siguiente() {
     if (!Reproduciendo() || Acabada()) return;
     QString texto;
     bool sigue = true;
-    // Comments and blank lines go by with the line they explain.
-    while (siguiente_ < lineas_.size()) {
-        const std::size_t i = siguiente_++;
-        texto = Jugar(i, sigue);
-        if (lineas_[i].evento) break;
-    }
-    // A line that asked a dialog may have ended the replay (a session picked in it).
+    const std::size_t fin = guion::FinDelPaso(lineas_, siguiente_);
+    // Comments and blank lines go by with the line they explain. A line that asks a dialog
+    // may end the replay (a session picked in it).
+    while (Reproduciendo() && siguiente_ < fin)
+        texto = Jugar(siguiente_++, sigue);
     if (!Reproduciendo()) return;
     if (!sigue) reproducir_->setChecked(false);
     if (Acabada()) texto += QStringLiteral("\nFin de la sesión: siga dibujando desde aquí.");

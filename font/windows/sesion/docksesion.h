@@ -1,18 +1,17 @@
 #pragma once
 //! The dock of a session being played: the script's lines with the one just played marked, a
 //! sentence on what it did, Siguiente (and its key) to play the next one, Reproducir to play
-//! them on their own at a number of lines per second, and Detener to stop and draw on. Each
-//! line reaches the engine as in the driver (guion::Entregar); the dialogs a line asks for are
-//! the window's own, offering the recorded names.
+//! them on their own at a number of lines per second, and Detener to stop and draw on. Reading
+//! the session and what a replay plays are the script language's (lenguaje/sesion.h); each line
+//! played is asked of the window (Peticiones), which runs it as the driver does; the dialogs a
+//! line asks for are the window's own, offering the recorded names.
 
-#include "lenguaje/guion.h"
+#include "lenguaje/sesion.h"
 
 #include <QDockWidget>
 #include <QString>
 
 #include <cstddef>
-#include <functional>
-#include <string>
 #include <vector>
 
 class QLabel;
@@ -24,17 +23,14 @@ class QToolButton;
 
 namespace trazalia {
 
-class Acciones;
-class Motor;
+class Peticiones;
 class PuertoVentana;
 
 class DockSesion : public QDockWidget {
     Q_OBJECT
 public:
-    //! `mostrar` is the window's: it shows what the engine holds after an event was played
-    //! (the preview follows a played move).
-    DockSesion(Motor& motor, PuertoVentana& puerto, Acciones& acciones,
-               std::function<void(const guion::Evento&)> mostrar, QWidget* parent = nullptr);
+    //! `peticiones` plays each line's event and shows what it did; `puerto` opens the dialogs.
+    DockSesion(Peticiones& peticiones, PuertoVentana& puerto, QWidget* parent = nullptr);
 
     //! Reads the session at `ruta` and stands before its first line, on a new drawing; false,
     //! told in a message box, when it cannot be read or a line of it has no known form.
@@ -62,10 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Linea {
-        std::string texto;
-        std::optional<guion::Evento> evento;
-    };
     //! Plays line `i`: the sentence that tells what happened, and whether the replay can go on.
     QString Jugar(std::size_t i, bool& sigue);
     void Automatico(bool activo);
@@ -73,12 +65,10 @@ private:
     //! The buttons and the list as the position leaves them.
     void MostrarPosicion();
 
-    Motor& motor_;
+    Peticiones& peticiones_;
     PuertoVentana& puerto_;
-    Acciones& acciones_;
-    std::function<void(const guion::Evento&)> mostrar_;
 
-    std::vector<Linea> lineas_;
+    std::vector<guion::LineaSesion> lineas_;
     //! The line played next.
     std::size_t siguiente_ = 0;
 

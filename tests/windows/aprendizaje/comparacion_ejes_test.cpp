@@ -20,7 +20,9 @@ protected:
     }
     QString Nota() { return Hijo<QLabel>("CompararNota")->text(); }
     //! The canvas pixel of world pixel (x, y).
-    QPoint EnLienzo(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
+    QPoint EnLienzo(int x, int y) {
+        return {motor().OrigenMundo().X() + x, motor().OrigenMundo().Y() - y};
+    }
     //! The colours of the band `ancho` screen pixels wide just inside the square of world pixel
     //! (x, y), as the panel shows it.
     std::vector<QColor> Borde(const QImage& foto, int x, int y, int ancho) {

@@ -78,7 +78,8 @@ TEST_F(Traza, SigueALaUltimaFiguraYPasaDePasoEnPaso) {
     EXPECT_EQ(Dock()->PasoActual(), 4u);
     EXPECT_EQ(Tabla()->currentIndex().row(), 4);
     EXPECT_EQ(Hijo<QSlider>("TrazaDeslizador")->value(), 4);
-    EXPECT_EQ(Explicacion().toStdString(), ExplicarPaso(*Dock()->traza(), 4, Dock()->Origen()));
+    EXPECT_EQ(Explicacion().toStdString(),
+              ExplicarPaso(*Dock()->traza(), 4, Dock()->OrigenTraza()));
     Pulsar("TrazaAnterior");
     EXPECT_EQ(Dock()->PasoActual(), 3u);
     Pulsar("TrazaUltimo");
@@ -172,7 +173,7 @@ TEST_F(Traza, ElegirEnElLienzoNoTocaLaOrdenEnCurso) {
 
     // Through the lens: the click lands on the square of the point's right pixel.
     Vista()->Ampliar(4);
-    const QPoint punto(motor().Origen().X() - 100 + 1, motor().Origen().Y());
+    const QPoint punto(motor().OrigenMundo().X() - 100 + 1, motor().OrigenMundo().Y());
     Vista()->Desplazar(punto.x() * 4 - 200, punto.y() * 4 - 100);
     Procesar();
     Pulsar("TrazaElegir");
@@ -246,7 +247,7 @@ TEST_F(Traza, ResaltaElPasoYSombreaLosAnteriores) {
     Procesar();
     const int m = Vista()->lente().Aumento();
     ASSERT_GE(m, 8);
-    const std::int64_t cx = motor().Origen().X(), cy = motor().Origen().Y();
+    const std::int64_t cx = motor().OrigenMundo().X(), cy = motor().OrigenMundo().Y();
     const QImage imagen = Lienzo()->grab().toImage();
     const auto centro = [&](std::int64_t x, std::int64_t y) {
         return QColor(imagen.pixel(Cuadro(x, y) + QPoint(m / 2, m / 2)));
@@ -298,11 +299,11 @@ TEST_F(Traza, LaTablaDaCoordenadasDelMundoQueNoCambianConLaVentana) {
         << Explicacion().toStdString();
 
     // Another size of the window moves the origin on the canvas, and nothing in the table.
-    const auto origenAntes = motor().Origen();
+    const auto origenAntes = motor().OrigenMundo();
     ventana->resize(ventana->size() - QSize(180, 120));
     Procesar();
-    ASSERT_NE(motor().Origen().X(), origenAntes.X());
-    ASSERT_NE(motor().Origen().Y(), origenAntes.Y());
+    ASSERT_NE(motor().OrigenMundo().X(), origenAntes.X());
+    ASSERT_NE(motor().OrigenMundo().Y(), origenAntes.Y());
     EXPECT_EQ(leer(), antes);
     // Nor does closing the dock and opening it again, which widens the canvas and narrows it.
     Accion("MNTraza")->trigger();
@@ -325,7 +326,7 @@ TEST_F(Traza, GuardaLaTablaEnCsv) {
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray contenido = archivo.readAll();
-    EXPECT_EQ(contenido.toStdString(), TablaCsv(*Dock()->traza(), Dock()->Origen()));
+    EXPECT_EQ(contenido.toStdString(), TablaCsv(*Dock()->traza(), Dock()->OrigenTraza()));
     EXPECT_TRUE(contenido.startsWith("Paso,u,v,d,Elección,Fuera,Píxeles\r\n0,0,10,,ejes,,\""));
     EXPECT_TRUE(contenido.contains("\r\n4,4,9,13,fila hacia el centro,,\""));
     EXPECT_EQ(Hijo<QLabel>("TrazaAviso")->text(), "Tabla guardada en traza.csv.");
@@ -387,7 +388,7 @@ TEST_F(Traza, SoloSuFiguraRehaceLaTabla) {
     EXPECT_EQ(Tabla()->currentIndex().row(), 4);
 
     // A translation of the circle alone, by a window around it.
-    const Origen o = motor().Origen();
+    const Origen o = motor().OrigenMundo();
     Accion("MNTraslacion")->trigger();
     motor().Pulsar(o.X() - 15, o.Y() - 15);
     motor().Soltar(o.X() + 15, o.Y() + 15);

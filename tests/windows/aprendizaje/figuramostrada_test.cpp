@@ -77,8 +77,9 @@ TEST_F(FiguraMostrada, PracticarYSuEstadoSiguenALaFiguraMostradaComoSeElija) {
         case Manera::Lienzo: {
             Pulsar("TrazaElegir");
             const QPoint p = pixeles[c.figura - 1];
-            QTest::mouseClick(Lienzo(), Qt::LeftButton, {},
-                              QPoint(motor().Origen().X() + p.x(), motor().Origen().Y() - p.y()));
+            QTest::mouseClick(
+                Lienzo(), Qt::LeftButton, {},
+                QPoint(motor().OrigenMundo().X() + p.x(), motor().OrigenMundo().Y() - p.y()));
             break;
         }
         }
@@ -137,7 +138,7 @@ TEST_F(FiguraMostrada, SinLaFiguraElegidaSigueALaUltimaOtraVez) {
     Punto("3,3");
     Punto("4,4");
     EXPECT_EQ(Dock()->Posicion(), 2);
-    EXPECT_EQ(Dock()->traza()->x1, motor().Origen().X() + 4);
+    EXPECT_EQ(Dock()->traza()->x1, motor().OrigenMundo().X() + 4);
 
     // A load: its last shape, and the ones drawn after it.
     elegir(1);
@@ -158,7 +159,7 @@ TEST_F(FiguraMostrada, SinLaFiguraElegidaSigueALaUltimaOtraVez) {
     EXPECT_EQ(Dock()->Posicion(), 2);
     Punto("6,6");
     EXPECT_EQ(Dock()->Posicion(), 3);
-    EXPECT_EQ(Dock()->traza()->x1, motor().Origen().X() + 6);
+    EXPECT_EQ(Dock()->traza()->x1, motor().OrigenMundo().X() + 6);
 }
 
 TEST_F(FiguraMostrada, LaFiguraElegidaSigueMostradaCuandoSeBorranLasDeAntes) {
@@ -170,7 +171,7 @@ TEST_F(FiguraMostrada, LaFiguraElegidaSigueMostradaCuandoSeBorranLasDeAntes) {
     Procesar();
     // Eliminar with a window around the first point: the one picked moves down to 1.
     const auto enLienzo = [&](int x, int y) {
-        return QPoint(motor().Origen().X() + x, motor().Origen().Y() - y);
+        return QPoint(motor().OrigenMundo().X() + x, motor().OrigenMundo().Y() - y);
     };
     Accion("MNEliminar")->trigger();
     QTest::mousePress(Lienzo(), Qt::LeftButton, {}, enLienzo(-110, 60));
@@ -179,7 +180,7 @@ TEST_F(FiguraMostrada, LaFiguraElegidaSigueMostradaCuandoSeBorranLasDeAntes) {
     ASSERT_EQ(motor().ListaFiguras.Count(), 2);
     EXPECT_EQ(Dock()->Posicion(), 1);
     EXPECT_EQ(Selector()->value(), 1);
-    EXPECT_EQ(Dock()->traza()->x1, motor().Origen().X() + 100);
+    EXPECT_EQ(Dock()->traza()->x1, motor().OrigenMundo().X() + 100);
     // Still picked by hand: a new shape does not take its place.
     Punto("5,5");
     EXPECT_EQ(Dock()->Posicion(), 1);

@@ -32,8 +32,8 @@ protected:
     void Pulsar(const char* boton) { Hijo<QAbstractButton>(boton)->click(); }
     //! The canvas pixel of world pixel (x, y).
     QPoint EnLienzo(std::int64_t x, std::int64_t y) {
-        return {static_cast<int>(motor().Origen().X() + x),
-                static_cast<int>(motor().Origen().Y() - y)};
+        return {static_cast<int>(motor().OrigenMundo().X() + x),
+                static_cast<int>(motor().OrigenMundo().Y() - y)};
     }
     //! Where the square of canvas pixel p starts in the panel.
     QPoint Cuadro(QPoint p) {
@@ -214,14 +214,14 @@ TEST_F(Porque, CompararConMuestraLasMedidasYLosPixelesEncima) {
                                              motor().Vista().lienzo.Pixeles().end());
     const QImage sola = Foto();
 
-    const auto origenAntes = motor().Origen();
+    const auto origenAntes = motor().OrigenMundo();
     const QSize tamanyo = Vista()->size();
     Opciones()->setCurrentIndex(Opciones()->findData("wu"));
     Procesar();
     // The dock keeps its size, and so does the window: the canvas and its origin stay.
     ASSERT_EQ(Vista()->size(), tamanyo);
-    ASSERT_EQ(motor().Origen().X(), origenAntes.X());
-    ASSERT_EQ(motor().Origen().Y(), origenAntes.Y());
+    ASSERT_EQ(motor().OrigenMundo().X(), origenAntes.X());
+    ASSERT_EQ(motor().OrigenMundo().Y(), origenAntes.Y());
     const auto& datos = Dock()->Comparacion().Datos();
     ASSERT_NE(datos, nullptr);
     // The numbers are the engine's comparison of the two walks, as the driver gives it.

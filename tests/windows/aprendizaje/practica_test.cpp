@@ -47,7 +47,9 @@ protected:
         Procesar();
         ASSERT_EQ(Vista()->lente().Aumento(), 16);
     }
-    QPoint EnLienzo(Px p) { return {motor().Origen().X() + p.x, motor().Origen().Y() - p.y}; }
+    QPoint EnLienzo(Px p) {
+        return {motor().OrigenMundo().X() + p.x, motor().OrigenMundo().Y() - p.y};
+    }
     //! Where the square of world pixel p starts in the panel.
     QPoint Cuadro(Px p) {
         const QPoint c = EnLienzo(p);

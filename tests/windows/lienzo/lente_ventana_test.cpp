@@ -41,7 +41,9 @@ protected:
     QWindow* W() { return ventana->windowHandle(); }
     QPoint EnVentana(QPoint enPanel) { return Lienzo()->mapTo(ventana.get(), enPanel); }
     //! The canvas pixel of a world point.
-    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
+    QPoint Pixel(int x, int y) {
+        return {motor().OrigenMundo().X() + x, motor().OrigenMundo().Y() - y};
+    }
     //! Where the square of a canvas pixel starts in the panel.
     QPoint Cuadro(QPoint pixel) {
         return {static_cast<int>(L().VistaX(pixel.x())), static_cast<int>(L().VistaY(pixel.y()))};
@@ -70,7 +72,7 @@ protected:
 
 // ---- The menu and its keys
 
-TEST_F(Lupa, KeysStepTheMagnificationFromEveryPlaceAndTheStatusBarSaysIt) {
+TEST_F(Lupa, LasTeclasCambianElAumentoDesdeCualquierSitioYLaBarraLoDice) {
     Mostrar();
     EXPECT_EQ(Panel(3), "100 %");
     for (QWidget* donde :
@@ -91,7 +93,7 @@ TEST_F(Lupa, KeysStepTheMagnificationFromEveryPlaceAndTheStatusBarSaysIt) {
     EXPECT_EQ(Consola()->text(), "");
 }
 
-TEST_F(Lupa, MenuItemsWalkTheStepsAndStopAtTheEnds) {
+TEST_F(Lupa, LosMenusRecorrenLosAumentosYParanEnLosExtremos) {
     Mostrar();
     QStringList vistos;
     for (int i = 0; i < 8; ++i) {
@@ -110,7 +112,7 @@ TEST_F(Lupa, MenuItemsWalkTheStepsAndStopAtTheEnds) {
     EXPECT_EQ(Panel(3), "100 %");
 }
 
-TEST_F(Lupa, AZoomByKeyUpdatesTheReadoutUnderAStillPointer) {
+TEST_F(Lupa, UnAumentoConTeclaActualizaLaLecturaBajoElPunteroQuieto) {
     MostrarPar();
     // The pointer rests over the panel; nothing moves it while the view zooms about the centre.
     const QPoint enPanel(100, 80);
@@ -120,9 +122,9 @@ TEST_F(Lupa, AZoomByKeyUpdatesTheReadoutUnderAStillPointer) {
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAlejar", "MNTamanoReal"}) {
         SCOPED_TRACE(item);
         Accion(item)->trigger();
-        EXPECT_EQ(
-            Panel(2).toStdString(),
-            TextoPosicion(L().LienzoX(enPanel.x()), L().LienzoY(enPanel.y()), motor().Origen()));
+        EXPECT_EQ(Panel(2).toStdString(),
+                  TextoPosicion(L().LienzoX(enPanel.x()), L().LienzoY(enPanel.y()),
+                                motor().OrigenMundo()));
     }
     // A pointer outside the panel leaves the readout as it was.
     Lienzo()->setAttribute(Qt::WA_UnderMouse, false);
@@ -131,7 +133,7 @@ TEST_F(Lupa, AZoomByKeyUpdatesTheReadoutUnderAStillPointer) {
     EXPECT_EQ(Panel(2), antes);
 }
 
-TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
+TEST_F(Lupa, LaLupaNoTocaElMotor) {
     Mostrar();
     Accion("MNCircumferencia")->trigger();
     Teclear("10,20");
@@ -139,7 +141,7 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
     const std::string log = motor().Vista().consola.Texto();
     const QString estado = Panel(1);
     const int ancho = motor().Vista().lienzo.Ancho(), alto = motor().Vista().lienzo.Alto();
-    const auto origenAntes = motor().Origen();
+    const auto origenAntes = motor().OrigenMundo();
     const std::vector<std::uint32_t> antes(motor().Vista().lienzo.Pixeles().begin(),
                                            motor().Vista().lienzo.Pixeles().end());
     for (const char* item : {"MNAcercar", "MNAcercar", "MNAcercar", "MNAcercar", "MNCuadricula",
@@ -150,8 +152,8 @@ TEST_F(Lupa, TheLensLeavesTheEngineAlone) {
         // The canvas keeps its size, its origin and its pixels; the command goes on.
         EXPECT_EQ(motor().Vista().lienzo.Ancho(), ancho);
         EXPECT_EQ(motor().Vista().lienzo.Alto(), alto);
-        EXPECT_EQ(motor().Origen().X(), origenAntes.X());
-        EXPECT_EQ(motor().Origen().Y(), origenAntes.Y());
+        EXPECT_EQ(motor().OrigenMundo().X(), origenAntes.X());
+        EXPECT_EQ(motor().OrigenMundo().Y(), origenAntes.Y());
         EXPECT_EQ(Estado(), 31);
         EXPECT_EQ(motor().Vista().consola.Texto(), log);
         EXPECT_EQ(Panel(1), estado);
@@ -171,7 +173,7 @@ struct Toque {
 
 class TablaRaton : public Lupa, public ::testing::WithParamInterface<Toque> {};
 
-TEST_P(TablaRaton, PressesReachTheEngineAsTheCanvasPixelUnderThePointer) {
+TEST_P(TablaRaton, LasPulsacionesLleganAlMotorComoElPixelBajoElPuntero) {
     const Toque& t = GetParam();
     Mostrar({936, 640});
     Vista()->Ampliar(t.aumento);
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Toque{64, 29000, 12000, {64, 127}, {454, 189}}),
     [](const auto& info) { return "Caso" + std::to_string(info.index); });
 
-TEST_F(Lupa, AtOneToOneFractionalPositionsGoThroughUnchanged) {
+TEST_F(Lupa, A1xLasPosicionesFraccionariasPasanSinCambio) {
     Mostrar();
     QSignalSpy pulsados(Vista(), &PanelLienzo::pulsado);
     Raton(QEvent::MouseButtonPress, {12.25, 40.75}, Qt::LeftButton, Qt::LeftButton);
@@ -223,7 +225,7 @@ TEST_F(Lupa, AtOneToOneFractionalPositionsGoThroughUnchanged) {
     EXPECT_EQ(pulsados[1][0].toPointF(), QPointF(3, 10));
 }
 
-TEST_F(Lupa, ClickAt16xOnTheSquareOfAWorldPointCreatesExactlyThatPoint) {
+TEST_F(Lupa, UnClicA16xEnElCuadroDeUnPuntoCreaEseMismoPunto) {
     MostrarPar();
     Accion("MNPunto")->trigger();
     Enfocar(16, Pixel(37, -21));
@@ -249,7 +251,7 @@ TEST_F(Lupa, ClickAt16xOnTheSquareOfAWorldPointCreatesExactlyThatPoint) {
     EXPECT_EQ(Pantalla().pixel(cuadro + QPoint(8, 8)), Blanco);
 }
 
-TEST_F(Lupa, ADragThatLeavesThePanelEndsWhereTheLensCarriesIt) {
+TEST_F(Lupa, UnArrastreQueSaleDelPanelAcabaDondeLaLupaLoLleva) {
     MostrarPar();
     Enfocar(16, Pixel(0, 0), {300, 100});
     // The release over the log lies below the view: at 16x it is several canvas rows down.
@@ -257,12 +259,12 @@ TEST_F(Lupa, ADragThatLeavesThePanelEndsWhereTheLensCarriesIt) {
     const QPoint fuera = log->mapTo(ventana.get(), QPoint(log->width() / 2, log->height() / 2));
     const QPoint enPanel = Lienzo()->mapFrom(ventana.get(), fuera);
     ASSERT_GT(enPanel.y(), L().AltoVista());
-    const int xFin = static_cast<int>(L().LienzoX(enPanel.x())) - motor().Origen().X();
-    const int yFin = motor().Origen().Y() - static_cast<int>(L().LienzoY(enPanel.y()));
+    const int xFin = static_cast<int>(L().LienzoX(enPanel.x())) - motor().OrigenMundo().X();
+    const int yFin = motor().OrigenMundo().Y() - static_cast<int>(L().LienzoY(enPanel.y()));
     ASSERT_GT(xFin, 5);
     ASSERT_LT(yFin, -5);
     // Just inside the far corner, out of sight below the view; and on its edge, outside.
-    ASSERT_GE(L().VistaY(motor().Origen().Y() - (yFin + 1)), L().AltoVista());
+    ASSERT_GE(L().VistaY(motor().OrigenMundo().Y() - (yFin + 1)), L().AltoVista());
     Accion("MNPunto")->trigger();
     Teclear(QStringLiteral("%1,%2").arg(xFin - 1).arg(yFin + 1));
     Teclear(QStringLiteral("%1,%2").arg(xFin).arg(yFin + 1));
@@ -277,7 +279,7 @@ TEST_F(Lupa, ADragThatLeavesThePanelEndsWhereTheLensCarriesIt) {
     EXPECT_EQ(motor().ListaFiguras.Item(1)->FiguraPosXi, xFin);
 }
 
-TEST_F(Lupa, MiddleDragMovesTheViewAndNeverReachesTheEngine) {
+TEST_F(Lupa, ElArrastreConElBotonCentralMueveLaVistaYNoLlegaAlMotor) {
     Mostrar();
     Enfocar(8, Pixel(0, 0));
     QSignalSpy pulsados(Vista(), &PanelLienzo::pulsado);
@@ -306,7 +308,7 @@ TEST_F(Lupa, MiddleDragMovesTheViewAndNeverReachesTheEngine) {
 
 // ---- The wheel and the scroll bars
 
-TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
+TEST_F(Lupa, CtrlRuedaAmpliaConservandoElPixelBajoElPuntero) {
     MostrarPar();
     const QPointF puntero(301, 187);
     const QPointF antes(L().LienzoX(puntero.x()), L().LienzoY(puntero.y()));
@@ -319,8 +321,8 @@ TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
     EXPECT_EQ(vistos.join(QLatin1Char('|')), "200 %|400 %|800 %|1600 %|3200 %|6400 %");
     // The readout names the world point of that pixel.
     EXPECT_EQ(Panel(2), QStringLiteral("( %1 , %2 )")
-                            .arg(antes.x() - motor().Origen().X())
-                            .arg(motor().Origen().Y() - antes.y()));
+                            .arg(antes.x() - motor().OrigenMundo().X())
+                            .arg(motor().OrigenMundo().Y() - antes.y()));
     // Half notches add up to one step.
     Rueda(puntero, {0, -60}, Qt::ControlModifier);
     EXPECT_EQ(Panel(3), "6400 %");
@@ -329,7 +331,7 @@ TEST_F(Lupa, CtrlWheelZoomsKeepingThePixelUnderThePointer) {
     EXPECT_EQ(QPointF(L().LienzoX(puntero.x()), L().LienzoY(puntero.y())), antes);
 }
 
-TEST_F(Lupa, WheelScrollsDownAndShiftWheelSideways) {
+TEST_F(Lupa, LaRuedaDesplazaAbajoYConMayusculasALoAncho) {
     Mostrar();
     QSignalSpy movidos(Vista(), &PanelLienzo::movido);
     // At 1x there is nothing to scroll.
@@ -354,7 +356,7 @@ TEST_F(Lupa, WheelScrollsDownAndShiftWheelSideways) {
     EXPECT_EQ(L().DesplX(), 123);
 }
 
-TEST_F(Lupa, BarsShowOnlyWhenMagnifiedAndTheCanvasStaysThePanelsSize) {
+TEST_F(Lupa, LasBarrasSoloConAumentoYElLienzoConservaElTamanoDelPanel) {
     Mostrar();
     QScrollBar* h = Hijo<QScrollBar>("BarraLienzoH");
     QScrollBar* v = Hijo<QScrollBar>("BarraLienzoV");
@@ -374,7 +376,7 @@ TEST_F(Lupa, BarsShowOnlyWhenMagnifiedAndTheCanvasStaysThePanelsSize) {
     EXPECT_FALSE(h->isVisible());
 }
 
-TEST_F(Lupa, ResizingKeepsTheWorldPointAtTheCentre) {
+TEST_F(Lupa, RedimensionarConservaElPuntoDelMundoEnElCentro) {
     MostrarPar();
     Accion("MNPunto")->trigger();
     Teclear("37,-21");
@@ -383,8 +385,8 @@ TEST_F(Lupa, ResizingKeepsTheWorldPointAtTheCentre) {
     Vista()->Desplazar(pixel.x() * 16 + 8 - L().AnchoVista() / 2,
                        pixel.y() * 16 + 8 - L().AltoVista() / 2);
     const auto mundoEnCentro = [&] {
-        return QPointF(std::floor(L().CentroX()) - motor().Origen().X(),
-                       motor().Origen().Y() - std::floor(L().CentroY()));
+        return QPointF(std::floor(L().CentroX()) - motor().OrigenMundo().X(),
+                       motor().OrigenMundo().Y() - std::floor(L().CentroY()));
     };
     ASSERT_EQ(mundoEnCentro(), QPointF(37, -21));
     for (QSize tamanyo : {QSize(700, 500), QSize(1201, 873), QSize(936, 640)}) {
@@ -401,7 +403,7 @@ TEST_F(Lupa, ResizingKeepsTheWorldPointAtTheCentre) {
 
 // ---- The picture
 
-TEST_F(Lupa, EverySquareShowsItsPixelAndTheGridComesFrom8x) {
+TEST_F(Lupa, CadaCuadroMuestraSuPixelYLaRejillaApareceDesde8x) {
     MostrarPar();
     Accion("MNCircumferencia")->trigger();
     Teclear("0,0");

@@ -17,7 +17,9 @@ namespace {
 class Previa : public VentanaMain {
 protected:
     QPoint EnVentana(QPoint enLienzo) { return Lienzo()->mapTo(ventana.get(), enLienzo); }
-    QPoint Pixel(int x, int y) { return {motor().Origen().X() + x, motor().Origen().Y() - y}; }
+    QPoint Pixel(int x, int y) {
+        return {motor().OrigenMundo().X() + x, motor().OrigenMundo().Y() - y};
+    }
     QWindow* W() { return ventana->windowHandle(); }
     void Mover(QPoint p) {
         QTest::mouseMove(W(), EnVentana(p));
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Previa, LineToThePointerUntilTheStepEnds) {
+TEST_F(Previa, LineaHastaElPunteroMientrasDuraElPaso) {
     Mostrar();
     Accion("MNLinia")->trigger();
     QTest::mouseClick(W(), Qt::LeftButton, {}, EnVentana(Pixel(-100, 20)));
@@ -50,7 +52,7 @@ TEST_F(Previa, LineToThePointerUntilTheStepEnds) {
     EXPECT_EQ(GrisEnFila(y, Pixel(-90, 0).x(), Pixel(90, 0).x()), 0);
 }
 
-TEST_F(Previa, CircleWithTheRadiusToThePointer) {
+TEST_F(Previa, CircunferenciaConElRadioHastaElPuntero) {
     Mostrar();
     Accion("MNCircumferencia")->trigger();
     Teclear("0,0");
@@ -64,7 +66,7 @@ TEST_F(Previa, CircleWithTheRadiusToThePointer) {
     EXPECT_EQ(GrisEnFila(arriba, Pixel(-10, 0).x(), Pixel(10, 0).x()), 0);
 }
 
-TEST_F(Previa, TurnedOffInTheViewMenu) {
+TEST_F(Previa, ApagadaEnElMenuVer) {
     Mostrar();
     QAction* vista = Accion("MNVistaPrevia");
     ASSERT_TRUE(vista->isCheckable());
@@ -83,7 +85,7 @@ TEST_F(Previa, TurnedOffInTheViewMenu) {
     EXPECT_EQ(GrisEnFila(Pixel(0, 20).y(), Pixel(110, 0).x(), Pixel(300, 0).x()), 0);
 }
 
-TEST_F(Previa, SelectingWindowWhileTheButtonIsHeld) {
+TEST_F(Previa, VentanaDeSeleccionMientrasSeSostieneElBoton) {
     Mostrar();
     Accion("MNEliminar")->trigger();
     QTest::mousePress(W(), Qt::LeftButton, {}, EnVentana(Pixel(-50, 50)));

@@ -25,8 +25,8 @@ protected:
     //! Where the square of the canvas pixel of world point (x, y) starts, in the window.
     QPoint Cuadro(int x, int y) {
         const Lente& l = Vista()->lente();
-        const QPoint enPanel(static_cast<int>(l.VistaX(motor().Origen().X() + x)),
-                             static_cast<int>(l.VistaY(motor().Origen().Y() - y)));
+        const QPoint enPanel(static_cast<int>(l.VistaX(motor().OrigenMundo().X() + x)),
+                             static_cast<int>(l.VistaY(motor().OrigenMundo().Y() - y)));
         return Lienzo()->mapTo(ventana.get(), enPanel);
     }
     //! A click in the middle of the square of world point (x, y).
@@ -64,7 +64,7 @@ TEST_F(Sesion, ElGuionGrabadoDaLaMismaVentanaEnElConductor) {
 
     // At 4x, two points by clicks, and a translation of one of them by a dragged window.
     Vista()->Ampliar(4);
-    Vista()->Desplazar((motor().Origen().X() - 20) * 4, (motor().Origen().Y() - 20) * 4);
+    Vista()->Desplazar((motor().OrigenMundo().X() - 20) * 4, (motor().OrigenMundo().Y() - 20) * 4);
     Procesar();
     Accion("MNPunto")->trigger();
     Clic(5, 5);
