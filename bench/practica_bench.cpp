@@ -5,6 +5,7 @@
 
 #include "comun.h"
 #include "dibujos.h"
+#include "sinpeticiones.h"
 
 #include "aprendizaje/practica.h"
 #include "commands/motor.h"
@@ -38,7 +39,7 @@ struct VistaPractica {
                                                            .FiguraTipo = "c",
                                                            .FiguraColor = ColorBlanco}));
         motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto);
+        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
         dock->show();
         Empezar();
     }
@@ -55,6 +56,7 @@ struct VistaPractica {
     }
 
     PuertoVentana puerto;
+    SinPeticiones peticiones;
     Motor motor{puerto};
     std::unique_ptr<PanelLienzo> panel;
     std::unique_ptr<DockTraza> dock;
@@ -75,7 +77,7 @@ void P1_RespuestaDePractica(benchmark::State& state) {
         PixelMundo abajo{0, 1 << 30};
         for (const PixelMundo& p : practica->PixelesPaso(practica->Paso()))
             if (p.y < abajo.y || (p.y == abajo.y && p.x > abajo.x)) abajo = p;
-        v.motor.Pulsar(v.motor.Origen().X() + abajo.x, v.motor.Origen().Y() - abajo.y);
+        v.motor.Pulsar(v.motor.OrigenMundo().X() + abajo.x, v.motor.OrigenMundo().Y() - abajo.y);
         v.Refrescar();
     }
     state.counters["paso"] = static_cast<double>(v.motor.UltimaPractica()->Paso());
