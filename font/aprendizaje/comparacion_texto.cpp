@@ -176,8 +176,8 @@ std::string Cuantos(std::size_t n) {
 //! A distance as the table shows it: three decimals.
 std::string Distancia(double d) {
     std::array<char, 64> texto{};
-    const auto [fin, error] = std::to_chars(texto.data(), texto.data() + texto.size(), d,
-                                            std::chars_format::fixed, 3);
+    const auto [fin, error] =
+        std::to_chars(texto.data(), texto.data() + texto.size(), d, std::chars_format::fixed, 3);
     return error == std::errc{} ? std::string(texto.data(), fin) : TextoNumero(d);
 }
 
@@ -224,8 +224,7 @@ std::vector<FilaMedidas> MedidasComparacion(const DatosComparacion& d) {
     std::vector<FilaMedidas> filas{
         {"Píxeles", Cuantos(a.pixeles), Cuantos(b.pixeles)},
         {"Solo en uno de los dos", Cuantos(a.soloEste), Cuantos(b.soloEste)},
-        {"Distancia máxima a la curva", Distancia(a.distanciaMaxima),
-         Distancia(b.distanciaMaxima)},
+        {"Distancia máxima a la curva", Distancia(a.distanciaMaxima), Distancia(b.distanciaMaxima)},
         {"Distancia media a la curva", Distancia(a.distanciaMedia), Distancia(b.distanciaMedia)},
     };
     if (d.ficha && d.ficha->conIntensidades)

@@ -4,8 +4,8 @@
 //! shows as a half that the additions left just short of it or just past it), and why the
 //! textbook's midpoint circle lights the very pixels of the program's.
 
-#include "aprendizaje/recorrido.h"
 #include "aprendizaje/comparacion.h"
+#include "aprendizaje/recorrido.h"
 #include "shapes/figura.h"
 
 #include <string>

@@ -95,7 +95,8 @@ Traza Trazar(const Figura& figura, Origen origen) {
         traza.x2 = origen.PixelX(figura.FiguraPosXf);
         traza.y2 = origen.PixelY(figura.FiguraPosYf);
         const auto pasos =
-            static_cast<std::size_t>(LadosDeRecta(traza.x1, traza.y1, traza.x2, traza.y2).Mayor()) + 1;
+            static_cast<std::size_t>(LadosDeRecta(traza.x1, traza.y1, traza.x2, traza.y2).Mayor()) +
+            1;
         traza.pasos.reserve(pasos);
         traza.pixeles.reserve(pasos);
         TrazarLinea(c, traza.x1, traza.y1, traza.x2, traza.y2);

@@ -101,8 +101,8 @@ std::string ExplicarLinea(const Traza& t, std::size_t paso, Origen o) {
     if (static_cast<i64>(paso) == ultimo) return s + " Es el píxel final.";
     if (ambos)
         return s + " El término pasa a e + 2·" + dMenor + " − 2·" + dMayor + " = " + N(e) + " + " +
-               N(2 * l.Menor()) + " − " + N(2 * l.Mayor()) + " = " +
-               N(e + l.IncrementoDiagonal()) + ".";
+               N(2 * l.Menor()) + " − " + N(2 * l.Mayor()) + " = " + N(e + l.IncrementoDiagonal()) +
+               ".";
     return s + " El término pasa a e + 2·" + dMenor + " = " + N(e) + " + " + N(2 * l.Menor()) +
            " = " + N(e + l.IncrementoRecto()) + ".";
 }
@@ -126,8 +126,7 @@ std::string ExplicarCirculo(const Traza& t, std::size_t paso, Origen o) {
                    "): los cuatro píxeles de los ejes quedan a " + N(-R) + " del centro " + centro +
                    ", el primero a su izquierda: " + Enumerar(t, paso, o) +
                    ". El bucle no da ningún paso, porque " + CotaOctante() +
-                   " queda a la izquierda de cx." +
-                   FraseFuera(t, paso);
+                   " queda a la izquierda de cx." + FraseFuera(t, paso);
         s += "antes del bucle se ponen los cuatro píxeles de los ejes, a R = " + N(R) +
              " del centro " + centro + ": " + Enumerar(t, paso, o) + "." + FraseFuera(t, paso);
         if (vueltas > 0)
@@ -217,13 +216,12 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, Origen o) {
                 std::move(pixeles)};
     }
     case TipoFigura::Linia:
-        return {N(static_cast<i64>(paso)), N(o.MundoPixelX(primero.x)),
+        return {N(static_cast<i64>(paso)),   N(o.MundoPixelX(primero.x)),
                 N(o.MundoPixelY(primero.y)), Decision(p),
-                AvanceLinea(t, paso),      std::move(textoFuera)};
+                AvanceLinea(t, paso),        std::move(textoFuera)};
     case TipoFigura::Punto:
         return {N(static_cast<i64>(paso) + 1), N(o.MundoPixelX(primero.x)),
-                N(o.MundoPixelY(primero.y)),
-                NombresPunto[paso % 5], std::move(textoFuera)};
+                N(o.MundoPixelY(primero.y)), NombresPunto[paso % 5], std::move(textoFuera)};
     case TipoFigura::Otro:
         break;
     }

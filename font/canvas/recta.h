@@ -34,7 +34,8 @@ template <class Entero> struct LadosRectaDe {
 using LadosRecta = LadosRectaDe<std::int64_t>;
 
 template <class Entero>
-[[nodiscard]] constexpr LadosRectaDe<Entero> LadosDeRecta(Entero x1, Entero y1, Entero x2, Entero y2) {
+[[nodiscard]] constexpr LadosRectaDe<Entero> LadosDeRecta(Entero x1, Entero y1, Entero x2,
+                                                          Entero y2) {
     LadosRectaDe<Entero> l;
     l.dx = x2 > x1 ? x2 - x1 : x1 - x2;
     l.dy = y2 > y1 ? y2 - y1 : y1 - y2;

@@ -30,8 +30,8 @@ TEST(LadosRecta, CadaOctanteYLosCasosDeBorde) {
              Caso{-32768, -32768, 32767, 32767, 65535, 65535, 1, 1, true, 65535, 131070, 0},
          }) {
         const LadosRecta l = LadosDeRecta(c.x1, c.y1, c.x2, c.y2);
-        SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2
-                                          << ", " << c.y2 << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")");
         EXPECT_EQ(l.dx, c.dx);
         EXPECT_EQ(l.dy, c.dy);
         EXPECT_EQ(l.sx, c.sx);

@@ -89,10 +89,10 @@ TEST(Figuras, QuitarVariasEnUnaPasadaDevuelveLasQuitadas) {
         std::vector<std::int32_t> posiciones;
         std::vector<int> quedan, quitadas; //!< the shapes by their x, 1 to 5
     };
-    for (const Caso& c : {Caso{{}, {1, 2, 3, 4, 5}, {}}, Caso{{1}, {2, 3, 4, 5}, {1}},
-                          Caso{{5}, {1, 2, 3, 4}, {5}}, Caso{{2, 4}, {1, 3, 5}, {2, 4}},
-                          Caso{{1, 2, 3, 4, 5}, {}, {1, 2, 3, 4, 5}},
-                          Caso{{1, 3, 5}, {2, 4}, {1, 3, 5}}}) {
+    for (const Caso& c :
+         {Caso{{}, {1, 2, 3, 4, 5}, {}}, Caso{{1}, {2, 3, 4, 5}, {1}}, Caso{{5}, {1, 2, 3, 4}, {5}},
+          Caso{{2, 4}, {1, 3, 5}, {2, 4}}, Caso{{1, 2, 3, 4, 5}, {}, {1, 2, 3, 4, 5}},
+          Caso{{1, 3, 5}, {2, 4}, {1, 3, 5}}}) {
         figuras lista;
         for (int x = 1; x <= 5; ++x)
             lista.Add(Nueva("p", x));
