@@ -1,5 +1,7 @@
 #include "aprendizaje/comparacion.h"
 
+#include "aprendizaje/algoritmos/propios.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,6 +169,17 @@ Comparacion Comparar(const Figura& figura, const Recorrido& propio, const Recorr
     c.propios = Medir(curva, propio, a, c.soloPropios.size());
     c.otros = Medir(curva, otro, b, c.soloOtros.size());
     return c;
+}
+
+DatosComparacion CompararCon(const Figura& figura, const FichaAlgoritmo& ficha,
+                             std::optional<Recorrido> propio) {
+    DatosComparacion d;
+    d.figura = figura;
+    d.ficha = &ficha;
+    d.propio = propio ? std::move(*propio) : RecorridoPropio(figura);
+    d.otro = Recorrer(ficha, figura);
+    d.comparacion = Comparar(figura, d.propio, d.otro);
+    return d;
 }
 
 } // namespace trazalia

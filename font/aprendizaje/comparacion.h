@@ -1,11 +1,12 @@
 #pragma once
 //! Two algorithms' pixels of one shape compared, with the measures the trace shows for each.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 #include "shapes/figura.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trazalia {
@@ -42,5 +43,22 @@ struct Comparacion {
 //! The pixels of two walks of `figura` compared.
 [[nodiscard]] Comparacion Comparar(const Figura& figura, const Recorrido& propio,
                                    const Recorrido& otro);
+
+//! A comparison as the trace and the driver build it: the shape, the other algorithm, both
+//! walks and what Comparar made of them. Built once per shape and algorithm; stepping through it
+//! never builds it again.
+struct DatosComparacion {
+    Figura figura;
+    const FichaAlgoritmo* ficha = nullptr;
+    Recorrido propio;
+    Recorrido otro;
+    Comparacion comparacion;
+};
+
+//! The comparison of the program's walk of `figura` with the walk of `ficha`, the one build the
+//! trace's dock and the driver's `compare` share. `propio` is the program's walk when the caller
+//! holds it already (it is not walked again); without it, it is walked here.
+[[nodiscard]] DatosComparacion CompararCon(const Figura& figura, const FichaAlgoritmo& ficha,
+                                           std::optional<Recorrido> propio = std::nullopt);
 
 } // namespace trazalia

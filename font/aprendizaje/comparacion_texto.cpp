@@ -2,6 +2,7 @@
 
 #include "aprendizaje/algoritmos/dda.h"
 #include "aprendizaje/algoritmos/puntomedio.h"
+#include "aprendizaje/traza_texto.h"
 #include "shapes/numeros.h"
 
 #include <algorithm>
@@ -164,6 +165,107 @@ std::vector<std::string> ExplicarComparacion(const Figura& figura, const Recorri
     if (otro.ficha == &FichaPuntoMedio && figura.Tipo() == TipoFigura::Circulo)
         return ExplicarPuntoMedio(propio, otro, comparacion);
     return {};
+}
+
+namespace {
+
+std::string Cuantos(std::size_t n) {
+    return N(static_cast<i64>(n));
+}
+
+//! A distance as the table shows it: three decimals.
+std::string Distancia(double d) {
+    std::array<char, 64> texto{};
+    const auto [fin, error] =
+        std::to_chars(texto.data(), texto.data() + texto.size(), d, std::chars_format::fixed, 3);
+    return error == std::errc{} ? std::string(texto.data(), fin) : TextoNumero(d);
+}
+
+//! The steps of a circle's walk after the one of its four axis pixels.
+std::size_t Vueltas(const Recorrido& r) {
+    return r.pasos.empty() ? 0 : r.pasos.size() - 1;
+}
+
+std::string_view Nombre(const FichaAlgoritmo* ficha) {
+    return ficha ? ficha->nombre : std::string_view();
+}
+
+//! Where two circles that light the same pixels still differ: where each walk stops and what a
+//! step costs. The other walk is spoken of by what its row of the catalogue says of it.
+std::string DiferenciaCirculos(const DatosComparacion& d) {
+    const Operaciones& oa = d.comparacion.propios.operaciones;
+    const Operaciones& ob = d.comparacion.otros.operaciones;
+    std::string s = " Difieren en dónde se detiene el recorrido y en lo que cuesta cada paso: el "
+                    "del programa sigue mientras x < " +
+                    CotaOctante() + " y da " + Cuantos(Vueltas(d.propio)) +
+                    " pasos tras los ejes, con d calculada de nuevo en cada uno (" +
+                    N(oa.multiplicacionesEnteras) + " multiplicaciones y " + N(oa.sumasEnteras) +
+                    " sumas enteras); ";
+    const auto costo = " (" + N(ob.multiplicacionesEnteras) + " multiplicaciones y " +
+                       N(ob.sumasEnteras) + " sumas enteras).";
+    const FichaAlgoritmo* otro = d.ficha;
+    if (!otro || otro->parada.empty())
+        return s + "el de " + std::string(Nombre(otro)) + " da " + Cuantos(d.otro.pasos.size()) +
+               " pasos" + costo;
+    std::string_view valor;
+    for (const std::string_view nombre : otro->valores)
+        if (!nombre.empty()) valor = nombre;
+    s += std::string(otro->enFrase) + " sigue mientras " + std::string(otro->parada) + " y da " +
+         Cuantos(Vueltas(d.otro)) + " pasos";
+    if (!valor.empty()) s += ", actualizando " + std::string(valor);
+    return s + costo;
+}
+
+} // namespace
+
+std::vector<FilaMedidas> MedidasComparacion(const DatosComparacion& d) {
+    const Medidas& a = d.comparacion.propios;
+    const Medidas& b = d.comparacion.otros;
+    std::vector<FilaMedidas> filas{
+        {"Píxeles", Cuantos(a.pixeles), Cuantos(b.pixeles)},
+        {"Solo en uno de los dos", Cuantos(a.soloEste), Cuantos(b.soloEste)},
+        {"Distancia máxima a la curva", Distancia(a.distanciaMaxima), Distancia(b.distanciaMaxima)},
+        {"Distancia media a la curva", Distancia(a.distanciaMedia), Distancia(b.distanciaMedia)},
+    };
+    if (d.ficha && d.ficha->conIntensidades)
+        filas.push_back({"Media ponderada por la intensidad", Distancia(a.distanciaMediaPonderada),
+                         Distancia(b.distanciaMediaPonderada)});
+    const Operaciones& oa = a.operaciones;
+    const Operaciones& ob = b.operaciones;
+    filas.push_back({"Sumas enteras por paso", N(oa.sumasEnteras), N(ob.sumasEnteras)});
+    filas.push_back({"Multiplicaciones enteras por paso", N(oa.multiplicacionesEnteras),
+                     N(ob.multiplicacionesEnteras)});
+    filas.push_back({"Operaciones en coma flotante por paso", N(oa.operacionesFlotantes),
+                     N(ob.operacionesFlotantes)});
+    filas.push_back({"Comparaciones por paso", N(oa.comparaciones), N(ob.comparaciones)});
+    return filas;
+}
+
+std::string NotaComparacion(const DatosComparacion& d) {
+    const Comparacion& c = d.comparacion;
+    // What a learner may read as a fault.
+    std::string porque;
+    for (const std::string& frase : ExplicarComparacion(d.figura, d.propio, d.otro, c))
+        porque += " " + frase;
+    std::string s = "Distancias en píxeles, del centro de cada píxel a la curva verdadera. ";
+    if (c.soloPropios.empty() && c.soloOtros.empty()) {
+        s += "Los dos encienden los mismos píxeles." + porque;
+        if (d.figura.Tipo() == TipoFigura::Circulo) s += DiferenciaCirculos(d);
+        return s;
+    }
+    const std::size_t total = c.soloPropios.size() + c.soloOtros.size();
+    return s + "Difieren en " + Cuantos(total) + (total == 1 ? " píxel" : " píxeles") + ": " +
+           Cuantos(c.soloPropios.size()) + " solo del programa (borde azul en el lienzo) y " +
+           Cuantos(c.soloOtros.size()) + " solo de " + std::string(Nombre(d.ficha)) +
+           " (borde rojo y amarillo)." + porque;
+}
+
+std::string LeyendaComparacion(const FichaAlgoritmo& ficha) {
+    const std::string otro(ficha.nombre);
+    return "En el lienzo, en morado los píxeles de " + otro +
+           (ficha.conIntensidades ? " (más opacos cuanto más intensos)" : "") +
+           "; con borde rojo y amarillo los que solo enciende " + otro +
+           ", con borde azul los que solo enciende el programa.";
 }
 
 } // namespace trazalia

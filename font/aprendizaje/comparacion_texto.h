@@ -4,11 +4,12 @@
 //! shows as a half that the additions left just short of it or just past it), and why the
 //! textbook's midpoint circle lights the very pixels of the program's.
 
-#include "aprendizaje/algoritmos.h"
 #include "aprendizaje/comparacion.h"
+#include "aprendizaje/recorrido.h"
 #include "shapes/figura.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trazalia {
@@ -19,5 +20,26 @@ namespace trazalia {
                                                            const Recorrido& propio,
                                                            const Recorrido& otro,
                                                            const Comparacion& comparacion);
+
+//! One row of the table of measures: what it measures, then the program's number and the other
+//! algorithm's, as the dock shows them.
+struct FilaMedidas {
+    std::string_view titulo;
+    std::string propio;
+    std::string otro;
+};
+
+//! The two algorithms' measures as rows: pixels, pixels only in one, the largest and the mean
+//! distance to the true curve (and the mean weighted by intensity for an algorithm that shares
+//! its colour), the operations a step uses.
+[[nodiscard]] std::vector<FilaMedidas> MedidasComparacion(const DatosComparacion& datos);
+
+//! What the numbers mean in words: which pixels differ, or, when none does, where the two still
+//! differ (for the circles, where the walks stop and what a step costs); and what a learner may
+//! read as a fault (ExplicarComparacion).
+[[nodiscard]] std::string NotaComparacion(const DatosComparacion& datos);
+
+//! What the colours over the canvas are.
+[[nodiscard]] std::string LeyendaComparacion(const FichaAlgoritmo& ficha);
 
 } // namespace trazalia

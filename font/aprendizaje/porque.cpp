@@ -8,12 +8,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-bool XMayor(const Traza& t) {
-    const i64 dx = t.x2 > t.x1 ? t.x2 - t.x1 : t.x1 - t.x2;
-    const i64 dy = t.y2 > t.y1 ? t.y2 - t.y1 : t.y1 - t.y2;
-    return dx >= dy;
-}
-
 } // namespace
 
 std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso, std::size_t copia) {
@@ -26,11 +20,12 @@ std::optional<DecisionPaso> DecidirPaso(const Traza& t, std::size_t paso, std::s
     case TipoFigura::Linia: {
         // The step moves from the pixel before it: one along the longer axis, and one along the
         // shorter too when e ≥ 0.
-        // Directions as the walk takes them: an axis the line does not move along counts as
-        // negative, so a flat line still has a second candidate, which e < 0 never takes.
+        // A flat line's second candidate, the one e < 0 never takes, lies on the side the walk
+        // counts as negative.
         const PixelTraza& antes = t.PixelesDe(paso - 1).front();
-        const i64 sx = t.x1 < t.x2 ? 1 : -1, sy = t.y1 < t.y2 ? 1 : -1;
-        if (XMayor(t))
+        const LadosRecta l = t.LadosLinea();
+        const i64 sx = l.sx, sy = l.sy;
+        if (l.xMayor)
             d.candidatos = {{{antes.x + sx, antes.y}, {antes.x + sx, antes.y + sy}}};
         else
             d.candidatos = {{{antes.x, antes.y + sy}, {antes.x + sx, antes.y + sy}}};

@@ -98,8 +98,8 @@ std::optional<std::string> Practica::SinPasos(const Traza& traza) {
 }
 
 PixelMundo Practica::Mundo(const PixelTraza& p) const {
-    return {static_cast<std::int32_t>(std::int64_t{p.x} - origen_.X()),
-            static_cast<std::int32_t>(origen_.Y() - std::int64_t{p.y})};
+    return {static_cast<std::int32_t>(origen_.MundoPixelX(p.x)),
+            static_cast<std::int32_t>(origen_.MundoPixelY(p.y))};
 }
 
 i64 Practica::ValorPaso(std::size_t paso) const {

@@ -90,6 +90,10 @@ public:
     //! The shape's position in the drawing (1-based), as given to Empezar.
     [[nodiscard]] std::int32_t NumeroFigura() const { return numero_; }
     [[nodiscard]] TipoFigura Tipo() const { return traza_.tipo; }
+    //! The shape's trace, made once when the practice began, and the origin it was made at: the
+    //! cover of the canvas paints from it while the origin stays there.
+    [[nodiscard]] const Traza& Trazado() const { return traza_; }
+    [[nodiscard]] Origen OrigenTrazado() const { return origen_; }
     [[nodiscard]] ModoPractica Modo() const { return modo_; }
     //! The step in progress, from 1 to Pasos(); Pasos() + 1 once the last one is done.
     [[nodiscard]] std::size_t Paso() const { return paso_; }
@@ -187,8 +191,8 @@ private:
     [[nodiscard]] std::string Candidatos(std::size_t paso, std::optional<PixelMundo> cerca) const;
     //! The formula of step `paso` with its numbers put in, up to the " = " before the result.
     [[nodiscard]] std::string Sustituida(std::size_t paso) const;
-    //! A circle's copy of the candidates (0 to 7) nearest `cerca`; without it, 0, the copy
-    //! above the centre where u grows to the right.
+    //! A circle's copy of the candidates nearest `cerca`, a row of CopiasOctante; without it,
+    //! the copy above the centre where u grows to the right.
     [[nodiscard]] std::size_t CopiaCercana(std::size_t paso, std::optional<PixelMundo> cerca) const;
     //! The step's pixel in a circle's copy `copia`, or a line's pixel: what an exam says.
     [[nodiscard]] PixelMundo Elegido(std::size_t paso, std::optional<PixelMundo> cerca) const;

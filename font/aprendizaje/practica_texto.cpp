@@ -3,9 +3,11 @@
 
 #include "aprendizaje/practica.h"
 
+#include "canvas/octantes.h"
 #include "shapes/numeros.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace trazalia {
@@ -27,25 +29,16 @@ std::string Par(PixelMundo p) {
     return TextoPixel(p.x, p.y);
 }
 
-// ---- The line's sides, x being the longer one on a tie, as the trace has them.
-struct Lados {
-    i64 dx, dy;
-    bool xMayor;
-    [[nodiscard]] i64 Mayor() const { return xMayor ? dx : dy; }
-    [[nodiscard]] i64 Menor() const { return xMayor ? dy : dx; }
-};
+//! The octant table's copies in the order the practice tries them: the canvas's rows grow
+//! downwards, so the table's first copy is the one below the centre; a learner's pixel equally
+//! near two copies is spoken of as the one above, then the right one, as the practice always has.
+constexpr std::array<std::size_t, 8> OrdenCopias = {1, 3, 0, 2, 5, 7, 4, 6};
 
-Lados LadosDe(const Traza& t) {
-    const i64 dx = t.x2 > t.x1 ? t.x2 - t.x1 : t.x1 - t.x2;
-    const i64 dy = t.y2 > t.y1 ? t.y2 - t.y1 : t.y1 - t.y2;
-    return {dx, dy, dx >= dy};
-}
-
-//! The eight symmetric copies of the offset (a, b) from a circle's centre, in world
-//! coordinates: the same set as the trace's copies, in an order of their own.
-PixelMundo Copia(std::size_t k, i64 a, i64 b) {
-    const i64 sx = k % 2 == 0 ? 1 : -1, sy = k / 2 % 2 == 0 ? 1 : -1;
-    return k < 4 ? Px(sx * a, sy * b) : Px(sx * b, sy * a);
+//! Copy `k` of the octant table of the offset (u, v) from a circle's centre, in world
+//! coordinates.
+PixelMundo Copia(std::size_t k, i64 u, i64 v) {
+    const CopiaOctante& c = CopiasOctante[k % CopiasOctante.size()];
+    return Px(c.Dx(u, v), -c.Dy(u, v));
 }
 
 i64 Distancia2(PixelMundo a, PixelMundo b) {
@@ -99,7 +92,7 @@ std::string Practica::Formula(std::size_t paso) const {
                N(w) + "² − 2·" + N(R) + "² = " + N(2 * u * u) + " + " + N((w - 1) * (w - 1)) +
                " + " + N(w * w) + " − " + N(2 * R * R) + " = " + N(valor) + ".";
     }
-    const Lados l = LadosDe(traza_);
+    const LadosRecta l = traza_.LadosLinea();
     const std::string mayor = l.xMayor ? "dx" : "dy", menor = l.xMayor ? "dy" : "dx";
     if (paso == 1)
         return "El primer término es e = 2·" + menor + " − " + mayor + " = 2·" + N(l.Menor()) +
@@ -120,7 +113,7 @@ std::string Practica::Sustituida(std::size_t paso) const {
                ": d = 2·u² + (w − 1)² + w² − 2·R² = 2·" + N(u) + "² + (" + N(w) + " − 1)² + " +
                N(w) + "² − 2·" + N(R) + "²";
     }
-    const Lados l = LadosDe(traza_);
+    const LadosRecta l = traza_.LadosLinea();
     const std::string mayor = l.xMayor ? "dx" : "dy", menor = l.xMayor ? "dy" : "dx";
     if (paso == 1)
         return "El primer término es e = 2·" + menor + " − " + mayor + " = 2·" + N(l.Menor()) +
@@ -137,9 +130,10 @@ std::size_t Practica::CopiaCercana(std::size_t paso, std::optional<PixelMundo> c
     const i64 u = traza_.pasos[paso].u, w = traza_.pasos[paso - 1].v;
     const PixelMundo centro =
         Mundo({static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1), true});
-    std::size_t copia = 0;
+    std::size_t copia = OrdenCopias.front();
+    if (!cerca) return copia;
     i64 mejor = std::numeric_limits<i64>::max();
-    for (std::size_t k = 0; cerca && k < 8; ++k) {
+    for (const std::size_t k : OrdenCopias) {
         const PixelMundo c = Copia(k, u, w);
         const i64 d = Distancia2(Px(i64{centro.x} + c.x, i64{centro.y} + c.y), *cerca);
         if (d < mejor) {
@@ -160,9 +154,9 @@ PixelMundo Practica::Elegido(std::size_t paso, std::optional<PixelMundo> cerca) 
 }
 
 Practica::CandidatosLinea Practica::CandidatosDe(std::size_t paso) const {
-    const Lados l = LadosDe(traza_);
+    const LadosRecta l = traza_.LadosLinea();
     const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
-    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
+    const std::int32_t sx = l.sx, sy = l.sy;
     return {Mundo(antes),
             Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true}),
             Mundo({antes.x + sx, antes.y + sy, true}), l.xMayor ? "x" : "y"};
@@ -194,7 +188,7 @@ std::string Practica::Pista(std::size_t paso, std::optional<PixelMundo> cerca) c
     if (traza_.tipo == TipoFigura::Circulo)
         return s + " Si d > 0, el primero se aleja más de la circunferencia y se elige el "
                    "segundo; si d < 0, el primero.";
-    const std::string eje = LadosDe(traza_).xMayor ? "x" : "y";
+    const std::string eje = traza_.LadosLinea().EjeMayor();
     return s + " Si e ≥ 0, se avanza en x y en y; si e < 0, solo en " + eje + ".";
 }
 
@@ -226,16 +220,16 @@ std::string Practica::PorQueNo(std::size_t paso, PixelMundo pixel) const {
         const i64 otra = p.v == traza_.pasos[paso - 1].v ? p.v - 1 : p.v + 1;
         const PixelMundo centro = Mundo(
             {static_cast<std::int32_t>(traza_.x1), static_cast<std::int32_t>(traza_.y1), true});
-        for (std::size_t k = 0; k < 8; ++k) {
+        for (std::size_t k = 0; k < CopiasOctante.size(); ++k) {
             const PixelMundo c = Copia(k, p.u, otra);
             if (Px(i64{centro.x} + c.x, i64{centro.y} + c.y) == pixel)
                 return Par(pixel) + " es el candidato que no se elige.";
         }
         return Par(pixel) + " no es ninguno de los dos candidatos ni de sus simétricos.";
     }
-    const Lados l = LadosDe(traza_);
+    const LadosRecta l = traza_.LadosLinea();
     const PixelTraza& antes = traza_.PixelesDe(paso - 1).front();
-    const std::int32_t sx = traza_.x1 < traza_.x2 ? 1 : -1, sy = traza_.y1 < traza_.y2 ? 1 : -1;
+    const std::int32_t sx = l.sx, sy = l.sy;
     const bool ambos = traza_.pasos[paso].avance == Avance::DosEjes;
     const PixelMundo otro =
         ambos ? Mundo({antes.x + (l.xMayor ? sx : 0), antes.y + (l.xMayor ? 0 : sy), true})

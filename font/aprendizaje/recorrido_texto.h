@@ -3,7 +3,7 @@
 //! table of its steps with the values the algorithm itself names, and the table as CSV. Its
 //! pixels are world pixels already (x to the right, y up, 0 at the axes).
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 #include <cstddef>
 #include <string>

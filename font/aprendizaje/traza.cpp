@@ -1,6 +1,7 @@
 #include "aprendizaje/traza.h"
 
 #include "canvas/octantes.h"
+#include "canvas/recta.h"
 
 #include <algorithm>
 
@@ -44,20 +45,17 @@ void TrazarPunto(Constructor& c, i64 x, i64 y) {
 //! Bresenham's loop with its error term: one step along the longer axis every time, and one
 //! along the shorter one too when the term is not negative (a tie goes forward).
 void TrazarLinea(Constructor& c, i64 x, i64 y, i64 x2, i64 y2) {
-    const i64 dx = x2 > x ? x2 - x : x - x2, dy = y2 > y ? y2 - y : y - y2;
-    const i64 sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
-    const bool xMayor = dx >= dy;
-    const i64 mayor = xMayor ? dx : dy, menor = xMayor ? dy : dx;
+    const LadosRecta l = LadosDeRecta(x, y, x2, y2);
     c.Paso(0, 0, std::nullopt, Avance::Ninguno);
     c.Pixel(x, y);
-    i64 e = 2 * menor - mayor;
-    for (i64 paso = 1; paso <= mayor; ++paso) {
+    i64 e = l.PrimerError();
+    for (i64 paso = 1; paso <= l.Mayor(); ++paso) {
         const bool ambos = e >= 0;
-        if (xMayor || ambos) x += sx;
-        if (!xMayor || ambos) y += sy;
+        if (l.xMayor || ambos) x += l.sx;
+        if (!l.xMayor || ambos) y += l.sy;
         c.Paso(0, 0, e, ambos ? Avance::DosEjes : Avance::UnEje);
         c.Pixel(x, y);
-        e += ambos ? 2 * menor - 2 * mayor : 2 * menor;
+        e += ambos ? l.IncrementoDiagonal() : l.IncrementoRecto();
     }
 }
 
@@ -96,9 +94,9 @@ Traza Trazar(const Figura& figura, Origen origen) {
     case TipoFigura::Linia: {
         traza.x2 = origen.PixelX(figura.FiguraPosXf);
         traza.y2 = origen.PixelY(figura.FiguraPosYf);
-        const i64 dx = traza.x2 - traza.x1, dy = traza.y2 - traza.y1;
         const auto pasos =
-            static_cast<std::size_t>(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy)) + 1;
+            static_cast<std::size_t>(LadosDeRecta(traza.x1, traza.y1, traza.x2, traza.y2).Mayor()) +
+            1;
         traza.pasos.reserve(pasos);
         traza.pixeles.reserve(pasos);
         TrazarLinea(c, traza.x1, traza.y1, traza.x2, traza.y2);

@@ -5,6 +5,7 @@
 //! two to the same pixels.
 
 #include "canvas/origen.h"
+#include "canvas/recta.h"
 #include "shapes/figura.h"
 
 #include <cstddef>
@@ -54,6 +55,9 @@ struct Traza {
     std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, radio = 0;
     std::vector<PasoTraza> pasos;
     std::vector<PixelTraza> pixeles;
+
+    //! A line's sides, in canvas pixels.
+    [[nodiscard]] LadosRecta LadosLinea() const { return LadosDeRecta(x1, y1, x2, y2); }
 
     [[nodiscard]] std::span<const PixelTraza> PixelesDe(std::size_t paso) const {
         const PasoTraza& p = pasos[paso];

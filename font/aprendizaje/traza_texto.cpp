@@ -1,5 +1,6 @@
 #include "aprendizaje/traza_texto.h"
 
+#include "canvas/octantes.h"
 #include "shapes/numeros.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::string Par(i64 x, i64 y) {
 
 //! A canvas pixel in world coordinates: y grows upwards, as the user reads it.
 std::string Pixel(Origen o, i64 x, i64 y) {
-    return Par(x - o.X(), o.Y() - y);
+    return Par(o.MundoPixelX(x), o.MundoPixelY(y));
 }
 
 std::string Pixel(Origen o, const PixelTraza& p) {
@@ -59,24 +60,9 @@ std::string Enumerar(const Traza& t, std::size_t paso, Origen o) {
     return s;
 }
 
-// ---- The line: its sides, x being the longer one on a tie.
-struct Lados {
-    i64 dx, dy;
-    bool xMayor;
-    [[nodiscard]] i64 Mayor() const { return xMayor ? dx : dy; }
-    [[nodiscard]] i64 Menor() const { return xMayor ? dy : dx; }
-    [[nodiscard]] const char* EjeMayor() const { return xMayor ? "x" : "y"; }
-    [[nodiscard]] const char* EjeMenor() const { return xMayor ? "y" : "x"; }
-};
-
-Lados LadosDe(const Traza& t) {
-    const i64 dx = t.x2 > t.x1 ? t.x2 - t.x1 : t.x1 - t.x2;
-    const i64 dy = t.y2 > t.y1 ? t.y2 - t.y1 : t.y1 - t.y2;
-    return {dx, dy, dx >= dy};
-}
-
+// ---- The line.
 std::string AvanceLinea(const Traza& t, std::size_t paso) {
-    const Lados l = LadosDe(t);
+    const LadosRecta l = t.LadosLinea();
     switch (t.pasos[paso].avance) {
     case Avance::Ninguno:
         return "inicio";
@@ -89,7 +75,7 @@ std::string AvanceLinea(const Traza& t, std::size_t paso) {
 }
 
 std::string ExplicarLinea(const Traza& t, std::size_t paso, Origen o) {
-    const Lados l = LadosDe(t);
+    const LadosRecta l = t.LadosLinea();
     const std::string mayor = l.EjeMayor(), menor = l.EjeMenor();
     const std::string dMayor = "d" + mayor, dMenor = "d" + menor;
     const PixelTraza& pixel = t.PixelesDe(paso).front();
@@ -104,7 +90,7 @@ std::string ExplicarLinea(const Traza& t, std::size_t paso, Origen o) {
                ", así que cada paso avanza uno en " + mayor + ", y también uno en " + menor +
                " cuando el término de error no es negativo. El primer término es e = 2·" + dMenor +
                " − " + dMayor + " = 2·" + N(l.Menor()) + " − " + N(l.Mayor()) + " = " +
-               N(2 * l.Menor() - l.Mayor()) + ".";
+               N(l.PrimerError()) + ".";
     }
     const i64 e = t.pasos[paso].decision.value_or(0);
     const bool ambos = t.pasos[paso].avance == Avance::DosEjes;
@@ -115,10 +101,10 @@ std::string ExplicarLinea(const Traza& t, std::size_t paso, Origen o) {
     if (static_cast<i64>(paso) == ultimo) return s + " Es el píxel final.";
     if (ambos)
         return s + " El término pasa a e + 2·" + dMenor + " − 2·" + dMayor + " = " + N(e) + " + " +
-               N(2 * l.Menor()) + " − " + N(2 * l.Mayor()) + " = " +
-               N(e + 2 * l.Menor() - 2 * l.Mayor()) + ".";
+               N(2 * l.Menor()) + " − " + N(2 * l.Mayor()) + " = " + N(e + l.IncrementoDiagonal()) +
+               ".";
     return s + " El término pasa a e + 2·" + dMenor + " = " + N(e) + " + " + N(2 * l.Menor()) +
-           " = " + N(e + 2 * l.Menor()) + ".";
+           " = " + N(e + l.IncrementoRecto()) + ".";
 }
 
 // ---- The circle.
@@ -139,14 +125,13 @@ std::string ExplicarCirculo(const Traza& t, std::size_t paso, Origen o) {
             return s + "el radio es negativo (R = " + N(R) +
                    "): los cuatro píxeles de los ejes quedan a " + N(-R) + " del centro " + centro +
                    ", el primero a su izquierda: " + Enumerar(t, paso, o) +
-                   ". El bucle no da ningún paso, porque cx + R / 1.4142 queda a la izquierda de "
-                   "cx." +
-                   FraseFuera(t, paso);
+                   ". El bucle no da ningún paso, porque " + CotaOctante() +
+                   " queda a la izquierda de cx." + FraseFuera(t, paso);
         s += "antes del bucle se ponen los cuatro píxeles de los ejes, a R = " + N(R) +
              " del centro " + centro + ": " + Enumerar(t, paso, o) + "." + FraseFuera(t, paso);
         if (vueltas > 0)
             s += " Después el bucle da " + N(vueltas) + (vueltas == 1 ? " paso" : " pasos") +
-                 ", mientras x < cx + R / 1.4142: u va de 1 a " + N(vueltas) +
+                 ", mientras x < " + CotaOctante() + ": u va de 1 a " + N(vueltas) +
                  ", un poco más allá de los 45 grados.";
         return s;
     }
@@ -190,6 +175,10 @@ std::string CeldaCsv(const std::string& texto) {
     return s + "\"";
 }
 
+std::string CotaOctante() {
+    return "cx + R / " + TextoNumero(RaizDeDos);
+}
+
 std::string_view NombreDecision(TipoFigura tipo) {
     return tipo == TipoFigura::Circulo ? "d" : "e";
 }
@@ -227,12 +216,12 @@ std::vector<std::string> FilaTraza(const Traza& t, std::size_t paso, Origen o) {
                 std::move(pixeles)};
     }
     case TipoFigura::Linia:
-        return {N(static_cast<i64>(paso)), N(i64{primero.x} - o.X()),
-                N(o.Y() - i64{primero.y}), Decision(p),
-                AvanceLinea(t, paso),      std::move(textoFuera)};
+        return {N(static_cast<i64>(paso)),   N(o.MundoPixelX(primero.x)),
+                N(o.MundoPixelY(primero.y)), Decision(p),
+                AvanceLinea(t, paso),        std::move(textoFuera)};
     case TipoFigura::Punto:
-        return {N(static_cast<i64>(paso) + 1), N(i64{primero.x} - o.X()), N(o.Y() - i64{primero.y}),
-                NombresPunto[paso % 5], std::move(textoFuera)};
+        return {N(static_cast<i64>(paso) + 1), N(o.MundoPixelX(primero.x)),
+                N(o.MundoPixelY(primero.y)), NombresPunto[paso % 5], std::move(textoFuera)};
     case TipoFigura::Otro:
         break;
     }
@@ -281,7 +270,7 @@ std::vector<std::size_t> PasosMasAnchos(const Traza& t, Origen o) {
         extremos[4].Tomar(primero.y, paso);
         std::size_t lista = 0;
         for (const PixelTraza& px : t.PixelesDe(paso))
-            lista += largo(i64{px.x} - o.X()) + largo(o.Y() - i64{px.y}) + 5;
+            lista += largo(o.MundoPixelX(px.x)) + largo(o.MundoPixelY(px.y)) + 5;
         if (lista > largoLista) {
             largoLista = lista;
             listaMasLarga = paso;

@@ -16,6 +16,10 @@ namespace trazalia {
 // coordinates (x to the right, y up, 0 at the axes), the coordinates the user typed and reads
 // everywhere else, so a shape's numbers are the same on any canvas.
 
+//! Where a circle's octant walk stops, as the texts write the bound: "cx + R / 1.4142", the
+//! number being the one the walk divides by (RaizDeDos).
+[[nodiscard]] std::string CotaOctante();
+
 //! The name of the decision value of the shape's kind: "e" for a line, "d" for a circle.
 [[nodiscard]] std::string_view NombreDecision(TipoFigura tipo);
 

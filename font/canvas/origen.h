@@ -44,6 +44,11 @@ public:
     [[nodiscard]] constexpr std::int64_t PixelX(std::int64_t mundoX) const { return x_ + mundoX; }
     [[nodiscard]] constexpr std::int64_t PixelY(std::int64_t mundoY) const { return y_ - mundoY; }
 
+    //! Canvas pixel to world pixel, the inverse of PixelX and PixelY: for the walks, which are
+    //! in world coordinates, read back from a canvas pixel (a click, a row of the view).
+    [[nodiscard]] constexpr std::int64_t MundoPixelX(std::int64_t px) const { return px - x_; }
+    [[nodiscard]] constexpr std::int64_t MundoPixelY(std::int64_t py) const { return y_ - py; }
+
     //! Canvas position to world, unrounded.
     [[nodiscard]] constexpr double MundoX(double px) const { return px - x_; }
     [[nodiscard]] constexpr double MundoY(double py) const { return y_ - py; }

@@ -7,10 +7,6 @@ namespace trazalia {
 
 namespace {
 
-template <class Entero> Entero Absoluto(Entero v) {
-    return v < 0 ? -v : v;
-}
-
 //! Quotient rounded up, for a positive divisor.
 template <class Entero> Entero DivTecho(Entero n, Entero d) {
     return n >= 0 ? (n + d - 1) / d : -(-n / d);
@@ -24,17 +20,17 @@ template <class Entero> Entero DivTecho(Entero n, Entero d) {
 template <class Entero>
 void LineaRecortada(const Banda& banda, Entero x1, Entero y1, Entero x2, Entero y2,
                     std::uint32_t pixel) {
-    const Entero dx = Absoluto(x2 - x1), dy = Absoluto(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    const bool xMayor = dx >= dy;
-    const Entero mayor = xMayor ? dx : dy, menor = xMayor ? dy : dx;
+    const LadosRectaDe<Entero> lados = LadosDeRecta(x1, y1, x2, y2);
+    const int sx = lados.sx, sy = lados.sy;
+    const bool xMayor = lados.xMayor;
+    const Entero mayor = lados.Mayor(), menor = lados.Menor();
     if (mayor == 0) {
         const auto x = static_cast<std::int64_t>(x1), y = static_cast<std::int64_t>(y1);
         if (banda.Dentro(x, y)) *banda.Direccion(x, y) = pixel;
         return;
     }
     const Entero inicioMayor = xMayor ? x1 : y1, inicioMenor = xMayor ? y1 : x1;
-    const int sMayor = xMayor ? sx : sy, sMenor = xMayor ? sy : sx;
+    const int sMayor = lados.SignoMayor(), sMenor = lados.SignoMenor();
 
     // Steps whose major coordinate is inside, then minor offsets that are inside, both within
     // the line.

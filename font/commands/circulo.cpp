@@ -54,7 +54,8 @@ public:
         if (m.Estado.paso != Radio || Perdido(m)) return;
         const Figura& c = *empezado_;
         const Origen& o = m.OrigenMundo();
-        const double du = px - (o.X() + c.FiguraPosXi), dv = py - (o.Y() - c.FiguraPosYi);
+        const double du = px - static_cast<double>(o.PixelX(c.FiguraPosXi)),
+                     dv = py - static_cast<double>(o.PixelY(c.FiguraPosYi));
         DarRadio(m, RedondearPar(std::sqrt(du * du + dv * dv)));
     }
 

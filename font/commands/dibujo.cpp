@@ -126,23 +126,10 @@ void Motor::QuitarFiguras(std::vector<std::int32_t> posiciones) {
     Pedir(Repintado::Todo);
     if (posiciones.empty()) return;
     CambioDibujo cambio{.clase = CambioDibujo::Clase::Quitar, .posiciones = std::move(posiciones)};
-    cambio.antes.reserve(cambio.posiciones.size());
-    // One pass that keeps the other shapes in order, without the quadratic shifting.
-    figuras quedan;
-    quedan.Reservar(static_cast<std::size_t>(dibujo_.Count()) - cambio.posiciones.size());
-    std::size_t siguiente = 0;
-    std::int32_t posicion = 0;
-    for (const FiguraPtr& f : dibujo_) {
-        ++posicion;
-        if (siguiente < cambio.posiciones.size() && cambio.posiciones[siguiente] == posicion) {
-            ++siguiente;
-            cambio.objetos.push_back(f);
-            cambio.antes.push_back(*f);
-        } else {
-            quedan.Add(f);
-        }
-    }
-    dibujo_ = std::move(quedan);
+    cambio.objetos = dibujo_.Quitar(cambio.posiciones);
+    cambio.antes.reserve(cambio.objetos.size());
+    for (const FiguraPtr& f : cambio.objetos)
+        cambio.antes.push_back(*f);
     ++revisiones_.dibujo;
     Registrar(std::move(cambio));
 }

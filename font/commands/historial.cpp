@@ -22,22 +22,6 @@ std::size_t BytesCambio(const CambioDibujo& c) {
            static_cast<std::size_t>(c.anterior.Count() + c.posterior.Count()) * BytesFigura;
 }
 
-//! The drawing without the shapes at these 1-based positions (ascending), in one pass.
-void QuitarPosiciones(figuras& dibujo, const std::vector<std::int32_t>& posiciones) {
-    figuras quedan;
-    quedan.Reservar(static_cast<std::size_t>(dibujo.Count()) - posiciones.size());
-    std::size_t siguiente = 0;
-    std::int32_t posicion = 0;
-    for (const FiguraPtr& f : dibujo) {
-        ++posicion;
-        if (siguiente < posiciones.size() && posiciones[siguiente] == posicion)
-            ++siguiente;
-        else
-            quedan.Add(f);
-    }
-    dibujo = std::move(quedan);
-}
-
 //! Puts the shapes back at their old positions (ascending), in one pass.
 void DevolverPosiciones(figuras& dibujo, const CambioDibujo& c) {
     figuras todas;
@@ -105,7 +89,7 @@ void RehacerCambio(CambioDibujo& c, figuras& dibujo, const Historial::Tocada& to
     case Clase::Quitar:
         for (const FiguraPtr& f : c.objetos)
             tocada(f.get());
-        QuitarPosiciones(dibujo, c.posiciones);
+        dibujo.Quitar(c.posiciones);
         break;
     case Clase::Reemplazar:
         tocada(nullptr);

@@ -110,9 +110,8 @@ std::string Sesion::Comparar(const EvComparar& e, std::ostream& salida) const {
     if (!figura) return EnIngles(*fallo);
     const FichaAlgoritmo* ficha = BuscarAlgoritmo(e.algoritmo, figura->Tipo());
     if (!ficha) return orden + ": " + SinAlgoritmo(e.posicion, *figura, e.algoritmo);
-    const Comparacion comparacion =
-        trazalia::Comparar(*figura, RecorridoPropio(*figura), Recorrer(*ficha, *figura));
-    salida << ComparacionJson(e.posicion, e.algoritmo, comparacion, Origen()) << '\n';
+    const DatosComparacion datos = CompararCon(*figura, *ficha);
+    salida << ComparacionJson(e.posicion, e.algoritmo, datos.comparacion, Origen()) << '\n';
     return {};
 }
 

@@ -88,8 +88,7 @@ std::string TrazaJson(int posicion, std::string_view tipo, const Traza& traza, O
         s.append("], \"mundo\": [");
         for (std::size_t k = 0; k < pixeles.size(); ++k) {
             if (k > 0) s.append(", ");
-            AnadirPar(s, std::int64_t{pixeles[k].x} - origen.X(),
-                      std::int64_t{origen.Y()} - pixeles[k].y);
+            AnadirPar(s, origen.MundoPixelX(pixeles[k].x), origen.MundoPixelY(pixeles[k].y));
         }
         s.append("]}");
     }

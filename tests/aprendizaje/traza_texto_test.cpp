@@ -3,6 +3,7 @@
 
 #include "apoyo/formas.h"
 #include "aprendizaje/traza_texto.h"
+#include "canvas/octantes.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ TEST(ExplicarPaso, Circulo) {
     EXPECT_TRUE(Termina(ExplicarPaso(t, 3, o),
                         "Como d < 0, el de la misma fila se aleja menos de la circunferencia: se "
                         "elige (3, 10). Se ponen sus ocho píxeles simétricos."));
+}
+
+TEST(CotaOctante, CitaElNumeroPorElQueDivideElRecorrido) {
+    // The texts quote the bound with the very number the walk divides by.
+    const std::string cota = CotaOctante();
+    ASSERT_TRUE(Empieza(cota, "cx + R / ")) << cota;
+    EXPECT_EQ(std::stod(cota.substr(9)), RaizDeDos) << cota;
+    EXPECT_EQ(cota, "cx + R / 1.4142");
 }
 
 TEST(ExplicarPaso, CirculoSinBucleYRecortado) {

@@ -112,5 +112,23 @@ TEST(Origen, UnaPulsacionEnElMedioPixelVaAlPar) {
     }
 }
 
+TEST(Origen, UnPixelDelLienzoVuelveAlDelMundo) {
+    // The integer inverse of PixelX and PixelY, the canvas's rows running downwards; wide enough
+    // for an origin far off the canvas and a shape's farthest pixel.
+    for (const Origen o : {Origen{400, 300, 800, 600}, Origen{0, 0}, Origen{-70000, 90000},
+                           Origen{std::numeric_limits<std::int32_t>::max(),
+                                  std::numeric_limits<std::int32_t>::min()}}) {
+        for (const std::int64_t mundo : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1},
+                                         std::int64_t{65534}, std::int64_t{-65535}}) {
+            EXPECT_EQ(o.MundoPixelX(o.PixelX(mundo)), mundo) << o.X() << " " << mundo;
+            EXPECT_EQ(o.MundoPixelY(o.PixelY(mundo)), mundo) << o.Y() << " " << mundo;
+        }
+    }
+    const Origen o{400, 300, 800, 600};
+    EXPECT_EQ(o.MundoPixelX(0), -400);
+    EXPECT_EQ(o.MundoPixelY(0), 300); // the top row is above the origin
+    EXPECT_EQ(o.MundoPixelY(599), -299);
+}
+
 } // namespace
 } // namespace trazalia

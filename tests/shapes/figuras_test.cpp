@@ -82,6 +82,32 @@ TEST_F(ListaDeTres, VaciarQuitandoLaPosicionUno) {
     EXPECT_EQ(lista.begin(), lista.end());
 }
 
+TEST(Figuras, QuitarVariasEnUnaPasadaDevuelveLasQuitadas) {
+    // The drawing's removal and its undo's redo share this one pass: the shapes kept in order,
+    // the shapes taken given back in the order of their positions.
+    struct Caso {
+        std::vector<std::int32_t> posiciones;
+        std::vector<int> quedan, quitadas; //!< the shapes by their x, 1 to 5
+    };
+    for (const Caso& c :
+         {Caso{{}, {1, 2, 3, 4, 5}, {}}, Caso{{1}, {2, 3, 4, 5}, {1}}, Caso{{5}, {1, 2, 3, 4}, {5}},
+          Caso{{2, 4}, {1, 3, 5}, {2, 4}}, Caso{{1, 2, 3, 4, 5}, {}, {1, 2, 3, 4, 5}},
+          Caso{{1, 3, 5}, {2, 4}, {1, 3, 5}}}) {
+        figuras lista;
+        for (int x = 1; x <= 5; ++x)
+            lista.Add(Nueva("p", x));
+        const std::vector<FiguraPtr> quitadas = lista.Quitar(c.posiciones);
+        std::vector<int> xQuedan, xQuitadas;
+        for (const FiguraPtr& f : lista)
+            xQuedan.push_back(f->FiguraPosXi);
+        for (const FiguraPtr& f : quitadas)
+            xQuitadas.push_back(f->FiguraPosXi);
+        EXPECT_EQ(xQuedan, c.quedan) << c.posiciones.size();
+        EXPECT_EQ(xQuitadas, c.quitadas) << c.posiciones.size();
+        EXPECT_EQ(lista.Count(), static_cast<std::int32_t>(c.quedan.size()));
+    }
+}
+
 TEST_F(ListaDeTres, UnaFormaEnDosListasEsUnSoloObjeto) {
     figuras seleccion;
     seleccion.Add(lista.Item(2));

@@ -2,7 +2,7 @@
 //! The DDA line (digital differential analyser): floating point, one addition per axis and
 //! step, each running position rounded to its pixel.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 namespace trazalia {
 

@@ -2,7 +2,7 @@
 //! The program's own line and circle as algorithms among the others: its trace
 //! (aprendizaje/traza.h) read back into world coordinates.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 namespace trazalia {
 

@@ -63,6 +63,8 @@ constinit const FichaAlgoritmo FichaPuntoMedio{
                     .operacionesFlotantes = 0,
                     .comparaciones = 2},
     .recorrer = RecorrerPuntoMedio,
+    .enFrase = "el del punto medio",
+    .parada = "u < v",
 };
 
 } // namespace trazalia

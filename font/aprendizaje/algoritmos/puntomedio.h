@@ -1,7 +1,7 @@
 #pragma once
 //! The midpoint circle of the textbooks: p = 1 − r, updated with whole numbers only.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 namespace trazalia {
 

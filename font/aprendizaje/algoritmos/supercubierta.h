@@ -2,7 +2,7 @@
 //! The supercover line: every pixel the segment between the line's ends passes through or
 //! touches.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 namespace trazalia {
 

@@ -2,7 +2,7 @@
 //! Xiaolin Wu's antialiased line: every column along the longer axis shared between the two
 //! pixels the true line passes between, each lit by its nearness to the line.
 
-#include "aprendizaje/algoritmos.h"
+#include "aprendizaje/recorrido.h"
 
 namespace trazalia {
 

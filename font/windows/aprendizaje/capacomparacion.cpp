@@ -85,7 +85,8 @@ void CapaComparacion::Pintar(QPainter& pintor, const Lente::Rectangulo& visibles
     pintor.setPen(Qt::NoPen);
     const auto& otro = datos_->otro;
     // Canvas rows top to bottom are world rows from origin row − top down to origin row − bottom.
-    const std::int64_t yMayor = origen_.Y() - zona.top(), yMenor = origen_.Y() - zona.bottom();
+    const std::int64_t yMayor = origen_.MundoPixelY(zona.top()),
+                       yMenor = origen_.MundoPixelY(zona.bottom());
     CadaPixel(yMenor, yMayor, [&](const PixelAlgoritmo& p) {
         const QPoint c = lienzo(p.x, p.y);
         if (!zona.contains(c)) return;

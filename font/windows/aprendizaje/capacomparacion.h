@@ -18,16 +18,6 @@
 
 namespace trazalia {
 
-//! A comparison as the trace keeps it while its shape stays the same: both walks and what
-//! Comparar made of them. Built once per shape and algorithm; stepping never rebuilds it.
-struct DatosComparacion {
-    Figura figura;
-    const FichaAlgoritmo* ficha = nullptr;
-    Recorrido propio;
-    Recorrido otro;
-    Comparacion comparacion;
-};
-
 class CapaComparacion : public CapaLienzo {
 public:
     //! The comparison shown (none: the layer paints nothing), with the world origin at canvas

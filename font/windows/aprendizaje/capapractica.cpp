@@ -56,7 +56,9 @@ void CapaPractica::Tapar(const Motor& motor, std::int32_t n) {
     const Lienzo& lienzo = motor.Vista().lienzo;
     const Figura& figura = *motor.ListaFiguras.Item(n);
     const Origen& origen = motor.OrigenMundo();
-    traza_ = Trazar(figura, origen);
+    // The practice's own trace while the origin is the one it began at: the shape is traced once.
+    const Practica& practica = *motor.UltimaPractica();
+    traza_ = practica.OrigenTrazado() == origen ? practica.Trazado() : Trazar(figura, origen);
     tapados_.clear();
     // The shape's rows as the drawing without it paints them.
     figuras sin;

@@ -3,7 +3,7 @@
 #include "aprendizaje/algoritmos/propios.h"
 #include "aprendizaje/comparacion_texto.h"
 #include "aprendizaje/recorrido_texto.h"
-#include "windows/aprendizaje/modelorecorrido.h"
+#include "windows/aprendizaje/modelopasos.h"
 #include "windows/aprendizaje/reproductorpasos.h"
 #include "windows/aprendizaje/tablapasos.h"
 #include "windows/lienzo/panellienzo.h"
@@ -38,83 +38,26 @@ QString Nombre(const FichaAlgoritmo* ficha) {
                  : QString();
 }
 
-QString Distancia(double d) {
-    return QString::number(d, 'f', 3);
-}
-
-//! The steps of a circle's walk after the one of its four axis pixels.
-qsizetype Vueltas(const Recorrido& r) {
-    return r.pasos.empty() ? 0 : static_cast<qsizetype>(r.pasos.size()) - 1;
+QString Q(const std::string& texto) {
+    return QString::fromStdString(texto);
 }
 
 } // namespace
 
 QString TextoMedidas(const DatosComparacion& d) {
-    const Medidas& a = d.comparacion.propios;
-    const Medidas& b = d.comparacion.otros;
     QString s = T("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">") +
                 Nombre(d.propio.ficha).toHtmlEscaped() + T("</th><th align=\"right\">") +
                 Nombre(d.ficha).toHtmlEscaped() + T("</th></tr>");
-    const auto fila = [&](const char* titulo, const QString& x, const QString& y) {
-        s += T("<tr><td>") + T(titulo) + T("</td><td align=\"right\">") + x +
-             T("</td><td align=\"right\">") + y + T("</td></tr>");
-    };
-    const auto n = [](auto v) { return QString::number(v); };
-    fila("Píxeles", n(a.pixeles), n(b.pixeles));
-    fila("Solo en uno de los dos", n(a.soloEste), n(b.soloEste));
-    fila("Distancia máxima a la curva", Distancia(a.distanciaMaxima), Distancia(b.distanciaMaxima));
-    fila("Distancia media a la curva", Distancia(a.distanciaMedia), Distancia(b.distanciaMedia));
-    if (d.ficha && d.ficha->conIntensidades)
-        fila("Media ponderada por la intensidad", Distancia(a.distanciaMediaPonderada),
-             Distancia(b.distanciaMediaPonderada));
-    const Operaciones& oa = a.operaciones;
-    const Operaciones& ob = b.operaciones;
-    fila("Sumas enteras por paso", n(oa.sumasEnteras), n(ob.sumasEnteras));
-    fila("Multiplicaciones enteras por paso", n(oa.multiplicacionesEnteras),
-         n(ob.multiplicacionesEnteras));
-    fila("Operaciones en coma flotante por paso", n(oa.operacionesFlotantes),
-         n(ob.operacionesFlotantes));
-    fila("Comparaciones por paso", n(oa.comparaciones), n(ob.comparaciones));
+    for (const FilaMedidas& fila : MedidasComparacion(d))
+        s += T("<tr><td>") +
+             QString::fromUtf8(fila.titulo.data(), static_cast<qsizetype>(fila.titulo.size())) +
+             T("</td><td align=\"right\">") + Q(fila.propio) + T("</td><td align=\"right\">") +
+             Q(fila.otro) + T("</td></tr>");
     return s + T("</table>");
 }
 
 QString TextoNota(const DatosComparacion& d) {
-    const Comparacion& c = d.comparacion;
-    const QString otro = Nombre(d.ficha);
-    // What a learner may read as a fault, in the engine's words.
-    QString porque;
-    for (const std::string& frase : ExplicarComparacion(d.figura, d.propio, d.otro, c))
-        porque += QLatin1Char(' ') + QString::fromStdString(frase);
-    QString s = T("Distancias en píxeles, del centro de cada píxel a la curva verdadera. ");
-    if (c.soloPropios.empty() && c.soloOtros.empty()) {
-        s += T("Los dos encienden los mismos píxeles.") + porque;
-        if (d.figura.Tipo() == TipoFigura::Circulo) {
-            const Operaciones& oa = c.propios.operaciones;
-            const Operaciones& ob = c.otros.operaciones;
-            s += T(" Difieren en dónde se detiene el recorrido y en lo que cuesta cada paso: el "
-                   "del programa sigue mientras x < cx + R / 1.4142 y da %1 pasos tras los ejes, "
-                   "con d calculada de nuevo en cada uno (%2 multiplicaciones y %3 sumas "
-                   "enteras); el del punto medio sigue mientras u < v y da %4 pasos, actualizando "
-                   "p (%5 multiplicaciones y %6 sumas enteras).")
-                     .arg(Vueltas(d.propio))
-                     .arg(oa.multiplicacionesEnteras)
-                     .arg(oa.sumasEnteras)
-                     .arg(Vueltas(d.otro))
-                     .arg(ob.multiplicacionesEnteras)
-                     .arg(ob.sumasEnteras);
-        }
-        return s;
-    }
-    const auto total = static_cast<qsizetype>(c.soloPropios.size() + c.soloOtros.size());
-    return s +
-           T("Difieren en %1 %2: %3 solo del programa (borde azul en el lienzo) y %4 solo "
-             "de %5 (borde rojo y amarillo).")
-               .arg(total)
-               .arg(total == 1 ? T("píxel") : T("píxeles"))
-               .arg(static_cast<qsizetype>(c.soloPropios.size()))
-               .arg(static_cast<qsizetype>(c.soloOtros.size()))
-               .arg(otro) +
-           porque;
+    return Q(NotaComparacion(d));
 }
 
 ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
@@ -160,7 +103,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     nota_->setObjectName(T("CompararNota"));
     nota_->setWordWrap(true);
     nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    modelo_ = new ModeloRecorrido(this);
+    modelo_ = new ModeloPasos(this);
     tabla_ = new QTableView(detalle_);
     tabla_->setObjectName(T("CompararTabla"));
     tabla_->setModel(modelo_);
@@ -243,13 +186,11 @@ void ParteComparacion::Construir() {
     if (!ficha) {
         datos_.reset();
     } else {
-        auto datos = std::make_shared<DatosComparacion>();
-        datos->figura = *figura_;
-        datos->ficha = ficha;
-        datos->propio = RecorridoPropio(*figura_);
-        datos->otro = Recorrer(*ficha, *figura_);
-        datos->comparacion = trazalia::Comparar(*figura_, datos->propio, datos->otro);
-        datos_ = std::move(datos);
+        // The program's walk of the shape is walked once, whichever algorithm is set beside it.
+        if (!propio_ || propio_->first != *figura_)
+            propio_.emplace(*figura_, RecorridoPropio(*figura_));
+        datos_ = std::make_shared<const DatosComparacion>(
+            CompararCon(*figura_, *ficha, propio_->second));
     }
     desplazable_->setVisible(datos_ != nullptr);
     // Only a comparison shown shares the dock's height with the trace's own table.
@@ -257,17 +198,18 @@ void ParteComparacion::Construir() {
                          datos_ ? QSizePolicy::Expanding : QSizePolicy::Maximum);
     politica.setVerticalStretch(datos_ ? 1 : 0);
     setSizePolicy(politica);
-    modelo_->Mostrar(datos_, datos_ ? &datos_->otro : nullptr);
+    ModeloPasos::Tabla tabla;
+    if (datos_ && datos_->otro.ficha)
+        tabla = {.columnas = ColumnasRecorrido(*datos_->otro.ficha),
+                 .filas = datos_->otro.pasos.size(),
+                 .fila = [r = &datos_->otro](std::size_t paso) { return FilaRecorrido(*r, paso); },
+                 .duenyo = datos_};
+    modelo_->Mostrar(std::move(tabla));
     tabla_->resizeColumnsToContents();
     reproductor_->Cargar(datos_ ? datos_->otro.pasos.size() : 0, 0);
     capa_.Mostrar(datos_, origen_, reproductor_->Paso());
     if (datos_) {
-        const QString otro = Nombre(ficha);
-        leyenda_->setText(
-            T("En el lienzo, en morado los píxeles de %1%2; con borde rojo y amarillo los que "
-              "solo enciende %1, con borde azul los que solo enciende el programa.")
-                .arg(otro,
-                     ficha->conIntensidades ? T(" (más opacos cuanto más intensos)") : QString()));
+        leyenda_->setText(Q(LeyendaComparacion(*ficha)));
         medidas_->setText(TextoMedidas(*datos_));
         nota_->setText(TextoNota(*datos_));
         MostrarPaso(reproductor_->Paso());
@@ -289,7 +231,7 @@ void ParteComparacion::Parar() {
 
 void ParteComparacion::ElegirPixel(std::int64_t x, std::int64_t y) {
     if (!datos_) return;
-    const std::int64_t wx = x - origen_.X(), wy = origen_.Y() - y;
+    const std::int64_t wx = origen_.MundoPixelX(x), wy = origen_.MundoPixelY(y);
     const Recorrido& r = datos_->otro;
     const auto en = [&](std::size_t paso) {
         for (const PixelAlgoritmo& p : r.PixelesDe(paso))

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -23,7 +24,7 @@ class QTableView;
 
 namespace trazalia {
 
-class ModeloRecorrido;
+class ModeloPasos;
 class PanelLienzo;
 class PuertoVentana;
 class ReproductorPasos;
@@ -70,6 +71,8 @@ private:
     Origen origen_;
     TipoFigura tipo_ = TipoFigura::Otro;
     std::shared_ptr<const DatosComparacion> datos_;
+    //! The program's walk of the last shape compared, kept while the shape stays the same.
+    std::optional<std::pair<Figura, Recorrido>> propio_;
 
     QComboBox* opciones_ = nullptr;
     QScrollArea* desplazable_ = nullptr;
@@ -77,7 +80,7 @@ private:
     QLabel* leyenda_ = nullptr;
     QLabel* medidas_ = nullptr;
     QLabel* nota_ = nullptr;
-    ModeloRecorrido* modelo_ = nullptr;
+    ModeloPasos* modelo_ = nullptr;
     QTableView* tabla_ = nullptr;
     ReproductorPasos* reproductor_ = nullptr;
     QPushButton* guardar_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "commands/motor.h"
 #include "windows/aprendizaje/elegirpaso.h"
-#include "windows/aprendizaje/modelotraza.h"
+#include "windows/aprendizaje/modelopasos.h"
 #include "windows/aprendizaje/reproductorpasos.h"
 #include "windows/aprendizaje/tablapasos.h"
 #include "windows/lienzo/panellienzo.h"
@@ -35,7 +35,7 @@ QString T(const char* texto) {
 ParteTraza::ParteTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
                        QWidget* contenido)
     : QObject(contenido), motor_(motor), puerto_(puerto), panel_(&panel) {
-    modelo_ = new ModeloTraza(this);
+    modelo_ = new ModeloPasos(this);
     tabla_ = new QTableView(contenido);
     tabla_->setObjectName(T("TrazaTabla"));
     tabla_->setModel(modelo_);
@@ -127,7 +127,14 @@ void ParteTraza::Mostrar(std::shared_ptr<const Traza> traza, const Figura& figur
     // has the same table.
     if (otra) aviso_->clear();
     const std::size_t pasos = traza_ ? traza_->pasos.size() : 0;
-    modelo_->Mostrar(traza_, origen_);
+    ModeloPasos::Tabla tabla;
+    if (traza_)
+        tabla = {.columnas = ColumnasTraza(traza_->tipo),
+                 .filas = pasos,
+                 .fila = [t = traza_.get(),
+                          o = origen_](std::size_t paso) { return FilaTraza(*t, paso, o); },
+                 .duenyo = traza_};
+    modelo_->Mostrar(std::move(tabla));
     tabla_->resizeColumnsToContents();
     if (traza_) EnsancharColumnas(*tabla_, PasosMasAnchos(*traza_, origen_));
     reproductor_->Cargar(pasos, paso);

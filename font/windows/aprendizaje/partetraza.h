@@ -1,5 +1,5 @@
 #pragma once
-//! The trace of the shape shown, step by step: the table of the engine's trace (ModeloTraza),
+//! The trace of the shape shown, step by step: the table of the engine's trace (ModeloPasos),
 //! the player of its steps (ReproductorPasos), the step in words, the highlight over the canvas
 //! (CapaTraza), why the step chose its pixel (CapaPorque), picking a step on the canvas
 //! (ElegirPaso), the canvas centred on the shape or on its step, and the table saved as CSV
@@ -29,7 +29,7 @@ class QWidget;
 namespace trazalia {
 
 class ElegirPaso;
-class ModeloTraza;
+class ModeloPasos;
 class Motor;
 class PanelLienzo;
 class PuertoVentana;
@@ -100,7 +100,7 @@ private:
     Figura figura_;
     Origen origen_{0, 0, -1, -1};
 
-    ModeloTraza* modelo_ = nullptr;
+    ModeloPasos* modelo_ = nullptr;
     QTableView* tabla_ = nullptr;
     ReproductorPasos* reproductor_ = nullptr;
     ElegirPaso* eleccion_ = nullptr;
