@@ -136,7 +136,7 @@ TEST_F(Interfaz, LosTextosYLasRevisionesSiguenAlMotor) {
 TEST_F(Interfaz, LasFormasYLaPreguntaSonLasDelMotor) {
     EXPECT_EQ(Texto(TZ_PREGUNTA), "Desea guardar el documento?");
     const std::string enReposo = Texto(TZ_FORMAS);
-    Menu("MNCirculo");
+    Menu("MNCircumferencia");
     const std::string centro = Texto(TZ_FORMAS);
     EXPECT_FALSE(centro.empty());
     EXPECT_NE(centro, enReposo);
