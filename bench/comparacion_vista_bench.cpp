@@ -6,14 +6,10 @@
 // and the screen pixels it repaints against those of the whole view.
 
 #include "comun.h"
-#include "dibujos.h"
-#include "sinpeticiones.h"
+#include "vista_dock.h"
 
-#include "commands/motor.h"
 #include "windows/aprendizaje/docktraza.h"
 #include "windows/aprendizaje/partecomparacion.h"
-#include "windows/lienzo/panellienzo.h"
-#include "windows/puertoventana.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -37,21 +33,9 @@ struct ContarRepintado : QObject {
     }
 };
 
-//! A canvas panel and a trace dock on their own over one shape, shown on the platform at hand.
-struct VistaComparada {
-    explicit VistaComparada(const Figura& figura) {
-        static int argc = 1;
-        static char nombre[] = "trazalia_bench";
-        static char* argv[] = {nombre, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        panel = std::make_unique<PanelLienzo>(motor);
-        panel->resize(AnchoLienzo, AltoLienzo);
-        panel->show();
-        motor.Redimensionar(panel->width(), panel->height());
-        motor.AnadirFigura(std::make_shared<Figura>(figura));
-        motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
-        dock->show();
+//! The dock over one shape, the panel's repaints counted.
+struct VistaComparada : VistaDock {
+    explicit VistaComparada(const Figura& figura) : VistaDock(figura) {
         dock->Actualizar();
         panel->installEventFilter(&contar);
         QCoreApplication::processEvents();
@@ -61,13 +45,6 @@ struct VistaComparada {
         dock->PasoAPaso().Centrar();
         QCoreApplication::processEvents();
     }
-
-    //! Nothing here asks a person: the port only stands where the window has one.
-    PuertoVentana puerto;
-    SinPeticiones peticiones;
-    Motor motor{puerto};
-    std::unique_ptr<PanelLienzo> panel;
-    std::unique_ptr<DockTraza> dock;
     ContarRepintado contar;
 };
 

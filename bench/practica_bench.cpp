@@ -4,18 +4,11 @@
 // hidden repainted with them.
 
 #include "comun.h"
-#include "dibujos.h"
-#include "sinpeticiones.h"
+#include "vista_dock.h"
 
 #include "aprendizaje/practica.h"
-#include "commands/motor.h"
-#include "windows/aprendizaje/docktraza.h"
-#include "windows/lienzo/panellienzo.h"
-#include "windows/puertoventana.h"
 
 #include <QApplication>
-
-#include <memory>
 
 namespace trazalia::banco {
 namespace {
@@ -23,24 +16,13 @@ namespace {
 //! The steps answered before the practice starts again: their pixels lie on the canvas.
 constexpr std::size_t PasosEnElLienzo = 600;
 
-struct VistaPractica {
-    VistaPractica() {
-        static int argc = 1;
-        static char nombre[] = "trazalia_bench";
-        static char* argv[] = {nombre, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        panel = std::make_unique<PanelLienzo>(motor);
-        panel->resize(AnchoLienzo, AltoLienzo);
-        panel->show();
-        motor.Redimensionar(panel->width(), panel->height());
-        motor.AnadirFigura(std::make_shared<Figura>(Figura{.FiguraPosXi = 0,
-                                                           .FiguraPosYi = 29500,
-                                                           .FiguraRadio = 30000,
-                                                           .FiguraTipo = "c",
-                                                           .FiguraColor = ColorBlanco}));
-        motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
-        dock->show();
+struct VistaPractica : VistaDock {
+    VistaPractica()
+        : VistaDock(Figura{.FiguraPosXi = 0,
+                           .FiguraPosYi = 29500,
+                           .FiguraRadio = 30000,
+                           .FiguraTipo = "c",
+                           .FiguraColor = ColorBlanco}) {
         Empezar();
     }
     //! What the window does after the dock's "Empezar".
@@ -54,12 +36,6 @@ struct VistaPractica {
         dock->Actualizar();
         QCoreApplication::processEvents();
     }
-
-    PuertoVentana puerto;
-    SinPeticiones peticiones;
-    Motor motor{puerto};
-    std::unique_ptr<PanelLienzo> panel;
-    std::unique_ptr<DockTraza> dock;
 };
 
 void P1_RespuestaDePractica(benchmark::State& state) {

@@ -3,54 +3,26 @@
 // left and of the step reached), against a repaint of the whole view.
 
 #include "comun.h"
-#include "dibujos.h"
-#include "sinpeticiones.h"
-
-#include "commands/motor.h"
-#include "windows/aprendizaje/docktraza.h"
-#include "windows/lienzo/panellienzo.h"
-#include "windows/puertoventana.h"
+#include "vista_dock.h"
 
 #include <QApplication>
-
-#include <memory>
 
 namespace trazalia::banco {
 namespace {
 
-//! A canvas panel and a trace dock on their own, shown on the platform at hand.
-struct VistaTraza {
-    VistaTraza() {
-        static int argc = 1;
-        static char nombre[] = "trazalia_bench";
-        static char* argv[] = {nombre, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        panel = std::make_unique<PanelLienzo>(motor);
-        panel->resize(AnchoLienzo, AltoLienzo);
-        panel->show();
-        motor.Redimensionar(panel->width(), panel->height());
-        // Its lowest arc crosses the canvas.
-        auto circulo = std::make_shared<Figura>(Figura{.FiguraPosXi = 0,
-                                                       .FiguraPosYi = 29500,
-                                                       .FiguraRadio = 30000,
-                                                       .FiguraTipo = "c",
-                                                       .FiguraColor = ColorBlanco});
-        motor.AnadirFigura(circulo);
-        motor.Redibujar();
-        dock = std::make_unique<DockTraza>(motor, *panel, puerto, peticiones);
-        dock->show();
+//! The dock centred on step 100 of a circle whose lowest arc crosses the canvas.
+struct VistaTraza : VistaDock {
+    VistaTraza()
+        : VistaDock(Figura{.FiguraPosXi = 0,
+                           .FiguraPosYi = 29500,
+                           .FiguraRadio = 30000,
+                           .FiguraTipo = "c",
+                           .FiguraColor = ColorBlanco}) {
         dock->Actualizar();
         dock->IrA(100);
         dock->PasoAPaso().Centrar();
         QCoreApplication::processEvents();
     }
-
-    //! Nothing here asks a person: the port only stands where the window has one.
-    PuertoVentana puerto;
-    SinPeticiones peticiones;
-    Motor motor{puerto};
-    std::unique_ptr<PanelLienzo> panel;
-    std::unique_ptr<DockTraza> dock;
 };
 
 VistaTraza& Vista() {
