@@ -4,6 +4,7 @@
 #include "windows/imagenes.h"
 #include "windows/lienzo/capaprevia.h"
 #include "windows/lienzo/panellienzo.h"
+#include "windows/texto.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -16,10 +17,6 @@ namespace trazalia {
 namespace {
 
 using V = ItemVentana;
-
-QString Texto(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 //! The toolbar entry that picks `item`; none when no entry does.
 QAction* BotonDe(const std::array<QAction*, BotonesBarra>& botones, ItemMenu item) {

@@ -9,6 +9,7 @@
 #include "windows/recientes.h"
 #include "windows/sesion/docksesion.h"
 #include "windows/teclas.h"
+#include "windows/texto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,10 +39,6 @@ constexpr QSize TamanyoNormal(935, 640);
 constexpr int AltoLog = 100;
 constexpr int AnchoPanel = 96;
 constexpr int AnchoPanel3 = 64;
-
-QString Texto(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 const QString ClaveGeometria = QStringLiteral("ventana/geometria");
 

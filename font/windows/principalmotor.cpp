@@ -8,6 +8,7 @@
 #include "windows/lienzo/panellienzo.h"
 #include "windows/recientes.h"
 #include "windows/sesion/docksesion.h"
+#include "windows/texto.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -33,10 +34,6 @@
 namespace trazalia {
 
 namespace {
-
-QString Texto(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 //! The drawing file among dropped ones: the first local file named *.tzl.
 std::optional<QString> ArchivoSoltado(const QMimeData* datos) {

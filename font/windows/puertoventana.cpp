@@ -9,6 +9,7 @@
 #include "windows/combos.h"
 #include "windows/frmabout.h"
 #include "windows/rutas.h"
+#include "windows/texto.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,10 +23,6 @@
 namespace trazalia {
 
 namespace {
-
-QString Texto(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 QString Ruta(const std::string& ruta) {
     return QFile::decodeName(QByteArray::fromStdString(ruta));

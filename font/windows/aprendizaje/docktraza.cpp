@@ -5,6 +5,7 @@
 #include "windows/aprendizaje/partepractica.h"
 #include "windows/aprendizaje/reproductorpasos.h"
 #include "windows/lienzo/panellienzo.h"
+#include "windows/texto.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,16 +24,12 @@ namespace {
 //! The dock's least width: the table's values and the explanation need it.
 constexpr int AnchoMinimo = 420;
 
-QString T(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 DockTraza::DockTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
                      Peticiones& peticiones, QWidget* parent)
-    : QDockWidget(T("Traza"), parent), motor_(motor), panel_(&panel) {
-    setObjectName(T("Traza"));
+    : QDockWidget(Texto("Traza"), parent), motor_(motor), panel_(&panel) {
+    setObjectName(Texto("Traza"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
     auto* contenido = new QWidget(this);
@@ -90,18 +87,18 @@ void DockTraza::PonerCapasPractica(bool puestas) {
 
 QLayout* DockTraza::CrearFilaFigura(QWidget* contenido) {
     auto* fila = new QHBoxLayout;
-    auto* etiqueta = new QLabel(T("&Figura"), contenido);
+    auto* etiqueta = new QLabel(Texto("&Figura"), contenido);
     selectorFigura_ = new QSpinBox(contenido);
-    selectorFigura_->setObjectName(T("TrazaFigura"));
+    selectorFigura_->setObjectName(Texto("TrazaFigura"));
     selectorFigura_->setRange(0, 0);
     etiqueta->setBuddy(selectorFigura_);
     cuantas_ = new QLabel(contenido);
-    cuantas_->setObjectName(T("TrazaCuantas"));
-    elegir_ = new QPushButton(T("&Elegir en el lienzo"), contenido);
-    elegir_->setObjectName(T("TrazaElegir"));
+    cuantas_->setObjectName(Texto("TrazaCuantas"));
+    elegir_ = new QPushButton(Texto("&Elegir en el lienzo"), contenido);
+    elegir_->setObjectName(Texto("TrazaElegir"));
     elegir_->setCheckable(true);
-    elegir_->setToolTip(T("El siguiente clic en el lienzo elige la figura más cercana (Esc "
-                          "deja de elegir)"));
+    elegir_->setToolTip(Texto("El siguiente clic en el lienzo elige la figura más cercana (Esc "
+                              "deja de elegir)"));
     fila->addWidget(etiqueta);
     fila->addWidget(selectorFigura_);
     fila->addWidget(cuantas_);
@@ -178,11 +175,11 @@ void DockTraza::Actualizar() {
     {
         // The special text stands for the minimum: only an empty drawing shows it.
         const QSignalBlocker bloqueo(selectorFigura_);
-        selectorFigura_->setSpecialValueText(cuantas > 0 ? QString() : T("ninguna"));
+        selectorFigura_->setSpecialValueText(cuantas > 0 ? QString() : Texto("ninguna"));
         selectorFigura_->setRange(cuantas > 0 ? 1 : 0, cuantas);
         selectorFigura_->setValue(posicion);
     }
-    cuantas_->setText(T("de ") + QString::number(cuantas));
+    cuantas_->setText(Texto("de ") + QString::number(cuantas));
     if (motor_.Practicando() != practicando_) ModoPractica(motor_.Practicando());
     elegir_->setEnabled(cuantas > 0 && !practicando_);
     const bool otra = posicion != posicion_;

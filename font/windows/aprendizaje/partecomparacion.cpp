@@ -8,6 +8,7 @@
 #include "windows/aprendizaje/tablapasos.h"
 #include "windows/lienzo/panellienzo.h"
 #include "windows/puertoventana.h"
+#include "windows/texto.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,10 +29,6 @@ constexpr int AltoMinimo = 120;
 //! The least height of the other walk's table: a few rows.
 constexpr int AltoTabla = 160;
 
-QString T(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 QString Nombre(const FichaAlgoritmo* ficha) {
     return ficha ? QString::fromUtf8(ficha->nombre.data(),
                                      static_cast<qsizetype>(ficha->nombre.size()))
@@ -45,15 +42,16 @@ QString Q(const std::string& texto) {
 } // namespace
 
 QString TextoMedidas(const DatosComparacion& d) {
-    QString s = T("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">") +
-                Nombre(d.propio.ficha).toHtmlEscaped() + T("</th><th align=\"right\">") +
-                Nombre(d.ficha).toHtmlEscaped() + T("</th></tr>");
+    QString s =
+        Texto("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">") +
+        Nombre(d.propio.ficha).toHtmlEscaped() + Texto("</th><th align=\"right\">") +
+        Nombre(d.ficha).toHtmlEscaped() + Texto("</th></tr>");
     for (const FilaMedidas& fila : MedidasComparacion(d))
-        s += T("<tr><td>") +
+        s += Texto("<tr><td>") +
              QString::fromUtf8(fila.titulo.data(), static_cast<qsizetype>(fila.titulo.size())) +
-             T("</td><td align=\"right\">") + Q(fila.propio) + T("</td><td align=\"right\">") +
-             Q(fila.otro) + T("</td></tr>");
-    return s + T("</table>");
+             Texto("</td><td align=\"right\">") + Q(fila.propio) +
+             Texto("</td><td align=\"right\">") + Q(fila.otro) + Texto("</td></tr>");
+    return s + Texto("</table>");
 }
 
 QString TextoNota(const DatosComparacion& d) {
@@ -62,16 +60,16 @@ QString TextoNota(const DatosComparacion& d) {
 
 ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QWidget* parent)
     : QWidget(parent), panel_(&panel), puerto_(puerto) {
-    setObjectName(T("Comparar"));
+    setObjectName(Texto("Comparar"));
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
 
     auto* fila = new QHBoxLayout;
-    auto* etiqueta = new QLabel(T("Com&parar con"), this);
+    auto* etiqueta = new QLabel(Texto("Com&parar con"), this);
     opciones_ = new QComboBox(this);
-    opciones_->setObjectName(T("CompararCon"));
-    opciones_->setToolTip(T("Otro algoritmo sobre la misma figura: sus píxeles se ven sobre el "
-                            "lienzo, que sigue pintado por el del programa"));
+    opciones_->setObjectName(Texto("CompararCon"));
+    opciones_->setToolTip(Texto("Otro algoritmo sobre la misma figura: sus píxeles se ven sobre el "
+                                "lienzo, que sigue pintado por el del programa"));
     // The longest name must not widen the dock, and so narrow the canvas and move its origin.
     opciones_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     opciones_->setMinimumContentsLength(12);
@@ -83,7 +81,7 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     // The details scroll: shown under the trace's own table, they must not make the dock, and so
     // the window, taller than the screen.
     desplazable_ = new QScrollArea(this);
-    desplazable_->setObjectName(T("CompararDetalle"));
+    desplazable_->setObjectName(Texto("CompararDetalle"));
     desplazable_->setWidgetResizable(true);
     desplazable_->setFrameShape(QFrame::NoFrame);
     desplazable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,26 +90,26 @@ ParteComparacion::ParteComparacion(PanelLienzo& panel, PuertoVentana& puerto, QW
     auto* cuerpo = new QVBoxLayout(detalle_);
     cuerpo->setContentsMargins(0, 0, 0, 0);
     leyenda_ = new QLabel(detalle_);
-    leyenda_->setObjectName(T("CompararLeyenda"));
+    leyenda_->setObjectName(Texto("CompararLeyenda"));
     leyenda_->setWordWrap(true);
     medidas_ = new QLabel(detalle_);
-    medidas_->setObjectName(T("CompararMedidas"));
+    medidas_->setObjectName(Texto("CompararMedidas"));
     medidas_->setTextFormat(Qt::RichText);
     medidas_->setWordWrap(true);
     medidas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     nota_ = new QLabel(detalle_);
-    nota_->setObjectName(T("CompararNota"));
+    nota_->setObjectName(Texto("CompararNota"));
     nota_->setWordWrap(true);
     nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     modelo_ = new ModeloPasos(this);
     tabla_ = new QTableView(detalle_);
-    tabla_->setObjectName(T("CompararTabla"));
+    tabla_->setObjectName(Texto("CompararTabla"));
     tabla_->setModel(modelo_);
     PrepararTablaPasos(*tabla_);
     tabla_->setMinimumHeight(AltoTabla);
-    reproductor_ = new ReproductorPasos(detalle_, T("Comparar"));
+    reproductor_ = new ReproductorPasos(detalle_, Texto("Comparar"));
     const FilaGuardar filaGuardar =
-        NuevaFilaGuardar(detalle_, T("Guardar &tabla de la comparación..."), T("Comparar"));
+        NuevaFilaGuardar(detalle_, Texto("Guardar &tabla de la comparación..."), Texto("Comparar"));
     guardar_ = filaGuardar.boton;
     aviso_ = filaGuardar.aviso;
     for (QWidget* w : {static_cast<QWidget*>(leyenda_), static_cast<QWidget*>(medidas_),
@@ -144,7 +142,7 @@ void ParteComparacion::LlenarOpciones(TipoFigura tipo) {
     const QString antes = opciones_->currentData().toString();
     const QSignalBlocker bloqueo(opciones_);
     opciones_->clear();
-    opciones_->addItem(T("Ninguno"), QString());
+    opciones_->addItem(Texto("Ninguno"), QString());
     // The program's own algorithms are the drawing itself: the others are set beside them.
     for (const FichaAlgoritmo* ficha : Algoritmos())
         if (ficha->figura == tipo && ficha != &FichaLineaPropia && ficha != &FichaCirculoPropio)

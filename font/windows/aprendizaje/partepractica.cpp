@@ -4,6 +4,7 @@
 #include "windows/lienzo/panellienzo.h"
 #include "windows/peticiones.h"
 #include "windows/puertoventana.h"
+#include "windows/texto.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -17,13 +18,9 @@ namespace trazalia {
 
 namespace {
 
-QString T(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 //! "1 fallo", "2 fallos".
 QString Cuenta(std::size_t n, const char* uno, const char* varios) {
-    return QString::number(n) + QLatin1Char(' ') + T(n == 1 ? uno : varios);
+    return QString::number(n) + QLatin1Char(' ') + Texto(n == 1 ? uno : varios);
 }
 
 } // namespace
@@ -31,22 +28,23 @@ QString Cuenta(std::size_t n, const char* uno, const char* varios) {
 PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
                              Peticiones& peticiones, QWidget* parent)
     : QWidget(parent), motor_(motor), panel_(&panel), puerto_(puerto), peticiones_(peticiones) {
-    setObjectName(T("Practica"));
+    setObjectName(Texto("Practica"));
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
 
     // Until a practice starts the part is one row, so that the dock's other parts keep their
     // room; while it runs they give theirs away.
     auto* fila = new QHBoxLayout;
-    practicar_ = new QPushButton(T("Practica&r"), this);
-    practicar_->setObjectName(T("PracticaEmpezar"));
-    valores_ = new QCheckBox(T("Pedir va&lores"), this);
-    valores_->setObjectName(T("PracticaValores"));
-    valores_->setToolTip(T("Antes del píxel de cada paso, pide el valor que lo decide (e en una "
-                           "línea, d en una circunferencia)"));
-    guardar_ = new QPushButton(T("Guardar resulta&dos..."), this);
-    guardar_->setObjectName(T("PracticaGuardar"));
-    guardar_->setToolTip(T("Guarda los resultados de la última práctica como tabla CSV"));
+    practicar_ = new QPushButton(Texto("Practica&r"), this);
+    practicar_->setObjectName(Texto("PracticaEmpezar"));
+    valores_ = new QCheckBox(Texto("Pedir va&lores"), this);
+    valores_->setObjectName(Texto("PracticaValores"));
+    valores_->setToolTip(
+        Texto("Antes del píxel de cada paso, pide el valor que lo decide (e en una "
+              "línea, d en una circunferencia)"));
+    guardar_ = new QPushButton(Texto("Guardar resulta&dos..."), this);
+    guardar_->setObjectName(Texto("PracticaGuardar"));
+    guardar_->setToolTip(Texto("Guarda los resultados de la última práctica como tabla CSV"));
     fila->addWidget(practicar_);
     fila->addWidget(valores_);
     fila->addStretch(1);
@@ -54,27 +52,27 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     columna->addLayout(fila);
 
     enCurso_ = new QWidget(this);
-    enCurso_->setObjectName(T("PracticaEnCurso"));
+    enCurso_->setObjectName(Texto("PracticaEnCurso"));
     auto* detalle = new QVBoxLayout(enCurso_);
     detalle->setContentsMargins(0, 0, 0, 0);
     // The buttons first: the texts under them change length at every answer, and the buttons
     // stay where the learner's pointer left them.
     auto* botones = new QHBoxLayout;
-    mostrar_ = new QPushButton(T("M&ostrar"), enCurso_);
-    mostrar_->setObjectName(T("PracticaMostrar"));
-    mostrar_->setToolTip(T("Da la respuesta del paso (cuenta como un fallo)"));
-    terminar_ = new QPushButton(T("Ter&minar"), enCurso_);
-    terminar_->setObjectName(T("PracticaTerminar"));
-    terminar_->setToolTip(T("Termina la práctica aquí (también Esc)"));
-    curva_ = new QCheckBox(T("Mostrar la curva ideal"), enCurso_);
-    curva_->setObjectName(T("PracticaCurva"));
+    mostrar_ = new QPushButton(Texto("M&ostrar"), enCurso_);
+    mostrar_->setObjectName(Texto("PracticaMostrar"));
+    mostrar_->setToolTip(Texto("Da la respuesta del paso (cuenta como un fallo)"));
+    terminar_ = new QPushButton(Texto("Ter&minar"), enCurso_);
+    terminar_->setObjectName(Texto("PracticaTerminar"));
+    terminar_->setToolTip(Texto("Termina la práctica aquí (también Esc)"));
+    curva_ = new QCheckBox(Texto("Mostrar la curva ideal"), enCurso_);
+    curva_->setObjectName(Texto("PracticaCurva"));
     botones->addWidget(mostrar_);
     botones->addWidget(terminar_);
     botones->addStretch(1);
     botones->addWidget(curva_);
     detalle->addLayout(botones);
     estado_ = new QLabel(enCurso_);
-    estado_->setObjectName(T("PracticaEstado"));
+    estado_->setObjectName(Texto("PracticaEstado"));
     estado_->setWordWrap(true);
     estado_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Room for its longest text at the dock's least width, whatever its length now: what lies
@@ -85,7 +83,7 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     // The step's question, the last answer's verdict and its hint or explanation, where the
     // learner looks; a box of its own height, which scrolls rather than grows.
     texto_ = new QTextBrowser(enCurso_);
-    texto_->setObjectName(T("PracticaTexto"));
+    texto_->setObjectName(Texto("PracticaTexto"));
     texto_->setFocusPolicy(Qt::NoFocus);
     texto_->setMinimumHeight(texto_->fontMetrics().lineSpacing() * 9);
     texto_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -94,7 +92,7 @@ PartePractica::PartePractica(const Motor& motor, PanelLienzo& panel, PuertoVenta
     columna->addWidget(enCurso_, 1);
 
     aviso_ = new QLabel(this);
-    aviso_->setObjectName(T("PracticaAviso"));
+    aviso_->setObjectName(Texto("PracticaAviso"));
     // A long file name is cut; it never widens the dock.
     aviso_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     aviso_->hide();
@@ -134,16 +132,17 @@ void PartePractica::Actualizar(const Traza* traza, int posicion) {
     enCurso_->setVisible(enCurso);
     capa_.Actualizar(motor_);
     practicar_->setEnabled(!enCurso && traza && motor_.Practicable(posicion, *traza));
-    practicar_->setToolTip(traza && traza->tipo == TipoFigura::Punto
-                               ? T("Un punto no tiene pasos que practicar: traza una línea o una "
-                                   "circunferencia")
-                               : T("Tú das cada paso de la figura trazada y el programa lo "
-                                   "comprueba; la figura se oculta en el lienzo hasta que das "
-                                   "sus pasos"));
+    practicar_->setToolTip(
+        traza && traza->tipo == TipoFigura::Punto
+            ? Texto("Un punto no tiene pasos que practicar: traza una línea o una "
+                    "circunferencia")
+            : Texto("Tú das cada paso de la figura trazada y el programa lo "
+                    "comprueba; la figura se oculta en el lienzo hasta que das "
+                    "sus pasos"));
     valores_->setEnabled(!enCurso);
     guardar_->setEnabled(motor_.UltimaPractica() != nullptr);
     estado_->setText(Estado());
-    const QString texto = Texto();
+    const QString texto = Palabras();
     // Set only when it changed, so that a text scrolled to be read stays where it is.
     if (texto != textoPuesto_) {
         textoPuesto_ = texto;
@@ -151,33 +150,34 @@ void PartePractica::Actualizar(const Traza* traza, int posicion) {
     }
 }
 
-QString PartePractica::Texto() const {
+QString PartePractica::Palabras() const {
     const Practica* p = motor_.UltimaPractica();
     if (!p || !motor_.Practicando()) return {};
     const auto html = [](const std::string& s) {
         return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
     };
-    QString s = T("<p><b>") + html(p->Pregunta()) + T("</b></p>");
-    if (!p->Veredicto().empty()) s += T("<p>") + html(p->Veredicto()) + T("</p>");
-    if (!p->Ayuda().empty()) s += T("<p>") + html(p->Ayuda()) + T("</p>");
+    QString s = Texto("<p><b>") + html(p->Pregunta()) + Texto("</b></p>");
+    if (!p->Veredicto().empty()) s += Texto("<p>") + html(p->Veredicto()) + Texto("</p>");
+    if (!p->Ayuda().empty()) s += Texto("<p>") + html(p->Ayuda()) + Texto("</p>");
     return s;
 }
 
 QString PartePractica::Estado() const {
     const Practica* p = motor_.UltimaPractica();
     if (!p || !motor_.Practicando()) return {};
-    const QString cuentas = Cuenta(p->Aciertos(), "a la primera", "a la primera") + T(", ") +
+    const QString cuentas = Cuenta(p->Aciertos(), "a la primera", "a la primera") + Texto(", ") +
                             Cuenta(p->Fallos(), "fallo", "fallos");
     QString s =
-        T("Figura %1, paso %2 de %3: ").arg(p->NumeroFigura()).arg(p->Paso()).arg(p->Pasos()) +
-        cuentas + T(".\n");
+        Texto("Figura %1, paso %2 de %3: ").arg(p->NumeroFigura()).arg(p->Paso()).arg(p->Pasos()) +
+        cuentas + Texto(".\n");
     if (p->Espera() == EsperaPractica::Valor)
-        s += T("Escribe en la consola el valor de %1 del paso y pulsa Intro.")
+        s += Texto("Escribe en la consola el valor de %1 del paso y pulsa Intro.")
                  .arg(QString::fromUtf8(NombreDecision(p->Tipo()).data(),
                                         static_cast<qsizetype>(NombreDecision(p->Tipo()).size())));
     else
-        s += T("Haz clic en el lienzo en un píxel del paso, o escribe sus coordenadas x,y en la "
-               "consola.");
+        s +=
+            Texto("Haz clic en el lienzo en un píxel del paso, o escribe sus coordenadas x,y en la "
+                  "consola.");
     return s;
 }
 

@@ -49,7 +49,7 @@ private:
     [[nodiscard]] QString Estado() const;
     //! The engine's words for the step: its question, the last verdict, the hint or the
     //! explanation.
-    [[nodiscard]] QString Texto() const;
+    [[nodiscard]] QString Palabras() const;
 
     const Motor& motor_;
     QPointer<PanelLienzo> panel_;

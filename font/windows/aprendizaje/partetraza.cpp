@@ -7,6 +7,7 @@
 #include "windows/aprendizaje/tablapasos.h"
 #include "windows/lienzo/panellienzo.h"
 #include "windows/puertoventana.h"
+#include "windows/texto.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,10 +27,6 @@ namespace {
 constexpr int AumentoMinimo = 4;
 constexpr int AumentoPaso = 16;
 
-QString T(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 ParteTraza::ParteTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& puerto,
@@ -37,37 +34,37 @@ ParteTraza::ParteTraza(const Motor& motor, PanelLienzo& panel, PuertoVentana& pu
     : QObject(contenido), motor_(motor), puerto_(puerto), panel_(&panel) {
     modelo_ = new ModeloPasos(this);
     tabla_ = new QTableView(contenido);
-    tabla_->setObjectName(T("TrazaTabla"));
+    tabla_->setObjectName(Texto("TrazaTabla"));
     tabla_->setModel(modelo_);
     PrepararTablaPasos(*tabla_);
     reproductor_ = new ReproductorPasos(contenido);
 
     filaVista_ = new QHBoxLayout;
-    curva_ = new QCheckBox(T("C&urva ideal"), contenido);
-    curva_->setObjectName(T("TrazaCurva"));
+    curva_ = new QCheckBox(Texto("C&urva ideal"), contenido);
+    curva_->setObjectName(Texto("TrazaCurva"));
     curva_->setChecked(capa_.CurvaVisible());
-    centrar_ = new QPushButton(T("&Centrar"), contenido);
-    centrar_->setObjectName(T("TrazaCentrar"));
-    centrar_->setToolTip(T("Amplía el lienzo sobre la figura"));
-    elegirPaso_ = new QPushButton(T("Elegir pa&so"), contenido);
-    elegirPaso_->setObjectName(T("TrazaElegirPaso"));
+    centrar_ = new QPushButton(Texto("&Centrar"), contenido);
+    centrar_->setObjectName(Texto("TrazaCentrar"));
+    centrar_->setToolTip(Texto("Amplía el lienzo sobre la figura"));
+    elegirPaso_ = new QPushButton(Texto("Elegir pa&so"), contenido);
+    elegirPaso_->setObjectName(Texto("TrazaElegirPaso"));
     elegirPaso_->setCheckable(true);
-    elegirPaso_->setToolTip(T("Mientras está pulsado, un clic en un píxel de la figura elige "
-                              "su paso en la tabla (Esc deja de elegir)"));
+    elegirPaso_->setToolTip(Texto("Mientras está pulsado, un clic en un píxel de la figura elige "
+                                  "su paso en la tabla (Esc deja de elegir)"));
     filaVista_->addWidget(curva_);
     filaVista_->addStretch(1);
     filaVista_->addWidget(elegirPaso_);
     filaVista_->addWidget(centrar_);
 
     explicacion_ = new QLabel(contenido);
-    explicacion_->setObjectName(T("TrazaExplicacion"));
+    explicacion_->setObjectName(Texto("TrazaExplicacion"));
     explicacion_->setWordWrap(true);
     explicacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     explicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     explicacion_->setMinimumHeight(explicacion_->fontMetrics().lineSpacing() * 6);
 
     const trazalia::FilaGuardar fila =
-        NuevaFilaGuardar(contenido, T("&Guardar tabla..."), T("Traza"));
+        NuevaFilaGuardar(contenido, Texto("&Guardar tabla..."), Texto("Traza"));
     filaGuardar_ = fila.fila;
     guardar_ = fila.boton;
     aviso_ = fila.aviso;
@@ -176,13 +173,13 @@ void ParteTraza::ElegirEnLienzo(bool activo) {
 void ParteTraza::MostrarPaso(std::size_t antes) {
     const std::size_t paso = reproductor_->Paso();
     if (!traza_) {
-        explicacion_->setText(motor_.ListaFiguras.Count() == 0 ? T("El dibujo no tiene figuras.")
-                                                               : QString());
+        explicacion_->setText(
+            motor_.ListaFiguras.Count() == 0 ? Texto("El dibujo no tiene figuras.") : QString());
         return;
     }
     if (traza_->pasos.empty()) {
         explicacion_->setText(
-            T("Esta figura no es de un tipo conocido (\"%1\"): no pinta ningún píxel.")
+            Texto("Esta figura no es de un tipo conocido (\"%1\"): no pinta ningún píxel.")
                 .arg(QString::fromStdString(figura_.FiguraTipo)));
         return;
     }

@@ -1,5 +1,6 @@
 #include "windows/aprendizaje/reproductorpasos.h"
 
+#include "windows/texto.h"
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -20,42 +21,39 @@ namespace {
 constexpr int VelocidadInicial = 4;  //!< steps per second
 constexpr int VelocidadMaxima = 500; //!< steps per second
 
-QString T(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 QToolButton* Boton(QWidget* padre, const QString& nombre, QStyle::StandardPixmap icono,
                    const char* consejo) {
     auto* boton = new QToolButton(padre);
     boton->setObjectName(nombre);
     boton->setIcon(padre->style()->standardIcon(icono));
-    boton->setToolTip(T(consejo));
-    boton->setAccessibleName(T(consejo));
+    boton->setToolTip(Texto(consejo));
+    boton->setAccessibleName(Texto(consejo));
     return boton;
 }
 
 } // namespace
 
 ReproductorPasos::ReproductorPasos(QWidget* parent, const QString& nombres) : QWidget(parent) {
-    setObjectName(nombres + T("Reproductor"));
+    setObjectName(nombres + Texto("Reproductor"));
     auto* columna = new QVBoxLayout(this);
     // Rows of the dock's own column, as if laid there directly.
     columna->setContentsMargins(0, 0, 0, 0);
 
     auto* filaPasos = new QHBoxLayout;
-    primero_ = Boton(this, nombres + T("Primero"), QStyle::SP_MediaSkipBackward, "Primer paso");
-    anterior_ = Boton(this, nombres + T("Anterior"), QStyle::SP_MediaSeekBackward, "Paso anterior");
+    primero_ = Boton(this, nombres + Texto("Primero"), QStyle::SP_MediaSkipBackward, "Primer paso");
+    anterior_ =
+        Boton(this, nombres + Texto("Anterior"), QStyle::SP_MediaSeekBackward, "Paso anterior");
     siguiente_ =
-        Boton(this, nombres + T("Siguiente"), QStyle::SP_MediaSeekForward, "Paso siguiente");
-    ultimo_ = Boton(this, nombres + T("Ultimo"), QStyle::SP_MediaSkipForward, "Último paso");
-    reproducir_ = Boton(this, nombres + T("Reproducir"), QStyle::SP_MediaPlay, "Reproducir");
+        Boton(this, nombres + Texto("Siguiente"), QStyle::SP_MediaSeekForward, "Paso siguiente");
+    ultimo_ = Boton(this, nombres + Texto("Ultimo"), QStyle::SP_MediaSkipForward, "Último paso");
+    reproducir_ = Boton(this, nombres + Texto("Reproducir"), QStyle::SP_MediaPlay, "Reproducir");
     reproducir_->setCheckable(true);
     velocidad_ = new QSpinBox(this);
-    velocidad_->setObjectName(nombres + T("Velocidad"));
+    velocidad_->setObjectName(nombres + Texto("Velocidad"));
     velocidad_->setRange(1, VelocidadMaxima);
     velocidad_->setValue(VelocidadInicial);
-    velocidad_->setSuffix(T(" pasos/s"));
-    velocidad_->setToolTip(T("Velocidad de reproducción"));
+    velocidad_->setSuffix(Texto(" pasos/s"));
+    velocidad_->setToolTip(Texto("Velocidad de reproducción"));
     for (QToolButton* b : {primero_, anterior_, siguiente_, ultimo_, reproducir_})
         filaPasos->addWidget(b);
     filaPasos->addStretch(1);
@@ -63,9 +61,9 @@ ReproductorPasos::ReproductorPasos(QWidget* parent, const QString& nombres) : QW
     columna->addLayout(filaPasos);
 
     deslizador_ = new QSlider(Qt::Horizontal, this);
-    deslizador_->setObjectName(nombres + T("Deslizador"));
+    deslizador_->setObjectName(nombres + Texto("Deslizador"));
     deslizador_->setRange(0, 0);
-    deslizador_->setAccessibleName(T("Paso"));
+    deslizador_->setAccessibleName(Texto("Paso"));
     columna->addWidget(deslizador_);
 
     reloj_ = new QTimer(this);
@@ -121,7 +119,7 @@ void ReproductorPasos::Parar() {
 void ReproductorPasos::Reproducir(bool activo) {
     reproducir_->setIcon(
         style()->standardIcon(activo ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    reproducir_->setToolTip(activo ? T("Pausa") : T("Reproducir"));
+    reproducir_->setToolTip(activo ? Texto("Pausa") : Texto("Reproducir"));
     if (!activo) {
         reloj_->stop();
         return;

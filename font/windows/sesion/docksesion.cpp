@@ -2,6 +2,7 @@
 
 #include "windows/peticiones.h"
 #include "windows/puertoventana.h"
+#include "windows/texto.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -29,10 +30,6 @@ constexpr qsizetype LargoMostrado = 160;
 //! Lines per second on their own, at the start.
 constexpr int VelocidadInicial = 2;
 constexpr int VelocidadMaxima = 50;
-
-QString Texto(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 QString Mostrable(const std::string& linea) {
     QString texto = QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size()));
